@@ -1,0 +1,39 @@
+// Thin file operations over buffered streams, used by the INI store, the picture and sound
+// decoders, the track reader and the profile file. Names go through core/paths.h: reads come
+// from the user directory or the data directory, writes go to the user directory.
+// A file opened for writing (mode 2) is written to a temporary file beside its target and
+// renamed over it when closed, so a crash never leaves a torn file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace nacre {
+
+struct File;
+
+enum FileMode : int { kFileRead = 1, kFileWrite = 2, kFileUpdate = 3 };
+
+// mode 1 = read, 2 = create or truncate for writing, anything else = read and write an
+// existing file. Null when the name is null or empty or the open fails.
+File* fileOpen(const char* name, int mode);
+// 1 after closing, 0 for a null handle.
+int fileClose(File* file);
+// Size in bytes; the position does not move. 0 for a null handle.
+int fileSize(File* file);
+// Bytes read; 0 for a null handle or buffer, or a count of 0.
+int fileRead(File* file, void* buffer, int count);
+// Bytes written, flushed at once; 0 for a null handle or buffer, or a count of 0.
+int fileWrite(File* file, const void* buffer, int count);
+
+// Reads the whole file into out (resized to exactly its size) and returns the size. When the
+// file cannot be opened or is empty, returns 0 and leaves out untouched.
+int fileReadAll(const char* name, std::vector<uint8_t>& out);
+// Creates or truncates the file atomically with the bytes; the bytes written, 0 on failure.
+int fileWriteAll(const char* name, const void* buffer, int count);
+
+// The game's name comparison: letters a to z fold to upper case, every other byte compares
+// as a signed 8-bit value. 0 when equal, -1 / 1 by order, 1 when either text is null.
+int strCompareNoCase(const char* a, const char* b);
+
+}  // namespace nacre

@@ -1,0 +1,22 @@
+// The INI store: single values read from and written into the game's INI files, served from
+// a cache of the whole images of the two most recently loaded files. Missing files, sections
+// and keys read as an empty text, 0 or 0.0; every write rewrites the whole file.
+// Results live in a shared buffer that the next call overwrites: copy what you keep.
+#pragma once
+
+namespace nacre {
+
+// The shared result buffer holds 255 characters and a terminating zero; longer values are cut
+// to 255 characters. File names keep at most 255 characters in a cache slot.
+constexpr int kIniValueLimit = 256;
+
+const char* iniGetString(const char* file, const char* section, const char* key);
+int iniGetInt(const char* file, const char* section, const char* key);
+float iniGetFloat(const char* file, const char* section, const char* key);
+void iniSetString(const char* file, const char* section, const char* key, const char* value);
+void iniSetInt(const char* file, const char* section, const char* key, int value);
+// Fills buffer with the zero-terminated names of all sections, ended by an empty name.
+void iniListSections(const char* file, char* buffer, int capacity);
+void iniFreeCache();
+
+}  // namespace nacre

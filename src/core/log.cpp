@@ -1,0 +1,69 @@
+#include "core/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+#include "core/paths.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr int kMessageLimit = 1024;
+// The log is appended to as the run goes, so it is the one file not written through a
+// temporary copy.
+std::FILE* gLog = nullptr;
+
+bool openLog() {
+    if (gLog) return true;
+    gLog = std::fopen(resolveForWrite("gerr.log").c_str(), "wb");
+    if (!gLog) return false;
+    std::fprintf(gLog, "------------------- Compilation data: %s time: %s -------------------\n", __DATE__,
+                 __TIME__);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::fprintf(gLog, "------------------- Run data: %d:%d:%d time: %d:%d:%d -------------------\n",
+                 local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
+                 local.tm_sec);
+    return true;
+}
+
+void append(const char* text, int length) {
+    if (length <= 0 || !openLog()) return;
+    std::fwrite(text, 1, size_t(length < kMessageLimit ? length : kMessageLimit - 1), gLog);
+    std::fflush(gLog);
+}
+
+}  // namespace
+
+void logPrintf(const char* format, ...) {
+    char message[kMessageLimit];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    append(message, length);
+}
+
+void logWarn(const char* format, ...) {
+    char message[kMessageLimit];
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(message, sizeof message - 1, format, args);
+    va_end(args);
+    if (length < 0) return;
+    if (length > int(sizeof message) - 2) length = int(sizeof message) - 2;
+    message[length++] = '\n';
+    message[length] = 0;
+    std::fprintf(stderr, "nacre: %s", message);
+    append(message, length);
+}
+
+void logClose() {
+    if (gLog) std::fclose(gLog);
+    gLog = nullptr;
+}
+
+}  // namespace nacre

@@ -1,0 +1,29 @@
+// Where the game's file names go on disk. Names are the game's own ("data/x.ini",
+// "data\\snd\\y.wav", "game.ini"): a backslash is a separator and a leading "data/" is
+// dropped, so the data directory and the user directory both mirror the game's data folder.
+// Reads look in the user directory first, then in the data directory; writes go to the user
+// directory only. An absolute name is used as it stands.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace nacre {
+
+void setDataDir(const std::filesystem::path& dir);
+void setUserDir(const std::filesystem::path& dir);
+const std::filesystem::path& dataDir();
+const std::filesystem::path& userDir();
+
+// The name relative to either root: separators made '/', a leading "data/" and "./" dropped.
+std::string relativeGameName(std::string_view name);
+
+// Where a read of the name finds its file (user directory, then data directory); empty when
+// neither holds it.
+std::filesystem::path resolveForRead(std::string_view name);
+
+// Where a write of the name goes; creates the folders on the way.
+std::filesystem::path resolveForWrite(std::string_view name);
+
+}  // namespace nacre
