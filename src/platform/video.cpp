@@ -13,6 +13,7 @@ namespace {
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 Size gClientSize = kGameSize;
+int gFullScreenFlag = 0;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
@@ -109,6 +110,9 @@ void windowSetFullScreen(bool fullScreen) {
 bool windowIsFullScreen() {
     return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
+
+int isFullScreen() { return gFullScreenFlag; }
+void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
 
 void windowSetIcon(const uint32_t* argb, int width, int height) {
     if (!gWindow || !argb) return;
