@@ -52,6 +52,8 @@ std::string_view withoutComment(std::string_view line) {
 }  // namespace
 
 std::optional<int> scriptKeyCode(std::string_view name) {
+    // A single digit names its key; codes are written with two digits or more ("09").
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return int(name[0]);
     if (auto number = parseInt(name)) {
         if (*number > 0 && *number < 256) return number;
         return std::nullopt;
@@ -60,7 +62,6 @@ std::optional<int> scriptKeyCode(std::string_view name) {
         if (name == entry.name) return entry.key;
     }
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return int(name[0]);
     return std::nullopt;
 }
 
@@ -70,7 +71,7 @@ std::string scriptKeyName(int key) {
     }
     if (key >= 'A' && key <= 'Z') return std::string(1, char(key - 'A' + 'a'));
     if (key >= '0' && key <= '9') return std::string(1, char(key));
-    return std::to_string(key);
+    return (key < 10 ? "0" : "") + std::to_string(key);
 }
 
 bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::string& error) {
