@@ -44,6 +44,7 @@ struct DeviceState {
     GrFrameStats counting;
     GrFrameStats lastFrame;
     std::string screenshotPath;
+    int32_t forcedBackBuffer = kFmtNone;
 };
 
 DeviceState& state() {
@@ -74,7 +75,7 @@ void flushBatch() {
 }
 
 [[noreturn]] void fatal(const char* text) {
-    logWarn("%s", text);
+    logPrintf("%s\n", text);
     platform::messageBox("Error", text);
     std::exit(1);
 }
@@ -111,7 +112,7 @@ void startBackend() {
     }
     grTrace("CreateDevice3() - FINISH\n");
     backendAlive = true;
-    const int32_t backBuffer = d.backend->backBufferFormat();
+    const int32_t backBuffer = d.forcedBackBuffer != kFmtNone ? d.forcedBackBuffer : d.backend->backBufferFormat();
     std::vector<int32_t> accepted;
     for (int32_t code = kFmtR8G8B8; code <= kFmtA4R4G4B4; ++code) {
         if (d.backend->acceptsTextureFormat(code)) {
@@ -137,6 +138,8 @@ void stopBackend() {
 
 }  // namespace
 
+void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
+
 void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
 
 void grTrace(const char* format, ...) {
@@ -152,6 +155,7 @@ void grInit(int width, int height, int bpp, int fullScreen) {
     DeviceState& d = state();
     grTrace("grInit - START\n");
     d.fullScreen = fullScreen ? 1 : 0;
+    platform::setFullScreenFlag(d.fullScreen);
     if (d.fullScreen != d.lastDisplayMode) platform::windowSetFullScreen(d.fullScreen != 0);
     d.restarting = true;
     grDone();

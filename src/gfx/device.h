@@ -50,6 +50,9 @@ struct GrViewport {
 // 2.1 or ES 2 context it shows a message box (caption "Error") and ends the process with a
 // non-zero code.
 void grInit(int width, int height, int bpp, int fullScreen);
+// Diagnostics: the next grInit chooses the texture formats as for a back buffer of that
+// format (kFmtR5G6B5 shows the 16-bit layouts on a 32-bit desktop); kFmtNone: the real one.
+void grForceBackBufferFormat(int32_t code);
 // Releases the device and every sprite, font and atlas page; back to the null device.
 void grDone();
 // True while a real device draws (false for the null device).
