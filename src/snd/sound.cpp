@@ -37,6 +37,13 @@ void setFlag(SoundItem& item, uint32_t flag, bool on) {
 
 bool loops(const Sound& sound) { return sound.flags & kSoundLoop; }
 
+// The ring filled again from the start of the file.
+void rewindStream(Sound& sound) {
+    sound.written = 0;
+    sound.decoder->Rewind();
+    fillRegion(sound, 0, kStreamBytes);
+}
+
 }  // namespace
 
 Sound::Sound() = default;
@@ -110,8 +117,15 @@ Sound* sndCreate(const char* file, int kind) {
 int sndStart(Sound* sound, int loop) {
     std::lock_guard lock(soundLock());
     if (!sound) return 0;
+    const bool looped = loops(*sound);
     if (loop == 0 || loop == 1) setFlag(*sound, kSoundLoop, loop == 1);
     if (!sound->buffer) return 0;
+    // A stream waiting at its start was filled with the old loop flag: a short track would
+    // play its first round with silence after its end. Fill it again for the new flag.
+    if (sound->decoder && looped != loops(*sound) && !sound->buffer->isPlaying() && sound->buffer->position() == 0 &&
+        sound->written == kStreamBytes) {
+        rewindStream(*sound);
+    }
     // A ring always loops; the streaming thread decides when a stream ends.
     sound->buffer->play(loops(*sound) || sound->decoder);
     sound->flags |= kSoundIsPlay;
@@ -126,12 +140,8 @@ void sndStop(Sound* sound) {
     if (!sound->buffer) return;
     sound->buffer->stop();
     sound->buffer->setPosition(0);
-    if (sound->decoder) {
-        // Refill the whole ring so that the next start begins with the start of the file.
-        sound->written = 0;
-        sound->decoder->Rewind();
-        fillRegion(*sound, 0, kStreamBytes);
-    }
+    // Refill the whole ring so that the next start begins with the start of the file.
+    if (sound->decoder) rewindStream(*sound);
     sound->flags &= ~kSoundIsPlay;
 }
 
