@@ -96,7 +96,7 @@ int fileReadAll(const char* name, std::vector<uint8_t>& out) {
     const int size = fileSize(file);
     int read = 0;
     if (size > 0) {
-        std::vector<uint8_t> bytes(size_t(size));
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
         read = fileRead(file, bytes.data(), size);
         if (read > 0) {
             bytes.resize(size_t(read));
