@@ -56,7 +56,8 @@ TEST(TrigTest, DirectionsWrapAndRound) {
     struct Case { Fixed angle; int32_t x; int32_t y; };
     const Case cases[] = {
         {1024_fx, 0, 4096}, {0_fx, 0, 4096}, {-1024_fx, 0, 4096},
-        {256_fx, 4095, 0}, {-256_fx, -4095, 0}, {Fixed::fromRaw(256 * 4096 - 2049), 4095, 0},
+        {256_fx, 4095, 0}, {-256_fx, -4095, 0},
+        {Fixed::fromRaw(256 * 4096 - 2048), 4095, 0}, {Fixed::fromRaw(256 * 4096 - 2049), 4095, 25},
     };
     for (const Case& c : cases) {
         const Vec2 d = dirFromAngle(c.angle);
