@@ -117,7 +117,8 @@ void readTable() {
 
 void checkSettings(Profile& p) {
     if (p.difficulty < 0 || p.difficulty > 3) p.difficulty = 1;
-    if (p.mode < 0 || p.mode > 4) p.mode = 0;
+    // Four modes index the per-mode arrays; a fifth would reach into the next field.
+    if (p.mode < 0 || p.mode >= kModeCount) p.mode = 0;
     if (p.bubbleStyle < 0 || p.bubbleStyle > 2) p.bubbleStyle = 0;
     if (!(p.sensitivity >= 0.5f && p.sensitivity <= 1.5f)) p.sensitivity = 0.7f;
     // Volumes feed the mixer; keep a garbage record from making it scream or go silent by NaN.
