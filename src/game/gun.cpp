@@ -143,8 +143,10 @@ void GameState::fireCommand() {
     }
     if (openingTimer.isRunning(now) && now < openingTimer.start + kPreviewLength && mode() != kModeStrategy) {
         now = openingTimer.start + kPreviewLength;  // skip the preview of the tracks
-    } else if (!isWon() && now >= int64_t(shortTimer.start) + kRefireLength && openingOver() &&
-               (config.nShot > 0 || mode() != kModePuzzle)) {
+    } else if (!isWon() && !shotTimer.isRunning(now) && now >= int64_t(shortTimer.start) + kRefireLength &&
+               openingOver() && (config.nShot > 0 || mode() != kModePuzzle)) {
+        // The refire guard only starts 175 ms into a shot; until then the running shot itself
+        // holds the gun, so that shots stay 475 ms apart.
         shotTimer.restart(now, kRefireLength);
         gunAnim = 0;
     }
