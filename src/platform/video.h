@@ -42,6 +42,10 @@ void windowRaise();
 // Desktop full screen (no display-mode change) or the window at its client size.
 void windowSetFullScreen(bool fullScreen);
 bool windowIsFullScreen();
+// The display mode the game runs in (0 window, 1 full screen): read from game.ini at start,
+// stored by the graphics device whenever it starts in a mode, written back at exit.
+int isFullScreen();
+void setFullScreenFlag(int fullScreen);
 // The window icon from 32-bit ARGB pixels.
 void windowSetIcon(const uint32_t* argb, int width, int height);
 void setSystemCursorVisible(bool visible);
