@@ -5,6 +5,10 @@
 #include "game/boss.h"
 #include "game/pearl_images.h"
 #include "game_level_fixture.h"
+#include "gfx/gfx.h"
+#include "gfx/sprite.h"
+#include "gfx_pictures.h"
+#include "platform/message_box.h"
 
 namespace nacre {
 namespace {
@@ -167,6 +171,45 @@ TEST(PearlImageTest, Names) {
         pearlImageName(c.colour, c.kind, c.style, name, sizeof name);
         EXPECT_STREQ(name, c.name);
     }
+}
+
+TEST_F(LevelConfigTest, PearlImageTableLoadsFromTheLibraryAndRebuildsForAStyle) {
+    platform::setMessageBoxesHeadless(true);
+    data_.write("p.tga", test::solidTga(32, 34, 0x336699));
+    std::string library;
+    char name[64];
+    for (int c = 0; c < kColourCount; ++c) {
+        for (int k = 0; k < kImageKinds; ++k) {
+            for (int style = 0; style < 3; ++style) {
+                pearlImageName(c, k, style, name, sizeof name);
+                library += std::string("[") + name + "]\nname=data/p.tga\n";
+            }
+        }
+        library += std::string("[") + kColourNames[c] + "_bfon]\nname=data/p.tga\n";
+    }
+    for (int i = 1; i <= 3; ++i) library += "[bonusup" + std::to_string(i) + "]\nname=data/p.tga\n";
+    data_.write("lib.ini", library);
+    grLoadSpriteLibrary("data/lib.ini");
+
+    loadPearlImages(1);
+    ASSERT_NE(pearlImage(0, 0), nullptr);
+    EXPECT_EQ(pearlImage(0, 0)->name, "red_pearl1");
+    EXPECT_EQ(pearlImage(3, kKindStar)->frameCount, 17);
+    EXPECT_EQ(pearlImage(3, kKindStar)->cycleTime, 1000);
+    EXPECT_EQ(pearlImage(2, kKindColour), pearlImage(5, kKindColour));
+    EXPECT_NE(pearlBackImage(7), nullptr);
+    EXPECT_NE(bonusUpImage(3), nullptr);
+    EXPECT_EQ(bonusUpImage(4), nullptr);
+    EXPECT_EQ(pearlImage(8, 0), nullptr);
+    EXPECT_EQ(pearlImage(0, kKindStone), nullptr);
+
+    loadPearlImages(2);
+    EXPECT_EQ(pearlImage(0, 0)->name, "red_pearl2");
+    EXPECT_EQ(pearlImage(0, 0)->width, 32);
+    releasePearlImages();
+    EXPECT_EQ(pearlImage(0, 0), nullptr);
+    grFreeSpriteLibrary("data/lib.ini");
+    grDone();
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
 // The gameplay's door to the graphics layer: sprites by name, their size, and the line
-// primitive of the track debug view. Every call names the graphics operation it stands for.
+// primitive of the track debug view.
 #pragma once
 
 #include <cstdint>
 
 namespace nacre {
 
-struct Sprite;
+class Sprite;
 
 // A sprite of the loaded sprite libraries by name (grLoadSprite); null when there is none.
 Sprite* gameLoadSprite(const char* name);
 // grReleaseSprite; accepts null.
 void gameReleaseSprite(Sprite* sprite);
+// grSetSpriteAnimation: frameCount frames over cycleTime ms.
+void gameSetAnimation(Sprite* sprite, int cycleTime, int frameCount);
 // Width and frame height; 0 and 0 for null.
 void gameSpriteSize(const Sprite* sprite, int& width, int& height);
 // grDrawLine from (x0, y0) to (x1, y1) in ARGB colour.

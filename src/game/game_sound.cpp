@@ -1,11 +1,13 @@
-// Sound calls of the gameplay. The sound layer is merged separately; until then each call
-// reaches the watcher only and is silent.
+// Sound calls of the gameplay, onto the sound layer's play-by-name operations.
 #include "game/game_sound.h"
+
+#include "snd/sound.h"
 
 namespace nacre {
 
 namespace {
 GameSoundWatcher gWatcher = nullptr;
+Sound* gRolling = nullptr;
 
 void watch(const char* name) {
     if (gWatcher && name) gWatcher(name);
@@ -20,22 +22,34 @@ float panOf(Fixed x) {
 
 Sound* gamePlay(const char* name) {
     watch(name);
-    return nullptr;
+    return sndPlay(name, SNDTYPE_SOUND);
 }
 
 Sound* gamePlayIfIdle(const char* name) {
     watch(name);
-    return nullptr;
+    return sndPlayIfIdle(name);
 }
 
-void gamePan(Sound*, float) {}
+void gamePan(Sound* sound, float pan) { sndSetPan(sound, pan); }
 
-void rollingSoundVolume(float) {}
-void rollingSoundStop() {}
+void setRollingSound(Sound* sound) { gRolling = sound; }
 
-void gameMusicPlay(const char*) {}
-void gameMusicStop() {}
+void rollingSoundVolume(float volume) {
+    if (!gRolling) return;
+    sndSetVolume(gRolling, volume);
+    if (!sndIsPlaying(gRolling)) sndStart(gRolling, 1);
+}
 
-void setSoundVolumes(float, float) {}
+void rollingSoundStop() {
+    if (gRolling && sndIsPlaying(gRolling)) sndStop(gRolling);
+}
+
+void gameMusicPlay(const char* name) { musicPlay(name); }
+void gameMusicStop() { musicStop(); }
+
+void setSoundVolumes(float sound, float music) {
+    sndSetKindVolume(sound, SNDTYPE_SOUND);
+    sndSetKindVolume(music, SNDTYPE_MUSIC);
+}
 
 }  // namespace nacre

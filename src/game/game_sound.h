@@ -1,6 +1,6 @@
 // The gameplay's door to the sound layer: named effects (played always or only when idle),
 // panned by the screen x of their source, the rolling sound of the chains, the music and the
-// two kind volumes. Every call names the sound layer operation it stands for.
+// two kind volumes.
 #pragma once
 
 #include "core/fixed.h"
@@ -29,7 +29,9 @@ inline Sound* gamePlayIfIdleAt(const char* name, Fixed x) {
     return s;
 }
 
-// The kept instance of "move" (sndGet, played looping with sndSetVolume, stopped with sndStop).
+// The kept instance of "move" that the shared game resources hold (sndGet); null: silent.
+void setRollingSound(Sound* sound);
+// Plays it looping at the volume (sndSetVolume, sndStart) or stops it (sndStop).
 void rollingSoundVolume(float volume);
 void rollingSoundStop();
 

@@ -17,7 +17,7 @@
 namespace nacre {
 
 struct Boss;
-struct Sprite;
+class Sprite;
 
 constexpr int kTrackLimit = 3;
 constexpr int kOpeningLength = 8000;

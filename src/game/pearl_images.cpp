@@ -39,6 +39,7 @@ void loadPearlImages(int style) {
         for (int k = 0; k < kImageKinds; ++k) {
             pearlImageName(c, k, style, name, sizeof name);
             gTable.pearls[c][k] = gameLoadSprite(name);
+            if (k == kKindStar) gameSetAnimation(gTable.pearls[c][k], 1000, 17);
         }
         std::snprintf(name, sizeof name, "%s_%s", kColourNames[c], "bfon");
         gTable.back[c] = gameLoadSprite(name);

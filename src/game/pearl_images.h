@@ -6,7 +6,7 @@
 
 namespace nacre {
 
-struct Sprite;
+class Sprite;
 
 // The sprite library name of the image of a colour and kind (0 to 12) in a pearl style.
 void pearlImageName(int colour, int kind, int style, char* out, size_t capacity);
