@@ -1,7 +1,12 @@
+// The file operations: buffered streams opened through the data/user overlay, and whole-file
+// writes that go through a temporary file beside the target, renamed over it when complete.
 #include "core/file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,17 +21,61 @@ struct File {
     std::FILE* stream = nullptr;
     std::filesystem::path target;     // where a write lands when the file is closed
     std::filesystem::path temporary;  // empty unless the file was opened for writing
+    bool failed = false;              // a write went wrong: the target keeps its old content
 };
 
 namespace {
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(getpid()));
+// A fresh temporary file beside the target, unique to this process and this open, so two
+// writes of one file never share it.
+std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.parent_path() / ("." + target.filename().string() + ".tmp" +
+                                            std::to_string(getpid()) + "-" + std::to_string(counter++));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (std::FILE* stream = fdopen(fd, "wb")) return stream;
+            ::close(fd);
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            return nullptr;
+        }
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
 }
 
 // Flushes the stream to the disk before the rename makes it the real file.
 bool flushToDisk(std::FILE* stream) {
-    return std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+    return std::fflush(stream) == 0 && !std::ferror(stream) && fsync(fileno(stream)) == 0;
+}
+
+// Makes the rename itself survive a power cut.
+void syncDirectory(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    ::close(fd);
+}
+
+// Closes the file; for a write, puts the temporary in place of the target unless something
+// failed, in which case the target keeps its old content. False when the write did not land.
+bool finish(File* handle) {
+    std::unique_ptr<File> file(handle);
+    if (file->temporary.empty()) return std::fclose(file->stream) == 0;
+    const bool flushed = !file->failed && flushToDisk(file->stream);
+    const bool closed = std::fclose(file->stream) == 0;
+    std::error_code ec;
+    if (flushed && closed) {
+        std::filesystem::rename(file->temporary, file->target, ec);
+        if (!ec) {
+            syncDirectory(file->target.parent_path());
+            return true;
+        }
+    }
+    std::filesystem::remove(file->temporary, ec);
+    return false;
 }
 
 }  // namespace
@@ -39,8 +88,7 @@ File* fileOpen(const char* name, int mode) {
         if (!path.empty()) file->stream = std::fopen(path.c_str(), "rb");
     } else if (mode == kFileWrite) {
         file->target = resolveForWrite(name);
-        file->temporary = temporaryBeside(file->target);
-        file->stream = std::fopen(file->temporary.c_str(), "wb");
+        file->stream = openTemporaryBeside(file->target, file->temporary);
     } else {
         // Updating a file that only the data directory holds works on a copy in the user directory.
         const auto target = resolveForWrite(name);
@@ -54,18 +102,9 @@ File* fileOpen(const char* name, int mode) {
     return file->stream ? file.release() : nullptr;
 }
 
-int fileClose(File* handle) {
-    if (!handle) return 0;
-    std::unique_ptr<File> file(handle);
-    if (!file->temporary.empty()) {
-        const bool flushed = flushToDisk(file->stream);
-        std::fclose(file->stream);
-        std::error_code ec;
-        if (flushed) std::filesystem::rename(file->temporary, file->target, ec);
-        if (!flushed || ec) std::filesystem::remove(file->temporary, ec);
-    } else {
-        std::fclose(file->stream);
-    }
+int fileClose(File* file) {
+    if (!file) return 0;
+    finish(file);
     return 1;
 }
 
@@ -86,7 +125,7 @@ int fileRead(File* file, void* buffer, int count) {
 int fileWrite(File* file, const void* buffer, int count) {
     if (!file || !buffer || count <= 0) return 0;
     const size_t written = std::fwrite(buffer, 1, size_t(count), file->stream);
-    std::fflush(file->stream);
+    if (std::fflush(file->stream) != 0 || written != size_t(count)) file->failed = true;
     return int(written);
 }
 
@@ -96,7 +135,7 @@ int fileReadAll(const char* name, std::vector<uint8_t>& out) {
     const int size = fileSize(file);
     int read = 0;
     if (size > 0) {
-        std::vector<uint8_t> bytes(size_t(size));
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
         read = fileRead(file, bytes.data(), size);
         if (read > 0) {
             bytes.resize(size_t(read));
@@ -111,8 +150,7 @@ int fileWriteAll(const char* name, const void* buffer, int count) {
     File* file = fileOpen(name, kFileWrite);
     if (!file) return 0;
     const int written = (buffer && count > 0) ? fileWrite(file, buffer, count) : 0;
-    fileClose(file);
-    return written;
+    return finish(file) ? written : 0;
 }
 
 int strCompareNoCase(const char* a, const char* b) {

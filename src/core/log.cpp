@@ -1,8 +1,10 @@
+// The diagnostics log: lazy opening with the two header lines, warnings echoed to stderr.
 #include "core/log.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 
 #include "core/paths.h"
 
@@ -14,11 +16,18 @@ constexpr int kMessageLimit = 1024;
 // The log is appended to as the run goes, so it is the one file not written through a
 // temporary copy.
 std::FILE* gLog = nullptr;
+// The first open of a run starts a fresh log; opening again after logClose appends, so the
+// lines written earlier in the run are kept.
+bool gStarted = false;
+// The sound streaming thread reports bad sound data too.
+std::mutex gLogMutex;
 
 bool openLog() {
     if (gLog) return true;
-    gLog = std::fopen(resolveForWrite("gerr.log").c_str(), "wb");
+    gLog = std::fopen(resolveForWrite("gerr.log").c_str(), gStarted ? "ab" : "wb");
     if (!gLog) return false;
+    if (gStarted) return true;
+    gStarted = true;
     std::fprintf(gLog, "------------------- Compilation data: %s time: %s -------------------\n", __DATE__,
                  __TIME__);
     const std::time_t now = std::time(nullptr);
@@ -31,6 +40,7 @@ bool openLog() {
 }
 
 void append(const char* text, int length) {
+    std::lock_guard lock(gLogMutex);
     if (length <= 0 || !openLog()) return;
     std::fwrite(text, 1, size_t(length < kMessageLimit ? length : kMessageLimit - 1), gLog);
     std::fflush(gLog);
@@ -62,6 +72,7 @@ void logWarn(const char* format, ...) {
 }
 
 void logClose() {
+    std::lock_guard lock(gLogMutex);
     if (gLog) std::fclose(gLog);
     gLog = nullptr;
 }

@@ -6,7 +6,7 @@
 namespace nacre {
 
 // Appends one formatted message (callers end it with "\n") and flushes. Messages longer than
-// 1024 characters are cut to that length, as the original formatter did.
+// 1023 characters are cut to that length.
 void logPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // One clear line about bad input or a fallback: "nacre: <message>" on standard error and the

@@ -1,6 +1,10 @@
+// The data/user overlay: game names turned into paths under the user or the data directory,
+// with a lookup that forgives letter case for data written on a case-insensitive system.
 #include "core/paths.h"
 
 #include <system_error>
+
+#include "core/file.h"
 
 namespace nacre {
 
@@ -18,7 +22,32 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool isAbsolute(std::string_view name) { return !name.empty() && name[0] == '/'; }
+void dropLeadingDots(std::string& name) {
+    while (name.starts_with("./")) name.erase(0, 2);
+}
+
+// Follows relative below root one folder at a time, taking at each step the entry whose name
+// equals it without case when the exact name is missing. Only run after an exact miss.
+std::filesystem::path findNoCase(const std::filesystem::path& root, const std::filesystem::path& relative) {
+    std::error_code ec;
+    std::filesystem::path here = root;
+    for (const auto& part : relative) {
+        std::filesystem::path next = here / part;
+        if (!std::filesystem::exists(next, ec)) {
+            next.clear();
+            for (const auto& entry : std::filesystem::directory_iterator(here, ec)) {
+                if (strCompareNoCase(entry.path().filename().c_str(), part.c_str()) == 0) {
+                    next = entry.path();
+                    break;
+                }
+            }
+            if (next.empty()) return {};
+        }
+        here = std::move(next);
+    }
+    return std::filesystem::is_regular_file(here, ec) ? here : std::filesystem::path{};
+}
+
 }  // namespace
 
 void setDataDir(const std::filesystem::path& dir) { gDataDir = dir; }
@@ -31,37 +60,34 @@ std::string relativeGameName(std::string_view name) {
     for (char& c : out) {
         if (c == '\\') c = '/';
     }
-    for (;;) {
-        if (out.starts_with("./")) {
-            out.erase(0, 2);
-        } else if (startsWithNoCase(out, "data/")) {
-            out.erase(0, 5);
-        } else {
-            break;
-        }
-    }
+    // Only the one leading "data/" stands for the root: "data/data/x" is the file data/x in it.
+    dropLeadingDots(out);
+    if (startsWithNoCase(out, "data/")) out.erase(0, 5);
+    dropLeadingDots(out);
     return out;
 }
 
 std::filesystem::path resolveForRead(std::string_view name) {
     if (name.empty()) return {};
     std::error_code ec;
-    if (isAbsolute(name)) {
-        std::filesystem::path path(relativeGameName(name));
-        return std::filesystem::is_regular_file(path, ec) ? path : std::filesystem::path{};
+    const std::filesystem::path relative(relativeGameName(name));
+    if (relative.is_absolute()) {
+        return std::filesystem::is_regular_file(relative, ec) ? relative : std::filesystem::path{};
     }
-    const std::string relative = relativeGameName(name);
     for (const auto* root : {&gUserDir, &gDataDir}) {
         auto path = *root / relative;
         if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    for (const auto* root : {&gUserDir, &gDataDir}) {
+        if (auto path = findNoCase(*root, relative); !path.empty()) return path;
     }
     return {};
 }
 
 std::filesystem::path resolveForWrite(std::string_view name) {
     if (name.empty()) return {};
-    std::filesystem::path path = isAbsolute(name) ? std::filesystem::path(relativeGameName(name))
-                                                  : gUserDir / relativeGameName(name);
+    const std::filesystem::path relative(relativeGameName(name));
+    std::filesystem::path path = relative.is_absolute() ? relative : gUserDir / relative;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     return path;

@@ -1,7 +1,8 @@
 // Where the game's file names go on disk. Names are the game's own ("data/x.ini",
 // "data\\snd\\y.wav", "game.ini"): a backslash is a separator and a leading "data/" is
 // dropped, so the data directory and the user directory both mirror the game's data folder.
-// Reads look in the user directory first, then in the data directory; writes go to the user
+// Reads look in the user directory first, then in the data directory, and when neither holds
+// the exact name, for a name that differs only in letter case. Writes go to the user
 // directory only. An absolute name is used as it stands.
 #pragma once
 
@@ -19,8 +20,8 @@ const std::filesystem::path& userDir();
 // The name relative to either root: separators made '/', a leading "data/" and "./" dropped.
 std::string relativeGameName(std::string_view name);
 
-// Where a read of the name finds its file (user directory, then data directory); empty when
-// neither holds it.
+// Where a read of the name finds its file (user directory, then data directory, exact names
+// before names differing in case); empty when neither holds it.
 std::filesystem::path resolveForRead(std::string_view name);
 
 // Where a write of the name goes; creates the folders on the way.

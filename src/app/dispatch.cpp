@@ -1,0 +1,34 @@
+#include "app/dispatch.h"
+
+#include "platform/events.h"
+
+namespace nacre {
+
+namespace {
+constexpr int kReturnKey = 13;
+}
+
+void dispatchInput(InputRouting& routing, InputMessage message, int first, uint32_t second) {
+    ShellClient* client = routing.client;
+    if (!client) return;
+    switch (message) {
+        case InputMessage::KeyDown:
+            if (first == kReturnKey && (second & platform::kKeyFlagAlt)) {
+                if (routing.toggleDisplayMode) routing.toggleDisplayMode();
+                return;
+            }
+            client->keyDown(first, second);
+            return;
+        case InputMessage::KeyUp: client->keyUp(first, second); return;
+        case InputMessage::Character: client->character(first, second); return;
+        case InputMessage::MouseMove:
+            routing.mouseX = platform::packedX(second);
+            routing.mouseY = platform::packedY(second);
+            client->mouseMove(first, second);
+            return;
+        case InputMessage::Wheel:
+        case InputMessage::Activate: return;
+    }
+}
+
+}  // namespace nacre

@@ -1,0 +1,53 @@
+// The game binary: reads the command line, finds its folders, loads a script if asked, and
+// hands over to the shell.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "app/directories.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "app/shell.h"
+#include "core/paths.h"
+
+int main(int argc, char** argv) {
+    using namespace nacre;
+    std::string error;
+    const auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "nacre: %s\n%s", error.c_str(), usageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+
+    std::vector<ScriptEvent> script;
+    if (!options->scriptFile.empty()) {
+        std::ifstream in(options->scriptFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "nacre: cannot read the script %s\n", options->scriptFile.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!parseScript(text.str(), script, error)) {
+            std::fprintf(stderr, "nacre: %s: %s\n", options->scriptFile.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    const std::filesystem::path data = options->dataDir.empty() ? defaultDataDir() : std::filesystem::path(options->dataDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data, ec)) {
+        std::fprintf(stderr, "nacre: the data directory %s cannot be read; the game runs without its content\n",
+                     data.c_str());
+    }
+    setDataDir(data);
+    setUserDir(options->userDir.empty() ? defaultUserDir() : std::filesystem::path(options->userDir));
+
+    Shell shell(*options, std::move(script));
+    return shell.run();
+}

@@ -1,0 +1,23 @@
+// The command line of the game binary.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nacre {
+
+struct Options {
+    std::string dataDir;     // --data DIR; empty: next to the binary, or the installed share folder
+    std::string userDir;     // --user DIR; empty: $XDG_DATA_HOME/nacre
+    std::string scriptFile;  // --script FILE: input events by update step
+    std::string recordFile;  // --record FILE: writes this session's input in the script format
+    bool fast = false;       // --fast: virtual clock, each tick advances exactly one step
+    bool help = false;
+};
+
+// The options, or nothing with a message in error (the caller exits with code 2).
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();
+
+}  // namespace nacre

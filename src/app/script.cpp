@@ -1,0 +1,148 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace nacre {
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    int key;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {"lbutton", 1}, {"rbutton", 2}, {"mbutton", 4}, {"backspace", 8}, {"enter", 13},
+    {"escape", 27}, {"space", 32},  {"end", 35},    {"home", 36},     {"left", 37},
+    {"up", 38},     {"right", 39},  {"down", 40},   {"delete", 46},   {"joy1", 10},
+    {"joy2", 11},   {"joy3", 14},   {"joy4", 15},
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (isBlank(s.front()) || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (isBlank(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the next blank-separated word.
+std::string_view nextWord(std::string_view& rest) {
+    rest = trim(rest);
+    size_t end = 0;
+    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return word;
+}
+
+std::optional<int> parseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string_view withoutComment(std::string_view line) {
+    const size_t hash = line.find('#');
+    return hash == std::string_view::npos ? line : line.substr(0, hash);
+}
+
+}  // namespace
+
+std::optional<int> scriptKeyCode(std::string_view name) {
+    // A single digit names its key; codes are written with two digits or more ("09").
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return int(name[0]);
+    if (auto number = parseInt(name)) {
+        if (*number > 0 && *number < 256) return number;
+        return std::nullopt;
+    }
+    for (const auto& entry : kKeyNames) {
+        if (name == entry.name) return entry.key;
+    }
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
+    return std::nullopt;
+}
+
+std::string scriptKeyName(int key) {
+    for (const auto& entry : kKeyNames) {
+        if (entry.key == key) return entry.name;
+    }
+    if (key >= 'A' && key <= 'Z') return std::string(1, char(key - 'A' + 'a'));
+    if (key >= '0' && key <= '9') return std::string(1, char(key));
+    return (key < 10 ? "0" : "") + std::to_string(key);
+}
+
+bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::string& error) {
+    int lineNumber = 0;
+    int lastStep = 0;
+    while (!text.empty()) {
+        const size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        ++lineNumber;
+        auto fail = [&](const std::string& what) {
+            error = "line " + std::to_string(lineNumber) + ": " + what;
+            return false;
+        };
+
+        std::string_view rest = line;
+        const std::string_view stepWord = nextWord(rest);
+        if (trim(withoutComment(stepWord)).empty()) continue;  // blank or comment line
+        const auto step = parseInt(stepWord);
+        if (!step || *step < 0) return fail("expected a step number, found '" + std::string(stepWord) + "'");
+        if (*step < lastStep) return fail("steps must not decrease");
+        lastStep = *step;
+
+        ScriptEvent event;
+        event.step = *step;
+        const std::string_view command = nextWord(rest);
+        if (command == "type") {
+            // The text is everything after one separating blank, taken as it stands.
+            if (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+            while (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+            if (rest.empty()) return fail("type needs a text");
+            event.kind = ScriptEvent::Kind::Type;
+            event.text = std::string(rest);
+            events.push_back(event);
+            continue;
+        }
+
+        rest = withoutComment(rest);
+        std::vector<std::string_view> args;
+        for (auto word = nextWord(rest); !word.empty(); word = nextWord(rest)) args.push_back(word);
+        auto wantArgs = [&](size_t count) { return args.size() == count; };
+
+        if (command == "mouse" || command == "click") {
+            if (!wantArgs(2)) return fail(std::string(command) + " needs X and Y");
+            const auto x = parseInt(args[0]);
+            const auto y = parseInt(args[1]);
+            if (!x || !y || *x < -32768 || *x > 32767 || *y < -32768 || *y > 32767) {
+                return fail("bad position");
+            }
+            event.kind = command == "mouse" ? ScriptEvent::Kind::Mouse : ScriptEvent::Kind::Click;
+            event.x = *x;
+            event.y = *y;
+        } else if (command == "down" || command == "up") {
+            if (!wantArgs(1)) return fail(std::string(command) + " needs a key");
+            const auto key = scriptKeyCode(args[0]);
+            if (!key) return fail("unknown key '" + std::string(args[0]) + "'");
+            event.kind = command == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up;
+            event.key = *key;
+        } else if (command == "alt-enter" || command == "quit") {
+            if (!wantArgs(0)) return fail(std::string(command) + " takes no arguments");
+            event.kind = command == "quit" ? ScriptEvent::Kind::Quit : ScriptEvent::Kind::AltEnter;
+        } else if (command == "screenshot") {
+            if (!wantArgs(1)) return fail("screenshot needs a file name");
+            event.kind = ScriptEvent::Kind::Screenshot;
+            event.text = std::string(args[0]);
+        } else {
+            return fail("unknown command '" + std::string(command) + "'");
+        }
+        events.push_back(event);
+    }
+    return true;
+}
+
+}  // namespace nacre

@@ -1,0 +1,31 @@
+// Scripted input: one event a line, "STEP command args", STEP being the number of update
+// steps run before the event is dispatched. "#" starts a comment (the text of "type" is taken
+// as it stands). Commands: mouse X Y, down KEY, up KEY, click X Y, type TEXT, alt-enter,
+// screenshot FILE, quit. KEY is a virtual-key number or a name (lbutton, enter, a..z, joy1, ...).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nacre {
+
+struct ScriptEvent {
+    enum class Kind { Mouse, Down, Up, Click, Type, AltEnter, Screenshot, Quit };
+    int step = 0;
+    Kind kind = Kind::Quit;
+    int x = 0, y = 0;  // Mouse, Click
+    int key = 0;       // Down, Up
+    std::string text;  // Type, Screenshot
+};
+
+// The virtual-key code of a key name or number; nothing for an unknown name.
+std::optional<int> scriptKeyCode(std::string_view name);
+// The name the recorder writes for a key code (a name where one exists, else the number).
+std::string scriptKeyName(int key);
+
+// Parses a whole script. On a bad line, returns false with "line N: what is wrong" in error.
+bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::string& error);
+
+}  // namespace nacre

@@ -1,0 +1,207 @@
+#include "app/shell.h"
+
+#include <cstdio>
+
+#include "app/startup.h"
+#include "core/ini.h"
+#include "core/log.h"
+#include "core/paths.h"
+#include "core/typed_words.h"
+#include "platform/clock.h"
+#include "platform/joystick.h"
+#include "platform/message_box.h"
+#include "platform/single_instance.h"
+#include "platform/video.h"
+
+namespace nacre {
+
+namespace {
+constexpr int kReturnKey = 13;
+}
+
+Shell::Shell(Options options, std::vector<ScriptEvent> script)
+    : options_(std::move(options)), script_(std::move(script)) {
+    routing_.toggleDisplayMode = [this] { toggleDisplayMode(); };
+}
+
+Shell::~Shell() = default;
+
+int Shell::run() {
+    if (!platform::videoInit()) {
+        platform::messageBox("Error", "The game cannot open a window: no video driver works here.");
+        return 1;
+    }
+    if (!options_.scriptFile.empty() || options_.fast) platform::setMessageBoxesHeadless(true);
+
+    const platform::Size display = platform::displaySize();
+    settings_ = readWindowSettings(display.width, display.height);
+
+    const auto instance = platform::SingleInstance::acquire(userDir());
+    if (!instance) {
+        std::fprintf(stderr, "nacre: already running; brought the running copy to the front\n");
+        platform::videoQuit();
+        return 0;
+    }
+    if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
+
+    if (!platform::windowCreate(settings_.name.c_str(), settings_.x, settings_.y, settings_.xs, settings_.ys)) {
+        platform::messageBox("Error", "The game cannot create its window.");
+        platform::videoQuit();
+        return 1;
+    }
+    platform::setSystemCursorVisible(false);
+    platform::timerStart();
+    if (options_.fast) platform::useVirtualClock(float(kStepMs));
+    startJoystick();
+    platform::setFullScreenFlag(settings_.fullScreen);
+
+    startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
+    routing_.client = startUp_->client();
+
+    while (!quit_) {
+        platform::Event event;
+        if (platform::pollEvent(event)) {
+            handleEvent(event);
+        } else if (active_) {
+            pollJoystick();
+            if (gameTick()) closeWindow();
+        } else {
+            platform::waitEvent(event);
+            handleEvent(event);
+        }
+    }
+    if (recorder_) recorder_->recordQuit(stepsRun_);
+
+    routing_.client = nullptr;
+    startUp_.reset();
+    joystickId_ = -1;
+    platform::joystickCloseAll();
+    settings_.fullScreen = platform::isFullScreen();
+    writeWindowSettings(settings_);
+    iniFreeCache();
+    platform::windowDestroy();
+    platform::videoQuit();
+    logClose();
+    return 0;
+}
+
+void Shell::closeWindow() {
+    if (!platform::windowExists()) return;
+    if (!platform::isFullScreen()) platform::windowPosition(settings_.x, settings_.y);
+    platform::windowDestroy();
+    quit_ = true;
+}
+
+void Shell::handleEvent(const platform::Event& event) {
+    using platform::EventType;
+    if (recorder_) recorder_->record(stepsRun_, event);
+    if (event.type == EventType::MouseMove) pointer_ = event.second;
+    switch (event.type) {
+        case EventType::KeyDown: dispatchInput(routing_, InputMessage::KeyDown, event.first, event.second); break;
+        case EventType::KeyUp: dispatchInput(routing_, InputMessage::KeyUp, event.first, event.second); break;
+        case EventType::Char: handleCharacter(event); break;
+        case EventType::MouseMove: dispatchInput(routing_, InputMessage::MouseMove, event.first, event.second); break;
+        case EventType::ButtonDown: dispatchInput(routing_, InputMessage::KeyDown, event.first, event.second); break;
+        case EventType::ButtonUp: dispatchInput(routing_, InputMessage::KeyUp, event.first, event.second); break;
+        case EventType::Wheel: dispatchInput(routing_, InputMessage::Wheel, event.first, event.second); break;
+        case EventType::Activate:
+            active_ = event.first == 1 || event.first == 2;
+            dispatchInput(routing_, InputMessage::Activate, event.first, event.second);
+            break;
+        case EventType::Minimized: active_ = false; break;
+        case EventType::Restored: active_ = true; break;
+        case EventType::Close: closeWindow(); break;
+        case EventType::DisplayChange: platform::setSystemCursorVisible(false); break;
+        case EventType::RaiseRequest: platform::windowRaise(); break;
+    }
+}
+
+void Shell::handleCharacter(const platform::Event& event) {
+    typedCharPush(event.first);
+    // Developer words: the character that completes one goes no further.
+    if (typedWordMatch("grdbgout") || typedWordMatch("snddbgout")) return;
+    dispatchInput(routing_, InputMessage::Character, event.first, event.second);
+}
+
+void Shell::toggleDisplayMode() { platform::setFullScreenFlag(!platform::isFullScreen()); }
+
+void Shell::startJoystick() {
+    if (platform::joystickCount() < 1) return;
+    for (int id = 0; id < 2; ++id) {
+        platform::JoystickReading reading;
+        platform::JoystickRange range;
+        if (platform::joystickRead(id, reading) && platform::joystickRange(id, range)) {
+            joystick_.start(reading, range);
+            joystickId_ = id;
+            return;
+        }
+    }
+}
+
+void Shell::pollJoystick() {
+    if (joystickId_ < 0) return;
+    platform::JoystickReading reading;
+    if (!platform::joystickRead(joystickId_, reading)) return;
+    joystick_.poll(reading, [this](bool down, int key, uint32_t param) {
+        handleEvent({down ? platform::EventType::KeyDown : platform::EventType::KeyUp, key, param});
+    });
+}
+
+bool Shell::gameTick() {
+    tick_.add(platform::timerSinceLast());
+    while (tick_.takeStep()) {
+        feedScript();
+        if (routing_.client) routing_.client->update(kStepMs);
+        ++stepsRun_;
+    }
+    if (!routing_.client || !routing_.client->hasScreens()) return true;
+    routing_.client->draw();
+    return false;
+}
+
+void Shell::feedScript() {
+    while (nextScripted_ < script_.size() && script_[nextScripted_].step <= stepsRun_ && !quit_) {
+        dispatchScripted(script_[nextScripted_++]);
+    }
+}
+
+void Shell::dispatchScripted(const ScriptEvent& scripted) {
+    using platform::EventType;
+    const uint32_t at = pointer_;
+    auto keyEvent = [&](bool down, int key, uint32_t flags) {
+        // Mouse buttons carry the pointer position; keys carry their flags, as real input does.
+        if (key == 1 || key == 2 || key == 4) {
+            handleEvent({down ? EventType::ButtonDown : EventType::ButtonUp, key, at});
+            return;
+        }
+        handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
+        if (down && (key == 8 || key == 9 || key == kReturnKey || key == 27) && !(flags & platform::kKeyFlagAlt)) {
+            handleEvent({EventType::Char, key, 1});
+        }
+    };
+    switch (scripted.kind) {
+        case ScriptEvent::Kind::Mouse:
+            handleEvent({EventType::MouseMove, 0, platform::packPosition(scripted.x, scripted.y)});
+            break;
+        case ScriptEvent::Kind::Down: keyEvent(true, scripted.key, 0); break;
+        case ScriptEvent::Kind::Up: keyEvent(false, scripted.key, 0); break;
+        case ScriptEvent::Kind::Click: {
+            const uint32_t position = platform::packPosition(scripted.x, scripted.y);
+            handleEvent({EventType::MouseMove, 0, position});
+            handleEvent({EventType::ButtonDown, 1, position});
+            handleEvent({EventType::ButtonUp, 1, position});
+            break;
+        }
+        case ScriptEvent::Kind::Type:
+            for (const char c : scripted.text) handleEvent({EventType::Char, static_cast<unsigned char>(c), 1});
+            break;
+        case ScriptEvent::Kind::AltEnter:
+            keyEvent(true, kReturnKey, platform::kKeyFlagAlt);
+            keyEvent(false, kReturnKey, platform::kKeyFlagAlt);
+            break;
+        case ScriptEvent::Kind::Screenshot: break;
+        case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
+    }
+}
+
+}  // namespace nacre

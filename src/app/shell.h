@@ -1,0 +1,61 @@
+// The shell: owns the window and the main loop. It reads the window settings, refuses a
+// second copy, creates the window, runs start-up, then alternates between waiting events and
+// game ticks (fixed 25 ms update steps, one frame drawn per tick) until the window closes,
+// and at the end shuts down and writes the settings back to game.ini.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dispatch.h"
+#include "app/joystick_poll.h"
+#include "app/options.h"
+#include "app/recorder.h"
+#include "app/script.h"
+#include "app/tick_clock.h"
+#include "app/window_settings.h"
+#include "platform/events.h"
+
+namespace nacre {
+
+class StartUp;
+
+class Shell {
+public:
+    Shell(Options options, std::vector<ScriptEvent> script);
+    ~Shell();
+    // The whole life of the program; the process exit code.
+    int run();
+
+private:
+    void handleEvent(const platform::Event& event);  // the window procedure
+    void handleCharacter(const platform::Event& event);
+    void closeWindow();
+    void startJoystick();
+    void pollJoystick();
+    // One tick: update steps, then a frame. True when the program should close.
+    bool gameTick();
+    // Dispatches the scripted events due before the next update step.
+    void feedScript();
+    void dispatchScripted(const ScriptEvent& event);
+    void toggleDisplayMode();
+
+    Options options_;
+    std::vector<ScriptEvent> script_;
+    size_t nextScripted_ = 0;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<StartUp> startUp_;
+
+    WindowSettings settings_;
+    bool active_ = true;
+    bool quit_ = false;
+    InputRouting routing_;
+    TickClock tick_;
+    int stepsRun_ = 0;
+    uint32_t pointer_ = 0;  // last pointer position, packed; scripted button presses happen there
+    int joystickId_ = -1;
+    JoystickPoll joystick_;
+};
+
+}  // namespace nacre

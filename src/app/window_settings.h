@@ -1,0 +1,29 @@
+// The window settings of "game.ini", section "main": the window's name (class and title),
+// its position and size, and the display mode.
+#pragma once
+
+#include <string>
+
+namespace nacre {
+
+struct WindowSettings {
+    std::string name;
+    int x = 0, y = 0;
+    int xs = 0, ys = 0;
+    int fullScreen = 0;
+};
+
+constexpr const char* kGameIni = "game.ini";
+
+// Reads the settings; a missing name falls back to "Nacre" and a missing size to 640x480.
+// The position is centred on the display where it lies off it (see centredCoordinate).
+WindowSettings readWindowSettings(int displayWidth, int displayHeight);
+
+// A position below 0 or not below the display size becomes (display - size) / 2, truncated
+// toward zero; only the corner is tested, so display - 1 is kept.
+int centredCoordinate(int position, int displaySize, int windowSize);
+
+// Writes "FullScreen", "x", "y", "xs", "ys", in this order.
+void writeWindowSettings(const WindowSettings& settings);
+
+}  // namespace nacre

@@ -1,0 +1,198 @@
+#include "platform/events.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+#include "platform/sdl_window.h"
+
+namespace nacre::platform {
+
+namespace {
+
+// One SDL event may become several of ours (a key press also types a character, a text
+// input carries several characters); they wait here.
+std::deque<Event> gPending;
+
+uint32_t mouseButtonFlags(uint32_t sdlState) {
+    uint32_t flags = 0;
+    if (sdlState & SDL_BUTTON_LMASK) flags |= 1;
+    if (sdlState & SDL_BUTTON_RMASK) flags |= 2;
+    if (sdlState & SDL_BUTTON_MMASK) flags |= 16;
+    return flags;
+}
+
+int buttonKey(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+uint32_t gamePosition(int windowX, int windowY) {
+    int x = 0, y = 0;
+    detail::windowToGame(windowX, windowY, x, y);
+    return packPosition(x, y);
+}
+
+void push(EventType type, int32_t first = 0, uint32_t second = 0) { gPending.push_back({type, first, second}); }
+
+// Text input arrives as UTF-8; the game reads 8-bit Latin-1 characters, so others are dropped.
+void pushLatin1(const char* utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        uint32_t code = *p++;
+        int extra = 0;
+        if (code >= 0xF0) { code &= 0x07; extra = 3; }
+        else if (code >= 0xE0) { code &= 0x0F; extra = 2; }
+        else if (code >= 0xC0) { code &= 0x1F; extra = 1; }
+        else if (code >= 0x80) continue;  // a stray continuation byte
+        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) code = code << 6 | (*p++ & 0x3F);
+        if (extra == 0 && code >= 32 && code <= 255) push(EventType::Char, int32_t(code));
+    }
+}
+
+void translateKey(const SDL_KeyboardEvent& key) {
+    const int vk = virtualKeyFromSdl(key.keysym.sym);
+    if (vk == 0) return;
+    uint32_t flags = 1;
+    if (key.keysym.mod & KMOD_ALT) flags |= kKeyFlagAlt;
+    if (key.repeat) flags |= kKeyFlagRepeat;
+    if (key.type == SDL_KEYDOWN) {
+        push(EventType::KeyDown, vk, flags);
+        // Keys that type a control character, as the game's first platform reported them.
+        if (vk == 8 || vk == 9 || vk == 13 || vk == 27) {
+            if (!(flags & kKeyFlagAlt)) push(EventType::Char, vk, flags);
+        }
+    } else {
+        push(EventType::KeyUp, vk, flags | 1u << 31);
+    }
+}
+
+void translateWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: push(EventType::Activate, 1); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: push(EventType::Activate, 0); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: push(EventType::Minimized); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: push(EventType::Restored); break;
+        case SDL_WINDOWEVENT_CLOSE: push(EventType::Close); break;
+        default: break;
+    }
+}
+
+void translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: translateKey(e.key); break;
+        case SDL_TEXTINPUT: pushLatin1(e.text.text); break;
+        case SDL_MOUSEMOTION:
+            push(EventType::MouseMove, int32_t(mouseButtonFlags(e.motion.state)), gamePosition(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const int key = buttonKey(e.button.button)) {
+                push(e.type == SDL_MOUSEBUTTONDOWN ? EventType::ButtonDown : EventType::ButtonUp, key,
+                     gamePosition(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEWHEEL: push(EventType::Wheel, e.wheel.y * 120); break;
+        case SDL_WINDOWEVENT: translateWindowEvent(e.window); break;
+        case SDL_DISPLAYEVENT: push(EventType::DisplayChange); break;
+        case SDL_QUIT: push(EventType::Close); break;
+        default:
+            if (e.type == detail::raiseEventType()) push(EventType::RaiseRequest);
+            break;
+    }
+}
+
+bool takePending(Event& event) {
+    if (gPending.empty()) return false;
+    event = gPending.front();
+    gPending.pop_front();
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+uint32_t raiseEventType() {
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+}  // namespace detail
+
+bool pollEvent(Event& event) {
+    SDL_Event e;
+    while (gPending.empty() && SDL_PollEvent(&e)) translate(e);
+    return takePending(event);
+}
+
+void waitEvent(Event& event) {
+    SDL_Event e;
+    while (gPending.empty()) {
+        if (SDL_WaitEvent(&e)) {
+            translate(e);
+        } else {
+            // The event system is gone; let the game close rather than spin.
+            push(EventType::Close);
+        }
+    }
+    takePending(event);
+}
+
+int virtualKeyFromSdl(int32_t key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
+    switch (key) {
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
+        case SDLK_PAUSE: return 19;
+        case SDLK_CAPSLOCK: return 20;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_SPACE: return 32;
+        case SDLK_PAGEUP: return 33;
+        case SDLK_PAGEDOWN: return 34;
+        case SDLK_END: return 35;
+        case SDLK_HOME: return 36;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return 46;
+        case SDLK_KP_0: return 96;
+        case SDLK_KP_MULTIPLY: return 106;
+        case SDLK_KP_PLUS: return 107;
+        case SDLK_KP_MINUS: return 109;
+        case SDLK_KP_PERIOD: return 110;
+        case SDLK_KP_DIVIDE: return 111;
+        case SDLK_SEMICOLON: return 186;
+        case SDLK_EQUALS: return 187;
+        case SDLK_COMMA: return 188;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_SLASH: return 191;
+        case SDLK_BACKQUOTE: return 192;
+        case SDLK_LEFTBRACKET: return 219;
+        case SDLK_BACKSLASH: return 220;
+        case SDLK_RIGHTBRACKET: return 221;
+        case SDLK_QUOTE: return 222;
+        default: return 0;
+    }
+}
+
+}  // namespace nacre::platform

@@ -1,0 +1,173 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/log.h"
+#include "platform/sdl_window.h"
+#include "platform/video.h"
+
+namespace nacre::platform {
+
+namespace {
+SDL_Window* gWindow = nullptr;
+SDL_GLContext gContext = nullptr;
+Size gClientSize = kGameSize;
+int gFullScreenFlag = 0;
+
+// The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
+Rect letterbox(Size drawable) {
+    if (drawable.width <= 0 || drawable.height <= 0) return {0, 0, kGameSize.width, kGameSize.height};
+    const double scale = std::min(double(drawable.width) / kGameSize.width,
+                                  double(drawable.height) / kGameSize.height);
+    const int width = int(kGameSize.width * scale + 0.5);
+    const int height = int(kGameSize.height * scale + 0.5);
+    return {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
+}
+
+Size windowSize() {
+    Size size;
+    if (gWindow) SDL_GetWindowSize(gWindow, &size.width, &size.height);
+    return size;
+}
+}  // namespace
+
+namespace detail {
+SDL_Window* window() { return gWindow; }
+
+void windowToGame(int windowX, int windowY, int& gameX, int& gameY) {
+    const Rect picture = letterbox(windowSize());
+    if (picture.width <= 0 || picture.height <= 0) {
+        gameX = windowX;
+        gameY = windowY;
+        return;
+    }
+    gameX = (windowX - picture.x) * kGameSize.width / picture.width;
+    gameY = (windowY - picture.y) * kGameSize.height / picture.height;
+}
+}  // namespace detail
+
+bool videoInit() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+        // A machine without joystick support can still play.
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            logWarn("cannot start the video system: %s", SDL_GetError());
+            return false;
+        }
+    }
+    return true;
+}
+
+void videoQuit() { SDL_Quit(); }
+
+bool videoIsHeadless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+Size displaySize() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return kGameSize;
+    return {mode.w, mode.h};
+}
+
+bool windowCreate(const char* title, int x, int y, int width, int height) {
+    gClientSize = {width > 0 ? width : kGameSize.width, height > 0 ? height : kGameSize.height};
+    gWindow = SDL_CreateWindow(title, x, y, gClientSize.width, gClientSize.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!gWindow) {
+        logWarn("cannot create the window: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void windowDestroy() {
+    glContextDestroy();
+    if (gWindow) SDL_DestroyWindow(gWindow);
+    gWindow = nullptr;
+}
+
+bool windowExists() { return gWindow != nullptr; }
+
+void windowPosition(int& x, int& y) {
+    x = y = 0;
+    if (gWindow) SDL_GetWindowPosition(gWindow, &x, &y);
+}
+
+void windowRaise() {
+    if (!gWindow) return;
+    SDL_RestoreWindow(gWindow);
+    SDL_RaiseWindow(gWindow);
+}
+
+void windowSetFullScreen(bool fullScreen) {
+    if (!gWindow) return;
+    SDL_SetWindowFullscreen(gWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) SDL_SetWindowSize(gWindow, gClientSize.width, gClientSize.height);
+}
+
+bool windowIsFullScreen() {
+    return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+int isFullScreen() { return gFullScreenFlag; }
+void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
+
+void windowSetIcon(const uint32_t* argb, int width, int height) {
+    if (!gWindow || !argb) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(gWindow, icon);
+    SDL_FreeSurface(icon);
+}
+
+void setSystemCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+GlProfile glContextCreate() {
+    if (!gWindow) return GlProfile::None;
+    glContextDestroy();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    GlProfile profile = GlProfile::Desktop21;
+    gContext = SDL_GL_CreateContext(gWindow);
+    if (!gContext) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        profile = GlProfile::Es2;
+        gContext = SDL_GL_CreateContext(gWindow);
+    }
+    if (!gContext) {
+        logWarn("no OpenGL 2.1 or OpenGL ES 2 context: %s", SDL_GetError());
+        return GlProfile::None;
+    }
+    // Presentation paces the loop; a driver that refuses vertical sync still runs.
+    SDL_GL_SetSwapInterval(1);
+    return profile;
+}
+
+void glContextDestroy() {
+    if (gContext) SDL_GL_DeleteContext(gContext);
+    gContext = nullptr;
+}
+
+bool glContextAlive() { return gContext != nullptr && SDL_GL_GetCurrentContext() == gContext; }
+
+void glSwapWindow() {
+    if (gWindow && gContext) SDL_GL_SwapWindow(gWindow);
+}
+
+Size drawableSize() {
+    Size size;
+    if (gWindow) SDL_GL_GetDrawableSize(gWindow, &size.width, &size.height);
+    return size;
+}
+
+Rect pictureRect() { return letterbox(drawableSize()); }
+
+}  // namespace nacre::platform

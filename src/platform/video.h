@@ -1,0 +1,64 @@
+// The game window and its OpenGL context over SDL2: one window of 640x480 client pixels,
+// windowed or desktop full screen (the picture keeps its aspect ratio, letterboxed), and the
+// display facts the shell needs. Nothing outside src/platform sees SDL.
+#pragma once
+
+#include <cstdint>
+
+namespace nacre::platform {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The size of the game's picture; mouse positions are reported in these coordinates.
+constexpr Size kGameSize{640, 480};
+
+// Starts SDL's video, event and joystick subsystems. False (with a log line) when no video
+// driver works.
+bool videoInit();
+void videoQuit();
+// True when the video driver shows nothing (SDL's offscreen or dummy driver).
+bool videoIsHeadless();
+
+Size displaySize();
+
+// Creates the window (hidden system pointer over it is left to the shell). False on failure.
+bool windowCreate(const char* title, int x, int y, int width, int height);
+void windowDestroy();
+bool windowExists();
+// Top-left corner of the window on the desktop.
+void windowPosition(int& x, int& y);
+// Brings the window to the front (a second copy of the game asked for it).
+void windowRaise();
+// Desktop full screen (no display-mode change) or the window at its client size.
+void windowSetFullScreen(bool fullScreen);
+bool windowIsFullScreen();
+// The display mode the game runs in (0 window, 1 full screen): read from game.ini at start,
+// stored by the graphics device whenever it starts in a mode, written back at exit.
+int isFullScreen();
+void setFullScreenFlag(int fullScreen);
+// The window icon from 32-bit ARGB pixels.
+void windowSetIcon(const uint32_t* argb, int width, int height);
+void setSystemCursorVisible(bool visible);
+
+// OpenGL: a 2.1 compatibility context, or an OpenGL ES 2 context when that fails.
+enum class GlProfile { None, Desktop21, Es2 };
+GlProfile glContextCreate();
+void glContextDestroy();
+// True when a context exists and is current.
+bool glContextAlive();
+void glSwapWindow();
+// Size of the window's drawable in pixels and where the 640x480 picture goes in it.
+Size drawableSize();
+Rect pictureRect();
+
+}  // namespace nacre::platform

@@ -1,0 +1,89 @@
+// The real game binary, headless, with a fresh user directory each time.
+#include <gtest/gtest.h>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+using test::runGame;
+using test::TempDir;
+
+TEST(GameBinary, WithNoScreenTheFirstTickEndsTheGameAndWritesTheWindowSettings) {
+    TempDir user;
+    const auto run = runGame({"--user", user.path().string(), "--fast"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string ini = user.read("game.ini");
+    for (const char* key : {"FullScreen=", "x=", "y=", "xs=640", "ys=480", "name=Nacre"}) {
+        EXPECT_NE(ini.find(key), std::string::npos) << key << " missing from\n" << ini;
+    }
+    // Nothing was logged, so no log was made.
+    EXPECT_FALSE(std::filesystem::exists(user / "gerr.log"));
+}
+
+TEST(GameBinary, BadCommandLinesAndScriptsExitWithCodeTwo) {
+    TempDir user;
+    user.write("bad.txt", "0 mouse 1 2\nnonsense here\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--user"}, "option --user needs a value"},
+        {{"--script", (user / "missing.txt").string()}, "cannot read the script"},
+        {{"--script", (user / "bad.txt").string()}, "line 2: expected a step number"},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        if (args[0] != "--user") args.insert(args.begin(), {"--user", user.path().string()});
+        const auto run = runGame(args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+}
+
+TEST(GameBinary, DamagedGameIniFallsBackToDefaults) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"binary", std::string("\x00\xff\x13[main]\x00name\x01=\x02", 16)},
+        {"no name", "[main]\r\nx=5\r\ny=7\r\nxs=640\r\nys=480\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir user;
+        user.write("game.ini", c.bytes);
+        const auto run = runGame({"--user", user.path().string(), "--fast"});
+        EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find("using \"Nacre\""), std::string::npos) << c.name << ": " << run.errors;
+        EXPECT_NE(user.read("game.ini").find("xs=640"), std::string::npos) << c.name;
+    }
+}
+
+TEST(GameBinary, UnreadableDataDirectoryIsReportedAndTheGameStillEnds) {
+    TempDir user;
+    const auto run = runGame({"--user", user.path().string(), "--data", (user / "nowhere").string(), "--fast"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("cannot be read"), std::string::npos) << run.errors;
+}
+
+TEST(GameBinary, ARecordedSessionReplaysToTheSameRecording) {
+    TempDir user;
+    user.write("in.txt", "0 mouse 100 200\n0 click 5 6\n0 type hi\n0 down escape\n0 up escape\n0 quit\n");
+    const auto first = runGame({"--user", user.path().string(), "--fast", "--script", (user / "in.txt").string(),
+                                "--record", (user / "one.txt").string()});
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    const auto second = runGame({"--user", user.path().string(), "--fast", "--script", (user / "one.txt").string(),
+                                 "--record", (user / "two.txt").string()});
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    const std::string recording = user.read("one.txt");
+    EXPECT_NE(recording.find("0 mouse 5 6\n0 down lbutton\n0 up lbutton\n0 type h\n0 type i\n0 down escape\n"),
+              std::string::npos)
+        << recording;
+    EXPECT_EQ(recording, user.read("two.txt"));
+}
+
+}  // namespace
+}  // namespace nacre

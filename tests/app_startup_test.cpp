@@ -1,0 +1,58 @@
+// The publisher's overrides from registry.ini and the display mode they choose.
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "core/ini.h"
+#include "core/paths.h"
+#include "platform/video.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+struct RegistryCase {
+    const char* name;
+    const char* registry;  // the settings file, or null for none
+    int iniFullScreen;
+    int expectedMode;
+    const char* linkText;
+};
+
+TEST(StartUp, PublisherSettingsOverrideTheDisplayModeOnlyWhenValid) {
+    const RegistryCase cases[] = {
+        {"no file", nullptr, 1, 1, ""},
+        {"forces a window", "[Software\\Quillmont\\Vostrell]\nFullScreen=dword:0\n", 1, 0, ""},
+        {"forces full screen", "[Software\\Quillmont\\Vostrell]\nFullScreen=dword:1\n", 0, 1, ""},
+        {"text is ignored", "[Software\\Quillmont\\Vostrell]\nFullScreen=sz:0\n", 1, 1, ""},
+        {"other numbers are ignored", "[Software\\Quillmont\\Vostrell]\nFullScreen=dword:2\n", 1, 1, ""},
+        {"link shown", "[Software\\Quillmont\\Vostrell]\nShowLink=dword:1\nIlink=sz:More games\nVisitURL=sz:x\n", 0, 0,
+         "More games"},
+        {"ShowLink 2 hides the link", "[Software\\Quillmont\\Vostrell]\nShowLink=dword:2\nIlink=sz:More games\n", 0, 0,
+         ""},
+    };
+    for (const auto& c : cases) {
+        test::TempDir user;
+        if (c.registry) user.write("registry.ini", c.registry);
+        setUserDir(user.path());
+        setDataDir(user / "data");
+        iniFreeCache();
+        StartUp startUp(c.iniFullScreen);
+        EXPECT_EQ(platform::isFullScreen(), c.expectedMode) << c.name;
+        EXPECT_EQ(startUp.linkText(), c.linkText) << c.name;
+        EXPECT_EQ(startUp.client(), nullptr);
+    }
+    iniFreeCache();
+}
+
+TEST(StartUp, TheModeActuallySetIsWrittenBackToGameIni) {
+    test::TempDir user;
+    user.write("registry.ini", "[Software\\Quillmont\\Vostrell]\r\nFullScreen=dword:0\r\n");
+    user.write("game.ini", "[main]\r\nname=Nacre\r\nFullScreen=1\r\nxs=640\r\nys=480\r\n");
+    const auto run = test::runGame({"--user", user.path().string(), "--fast"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(user.read("game.ini").find("FullScreen=0\r\n"), std::string::npos) << user.read("game.ini");
+}
+
+}  // namespace
+}  // namespace nacre

@@ -1,0 +1,125 @@
+// The SDL seam: real SDL events, pushed into SDL's queue, come out in the game's terms.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/single_instance.h"
+#include "platform/video.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace nacre::platform {
+namespace {
+
+class PlatformEvents : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(videoInit());
+        ASSERT_TRUE(windowCreate("test", 0, 0, 640, 480));
+    }
+    static void TearDownTestSuite() {
+        windowDestroy();
+        videoQuit();
+    }
+    void SetUp() override {
+        Event ignored;
+        while (pollEvent(ignored)) {
+        }
+    }
+
+    static std::vector<std::string> drain() {
+        std::vector<std::string> out;
+        Event e;
+        while (pollEvent(e)) {
+            switch (e.type) {
+                case EventType::ButtonDown: out.push_back("down " + std::to_string(e.first)); break;
+                case EventType::ButtonUp: out.push_back("up " + std::to_string(e.first)); break;
+                case EventType::KeyDown: out.push_back("key " + std::to_string(e.first) + ((e.second & kKeyFlagAlt) ? "+alt" : "")); break;
+                case EventType::KeyUp: out.push_back("keyup " + std::to_string(e.first)); break;
+                case EventType::Char: out.push_back("char " + std::to_string(e.first)); break;
+                case EventType::MouseMove:
+                    out.push_back("move " + std::to_string(packedX(e.second)) + "," + std::to_string(packedY(e.second)));
+                    break;
+                case EventType::RaiseRequest: out.push_back("raise"); break;
+                default: break;
+            }
+        }
+        return out;
+    }
+
+    static void pushButton(Uint32 type, Uint8 button, Uint8 clicks, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.clicks = clicks;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void pushKey(Uint32 type, SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(PlatformEvents, ADoubleClickIsASecondKeyDown) {
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 10, 20);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 10, 20);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2, 10, 20);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 2, 10, 20);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 10, 20);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 10, 20);
+    EXPECT_EQ(drain(), (std::vector<std::string>{"down 1", "up 1", "down 1", "up 1", "down 2", "down 4"}));
+}
+
+TEST_F(PlatformEvents, KeysBecomeVirtualKeysAndControlKeysAlsoTypeACharacter) {
+    pushKey(SDL_KEYDOWN, SDLK_a, 0);
+    pushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    pushKey(SDL_KEYDOWN, SDLK_BACKSPACE, 0);
+    pushKey(SDL_KEYUP, SDLK_LEFT, 0);
+    pushKey(SDL_KEYDOWN, SDLK_F24, 0);  // a key the game has no code for
+    EXPECT_EQ(drain(), (std::vector<std::string>{"key 65", "key 13+alt", "key 8", "char 8", "keyup 37"}));
+}
+
+TEST_F(PlatformEvents, TextInputArrivesAsLatin1Characters) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "a\xC3\xA9\xE2\x82\xAC!");  // a, e-acute, euro sign, !
+    SDL_PushEvent(&e);
+    EXPECT_EQ(drain(), (std::vector<std::string>{"char 97", "char 233", "char 33"}));
+}
+
+TEST_F(PlatformEvents, MousePositionsArePacked) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 639;
+    e.motion.y = 479;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(drain(), (std::vector<std::string>{"move 639,479"}));
+}
+
+TEST_F(PlatformEvents, ASecondCopyExitsAtOnceAndRaisesTheFirst) {
+    test::TempDir user;
+    auto first = SingleInstance::acquire(user.path());
+    ASSERT_NE(first, nullptr);
+    const auto run = test::runGame({"--user", user.path().string(), "--fast"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(user / "game.ini"));  // the second copy wrote nothing
+    std::vector<std::string> seen;
+    for (int wait = 0; wait < 100 && seen.empty(); ++wait) {
+        SDL_Delay(10);
+        seen = drain();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"raise"}));
+    first.reset();
+    EXPECT_NE(SingleInstance::acquire(user.path()), nullptr);
+}
+
+}  // namespace
+}  // namespace nacre::platform

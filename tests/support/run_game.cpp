@@ -1,0 +1,41 @@
+#include "support/run_game.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace nacre::test {
+
+namespace {
+std::string quoted(const std::string& arg) {
+    std::string out = "'";
+    for (const char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+}  // namespace
+
+GameRun runGame(const std::vector<std::string>& args) {
+    TempDir scratch;
+    const auto errors = scratch / "stderr.txt";
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + quoted(NACRE_GAME_BINARY);
+    bool dataGiven = false;
+    for (const auto& arg : args) dataGiven = dataGiven || arg == "--data";
+    if (!dataGiven) command += " --data " + quoted(NACRE_BUILD_DATA_DIR);
+    for (const auto& arg : args) command += " " + quoted(arg);
+    command += " </dev/null >/dev/null 2>" + quoted(errors.string());
+
+    GameRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
+    return run;
+}
+
+}  // namespace nacre::test

@@ -1,0 +1,17 @@
+// Runs the real game binary headless and reports its exit code and standard error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nacre::test {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string errors;  // what the game wrote to standard error
+};
+
+// Runs the game with the build's data directory unless args name another, and the args.
+GameRun runGame(const std::vector<std::string>& args);
+
+}  // namespace nacre::test
