@@ -1,9 +1,18 @@
-// Particle bursts of the gameplay.
+// Particle bursts of the gameplay, from the shared emitter templates into the game's pool.
 #include "game/effects.h"
+
+#include "game/game_host.h"
+#include "game/game_resources.h"
+#include "game/game_state.h"
 
 namespace nacre {
 
-// Filled by the particles work: the emitter templates and the game's particle pool.
-void gameEmit(GameState&, GameEmitter, int, int) {}
+void gameEmit(GameState& game, GameEmitter emitter, int x, int y) {
+    if (!game.host) return;
+    Emitter& e = gameResources().emitters[int(emitter)];
+    e.ex = int16_t(x);
+    e.ey = int16_t(y);
+    game.host->particles.Emit(e);
+}
 
 }  // namespace nacre

@@ -1,10 +1,101 @@
-// Phase changes reached from the chains and the gun.
+// The flow of a level: phase changes, announcements, the win count and the defeat sequence.
 #include "game/flow.h"
 
+#include <cstdio>
+
+#include "game/game_host.h"
+#include "game/game_resources.h"
 #include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/messages.h"
+#include "game/profile.h"
+#include "snd/sound.h"
 
 namespace nacre {
+
+namespace {
+
+constexpr int kLastLevel = 39;
+constexpr Fixed kCountStep = 16_fx;
+
+int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
+
+// Two announcements without images: r slides in from the right, l from the left, each to its
+// element's place, holds, and leaves back to where it came from. lText replaces l's text.
+void showPair(GameState& game, const char* r, const char* l, int hold, const char16_t* lText = nullptr) {
+    if (!game.host) return;
+    const char16_t* text = nullptr;
+    int x = 0, y = 0;
+    if (game.host->hudElement(r, text, x, y)) showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224);
+    if (game.host->hudElement(l, text, x, y))
+        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x, y, 100, -50, 224);
+}
+
+void hudShow(GameState& game, const char* element) {
+    if (game.host) game.host->hudShow(element, true);
+}
+
+// "%d" in a wide text replaced by n.
+void formatCount(char16_t* out, int capacity, const char16_t* format, int n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", n);
+    int o = 0;
+    for (int i = 0; format && format[i] && o < capacity - 1; ++i) {
+        if (format[i] == u'%' && format[i + 1] == u'd') {
+            for (const char* d = digits; *d && o < capacity - 1; ++d) out[o++] = char16_t(*d);
+            ++i;
+        } else {
+            out[o++] = format[i];
+        }
+    }
+    out[o] = 0;
+}
+
+// One pass of the free-track count over the tracks; the points it paid.
+int countPass(GameState& game) {
+    int paid = 0;
+    for (int t = 0; t < game.trackCount; ++t) {
+        Track& track = game.tracks[t];
+        const int64_t end = int64_t(track.path.trackLength()) * 4096;
+        if (int64_t(track.marker.dist.raw()) + kCountStep.raw() > end) continue;
+        game.updateMarker(t, track.marker.dist + kCountStep);
+        game.levelBonus += pointsPerStep(game);
+        paid += pointsPerStep(game);
+    }
+    if (paid > 0 && game.host) {
+        char text[24];
+        std::snprintf(text, sizeof text, "+%d", game.levelBonus);
+        game.host->hudSetText("bonusNumber", text);
+    }
+    return paid;
+}
+
+int chainFront(const GameState& game, int head) {
+    int p = head;
+    while (p >= 0 && game.pearls[p].next >= 0) p = game.pearls[p].next;
+    return p;
+}
+
+bool puzzleOutOfShots(const GameState& game) {
+    return !game.shotPending && game.config.nShot <= 0 && game.mode() == kModePuzzle;
+}
+
+}  // namespace
+
+int pearlsOnTracks(const GameState& game) {
+    int n = 0;
+    for (const Pearl& p : game.pearls)
+        n += p.state == kPearlOnTrack || p.state == kPearlInserting || p.state == kPearlDying ? 1 : 0;
+    return n;
+}
+
+void levelUp(GameState& game) {
+    gameMusicStop();
+    if (game.levelUpTimer.isRunning(game.now)) return;
+    game.levelUpTimer.restart(game.now, 2000);
+    game.current.setKind(kKindPlain);
+    gamePlay("LevelUp");
+}
 
 void defeat(GameState& game) {
     game.defeatTimer.restart(game.now, 5000);
@@ -12,25 +103,180 @@ void defeat(GameState& game) {
     gamePlay("Defeat");
 }
 
-// Filled by the game flow work: the rest of the free-track count, the next level, the screen after it.
-void finishWon(GameState&) {}
+void phaseTimersStep(GameState& game) {
+    if (game.levelUpTimer.hasEnded(game.now) && game.winTimer.start == Interval::kNever)
+        game.winTimer.restart(game.now, 5000);
+    if (game.now == int64_t(game.winTimer.start) + 500) game.winShown = true;
+}
 
-// Filled by the game flow work: a life is taken and the level retried, or the game is over.
-void finishLost(GameState&) {}
+void announcementsStep(GameState& game) {
+    const int32_t t = game.now;
+    if (t == int64_t(game.defeatTimer.start) + 1000) {
+        hudShow(game, "bonus");
+        const int lives = gProfile.lives[kModeAdventure];
+        if (game.mode() == kModeAdventure && lives > 1) {
+            const char16_t* format = nullptr;
+            int x = 0, y = 0;
+            char16_t text[kMessageTextLimit + 1];
+            if (game.host && game.host->hudElement("you_have", format, x, y)) {
+                formatCount(text, kMessageTextLimit + 1, format, lives);
+                showPair(game, "left_life", "you_have", 5600, text);
+            }
+        } else if (game.mode() == kModeAdventure && lives == 1) {
+            showPair(game, "life_left", "last", 5600);
+        } else {
+            showPair(game, "over", "game", 5600);
+        }
+    }
+    if (t == int64_t(game.openingTimer.start) + 1000) {
+        if (game.mode() == kModeStrategy) {
+            showPair(game, "fish", "save", 5600);
+        } else {
+            showPair(game, "ready", "get", 5600);
+        }
+    }
+    if (t == int64_t(game.openingTimer.start) + 8500) hideMessages(game);
+}
 
-// Filled by the game flow work: the free-track count paid as a bonus.
-void winSequenceStep(GameState&) {}
+void openingCloseStep(GameState& game) {
+    if (game.now != int64_t(game.openingTimer.start) + 6000) return;
+    hideMessages(game);
+    showPair(game, "o", "g", 2000);
+}
 
-// Filled by the game flow work: the chains are swallowed by the finish hole.
-void defeatSequenceStep(GameState&) {}
+void playTests(GameState& game) {
+    const int onTracks = pearlsOnTracks(game);
+    if (game.winTimer.start == Interval::kNever &&
+        ((onTracks == 0 && game.spawned >= game.config.nElem) ||
+         (game.mode() == kModeStrategy && game.targetsLeft == 0))) {
+        levelUp(game);
+    } else if (!game.isWon() && puzzleOutOfShots(game) && !game.isQuakeRunning()) {
+        bool resting = true;
+        for (const Pearl& p : game.pearls) resting = resting && (p.state == kPearlFree || p.state == kPearlOnTrack);
+        if (resting) defeat(game);
+    }
+    const int m = game.mode();
+    if ((m == kModeAdventure || m == kModePuzzle) && game.host && game.config.nElem > 0)
+        game.host->hudSetValue("bar", 1.0f - float(game.spawned - onTracks) / float(game.config.nElem));
+}
 
-// Filled by the game flow work, with the targets' own records.
-void createTargets(GameState&) {}
+void winSequenceStep(GameState& game) {
+    const int32_t t = game.now;
+    if (t >= int64_t(game.winTimer.start) + 5000) {
+        finishWon(game);
+        return;
+    }
+    const int m = game.mode();
+    if (gProfile.level[m] == kLastLevel) {
+        hudShow(game, "congr");
+        hudShow(game, "you_win");
+        return;
+    }
+    hudShow(game, "bonus");
+    hudShow(game, "bonusNumber");
+    if (m != kModeStrategy) hudShow(game, "bonustitle");
+    if (m == kModeStrategy) {
+        if (t == int64_t(game.winTimer.start) + 500) showPair(game, "lup", "leve", 5600);
+        return;
+    }
+    if (countPass(game) > 0 && gameResources().bonusScore) sndStart(gameResources().bonusScore, -1);
+}
 
-// Filled by the game flow work.
-void armTargetsNear(GameState&, Vec2) {}
+void finishWon(GameState& game) {
+    if (game.host && game.host->finished) return;
+    if (gameResources().bonusScore) sndStop(gameResources().bonusScore);
+    const int m = game.mode();
+    if (m != kModeStrategy)
+        while (countPass(game) > 0) {
+        }
+    if (gProfile.level[m] < kLastLevel) gProfile.score[m] += game.levelBonus;
+    gProfile.level[m] += 1;
+    SaveProfiles();
+    if (game.host) {
+        game.host->finished = true;
+        game.host->leaveWon(game.now, game.bestShot, game.boss != nullptr);
+    }
+}
 
-// Filled by the game flow work.
-void popTargetsNear(GameState&, Vec2) {}
+void finishLost(GameState& game) {
+    if (game.host && game.host->finished) return;
+    const int m = game.mode();
+    gProfile.lives[m] -= 1;
+    SaveProfiles();
+    const bool retry = m == kModeAdventure && gProfile.lives[m] >= 0;
+    if (!retry) gameMusicPlay("gameover");
+    if (game.host) {
+        game.host->finished = true;
+        game.host->leaveLost(retry);
+    }
+}
+
+void defeatSequenceStep(GameState& game) {
+    const int32_t t = game.now;
+    const int32_t start = game.defeatTimer.start;
+    if (t >= int64_t(start) + 5000) {
+        finishLost(game);
+        return;
+    }
+    if (puzzleOutOfShots(game)) {
+        for (int k = 0; k < game.trackCount; ++k)
+            if (game.tracks[k].head >= 0) game.popPearl(game.tracks[k].head);
+        return;
+    }
+    if (t - start < 500) {
+        for (int k = 0; k < game.trackCount; ++k) {
+            const Track& track = game.tracks[k];
+            const int front = chainFront(game, track.head);
+            if (front < 0) continue;
+            const int w = track.finishW < 0 ? -track.finishW : track.finishW;
+            const int h = track.finishH < 0 ? -track.finishH : track.finishH;
+            const int cx = track.finishX + w / 2, cy = track.finishY + h / 2;
+            const int dx = roundToInt(game.pearls[front].pos.x) - cx;
+            const int dy = roundToInt(game.pearls[front].pos.y) - cy;
+            if (int64_t(dx) * dx + int64_t(dy) * dy < int64_t(w / 2 + 16) * (h / 2)) {
+                gamePlayIfIdle("move_forward");
+                game.popPearl(front);
+            }
+        }
+        return;
+    }
+    Interval swallow;
+    swallow.restart(start, 3500);
+    const float p = swallow.progress(t);
+    for (int k = 0; k < game.trackCount; ++k) {
+        const Track& track = game.tracks[k];
+        const float limit = float(track.path.trackLength()) * (1.0f - p);
+        const int edge = int(limit < 0 ? limit - 0.5f : limit + 0.5f);
+        for (int q = track.head; q >= 0;) {
+            const int next = game.pearls[q].next;
+            if (game.pearls[q].dist > Fixed::fromInt(edge)) {
+                gamePlayIfIdle("move_forward");
+                game.popPearl(q);
+            }
+            q = next;
+        }
+    }
+}
+
+void createTargets(GameState& game) {
+    if (!game.host) return;
+    const PointPairList& list = game.config.puzzlepoint;
+    Vec2 points[kTargetLimit];
+    Vec2 shapes[kTargetLimit];
+    const int n = list.count < kTargetLimit ? list.count : kTargetLimit;
+    for (int i = 0; i < n; ++i) {
+        points[i] = list.points[i];
+        shapes[i] = list.vectors[i];
+    }
+    game.host->targets.create(points, shapes, n);
+}
+
+void armTargetsNear(GameState& game, Vec2 pos) {
+    if (game.host) game.host->targets.armNear(pos);
+}
+
+void popTargetsNear(GameState& game, Vec2 pos) {
+    if (game.host) game.targetsLeft -= game.host->targets.popNear(pos);
+}
 
 }  // namespace nacre

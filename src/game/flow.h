@@ -1,5 +1,6 @@
-// The phases of a level as the chains and the gun reach them: defeat, the early finish of a
-// won or lost level, and the strategy targets that the marker arms and the pops free.
+// The phases of a level on the game screen's clock: the opening announcements, play with its
+// won and out-of-shots tests, the level-up, the win with its free-track count, the defeat into
+// the finish hole, the strategy targets, and the hand-over to the screen that follows.
 #pragma once
 
 #include "core/vec2.h"
@@ -8,19 +9,33 @@ namespace nacre {
 
 class GameState;
 
+// The level's goal is reached: the level-up pause starts (once).
+void levelUp(GameState& game);
 // A chain reached its finish (or the shots ran out): the defeat phase starts now.
 void defeat(GameState& game);
 void finishWon(GameState& game);
+void finishLost(GameState& game);
+
+// Step 6 of the update: the win starts when the level-up pause has ended.
+void phaseTimersStep(GameState& game);
+// Step 8: the announcements at their fixed times.
+void announcementsStep(GameState& game);
+// Step 12: the opening's second pair.
+void openingCloseStep(GameState& game);
+// The tests at the end of play: won, puzzle out of shots, the progress bar.
+void playTests(GameState& game);
 // One step of the win count and of the defeat sequence, which replace play.
 void winSequenceStep(GameState& game);
 void defeatSequenceStep(GameState& game);
-void finishLost(GameState& game);
 
 // Strategy mode: one target per entry of the level's point-pair list.
 void createTargets(GameState& game);
 // Strategy mode: targets near the marker's position while it is visible appear.
 void armTargetsNear(GameState& game, Vec2 pos);
-// Strategy mode: armed targets within 21 pixels of a popping pearl are freed.
+// Strategy mode: floating targets within 21 pixels of a popping pearl are freed.
 void popTargetsNear(GameState& game, Vec2 pos);
+
+// Pearls of the pool sitting on a track (in a chain: on it, being inserted or dying).
+int pearlsOnTracks(const GameState& game);
 
 }  // namespace nacre

@@ -17,6 +17,7 @@
 namespace nacre {
 
 struct Boss;
+class GameHost;
 class Sprite;
 
 constexpr int kTrackLimit = 3;
@@ -172,6 +173,10 @@ public:
 
     std::unique_ptr<Boss> boss;
     Aquatik creature;
+
+    // The screen that shows the level (HUD, messages, effects, targets, routes); null when the
+    // level runs on its own.
+    GameHost* host = nullptr;
 };
 
 }  // namespace nacre

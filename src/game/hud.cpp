@@ -1,9 +1,13 @@
-// HUD texts of the gameplay.
+// HUD texts of the gameplay, onto the screen's elements.
 #include "game/hud.h"
+
+#include "game/game_host.h"
+#include "game/game_state.h"
 
 namespace nacre {
 
-// Filled by the game screen work, which builds the HUD from "data\interface.ini".
-void hudSetText(GameState&, const char*, const char*) {}
+void hudSetText(GameState& game, const char* element, const char* text) {
+    if (game.host) game.host->hudSetText(element, text);
+}
 
 }  // namespace nacre

@@ -1,15 +1,20 @@
-// The message panel as the gameplay calls it.
+// The message panel as the gameplay calls it: onto the panel of the screen showing the level.
 #include "game/messages.h"
+
+#include "game/game_host.h"
+#include "game/game_state.h"
 
 namespace nacre {
 
 GameTexts gGameTexts;
 
-// Filled by the game screen work: the ten message entries and their phases.
-void showMessage(GameState&, const char*, const char*, const char16_t*, int, int, int, int, int, int, int, int,
-                 int) {}
+void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
+                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY) {
+    if (game.host) game.host->messages.show(endImage, stretchImage, text, inTime, fromX, fromY, holdTime, x, y, outTime, toX, toY);
+}
 
-// Filled by the game screen work.
-void hideMessages(GameState&) {}
+void hideMessages(GameState& game) {
+    if (game.host) game.host->messages.hideAll();
+}
 
 }  // namespace nacre

@@ -1,0 +1,38 @@
+// What a level needs of the screen that shows it: the HUD elements by name, the message
+// panel, the particle pools and the strategy targets, and the way out when the level ends.
+// The game screen provides it; a level run without a screen (tests, benchmarks) has none, and
+// then the effects, texts and routes simply do nothing.
+#pragma once
+
+#include "game/message_panel.h"
+#include "game/particles.h"
+#include "game/targets.h"
+
+namespace nacre {
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // HUD elements by name (letter case ignored); an unknown name does nothing.
+    virtual void hudSetText(const char* element, const char* text) = 0;
+    virtual void hudSetValue(const char* element, float value) = 0;
+    virtual void hudShow(const char* element, bool shown) = 0;
+    // The element's text and position; false for an unknown name.
+    virtual bool hudElement(const char* element, const char16_t*& text, int& x, int& y) = 0;
+
+    // The level is over: won (the profile already advanced and saved) or lost.
+    virtual void leaveWon(int playTimeMs, int bestShot, bool stage) = 0;
+    // retry: the same level again; otherwise the game is over.
+    virtual void leaveLost(bool retry) = 0;
+
+    // Set once the level has handed over to the next screen; nothing may finish it again.
+    bool finished = false;
+    // The game's particle pool (drawn first among the effects) and its second pool.
+    ParticlePool particles;
+    ParticlePool effects;
+    MessagePanel messages;
+    StrategyTargets targets;
+};
+
+}  // namespace nacre

@@ -1,0 +1,51 @@
+// The game screen's shared resources: pictures, fonts, the second sound library, the kept
+// sounds and the particle emitter templates, loaded by the first game screen of the run and
+// released once at shut-down.
+#pragma once
+
+#include "game/particles.h"
+
+namespace nacre {
+
+class Font;
+class Sprite;
+struct Sound;
+
+enum GameEmitterIndex { kEmitSparkDot, kEmitSparkStar, kEmitPearl, kEmitTrail, kEmitBigBubble, kEmitSmallBubble, kEmitCount };
+
+struct GameResources {
+    Sprite* gunStop = nullptr;
+    Sprite* gunShot = nullptr;
+    Sprite* gunWin = nullptr;
+    Sprite* gunLose = nullptr;
+    Sprite* mob = nullptr;
+    Sprite* mobLastic = nullptr;
+    Sprite* shell = nullptr;
+    Sprite* marker = nullptr;
+    Sprite* bubbles = nullptr;
+    Sprite* soapBubble = nullptr;
+    Sprite* caustic = nullptr;
+    Sprite* stone = nullptr;
+    Sprite* rain = nullptr;
+    Sprite* rainAdd = nullptr;
+    Sprite* shadow = nullptr;
+    Sprite* ring = nullptr;
+    Sprite* flare = nullptr;
+    Sprite* bonusGlow = nullptr;
+    Sprite* redGlow = nullptr;
+    Sprite* smallFish = nullptr;
+    Font* fontGame = nullptr;
+    Font* fontLevel = nullptr;
+    Sound* move = nullptr;
+    Sound* bonusScore = nullptr;
+    Emitter emitters[kEmitCount];
+    bool loaded = false;
+};
+
+GameResources& gameResources();
+// Loads everything once; later calls do nothing.
+void loadGameResources();
+// Shut-down: releases what loadGameResources took.
+void releaseGameResources();
+
+}  // namespace nacre

@@ -1,0 +1,77 @@
+// Particle emission, movement, ageing and drawing.
+#include "game/particles.h"
+
+#include "core/trig.h"
+#include "gfx/draw.h"
+#include "gfx/sprite.h"
+
+namespace nacre {
+
+int32_t ParticlePool::draw() {
+    seed = int32_t(uint32_t(seed) * 214013u + 2531011u);
+    return seed >> 16;
+}
+
+void ParticlePool::Emit(Emitter& e) {
+    e.carry = e.carry + Fixed::fromRaw(spreadBy(e.rate.raw(), e.rateSpread.raw(), draw()));
+    while (e.carry.raw() >= Fixed::kOne) {
+        // A full pool recycles its first particle.
+        while (searchFrom < kParticleLimit && entries[searchFrom].emitter) ++searchFrom;
+        if (searchFrom >= kParticleLimit) searchFrom = 0;
+        Particle& p = entries[searchFrom];
+        p.emitter = &e;
+        p.life = Fixed();
+        const int32_t life = spreadBy(e.lifeMs, e.lifeSpread, draw());
+        p.lifeStep = Fixed::fromRaw(life > 0 ? 102400 / life : Fixed::kOne);
+        p.x = Fixed::fromInt(spreadBy(e.ex, e.spreadX, draw()));
+        p.y = Fixed::fromInt(spreadBy(e.ey, e.spreadY, draw()));
+        p.jitter = Fixed::fromInt(int32_t(int64_t(e.jitterSpread.raw() >> 12) * draw() / 32768));
+        if (e.speed.raw() == 0 && e.speedSpread.raw() == 0) {
+            p.vx = p.vy = Fixed();
+        } else {
+            const int32_t s = spreadBy(e.speed.raw(), e.speedSpread.raw(), draw());
+            const int a = spreadBy(e.angle, e.angleSpread, draw()) & (kAngleSteps - 1);
+            p.vx = Fixed::fromRaw(int32_t(uint32_t(cosTable[a].raw() >> 6) * uint32_t(s >> 6)));
+            p.vy = Fixed::fromRaw(int32_t(uint32_t(sinTable[a].raw() >> 6) * uint32_t(s >> 6)));
+        }
+        e.carry -= Fixed::fromRaw(Fixed::kOne);
+    }
+}
+
+void ParticlePool::Update(int ms) {
+    clock += ms;
+    searchFrom = 0;
+    for (Particle& p : entries) {
+        if (!p.emitter) continue;
+        const int32_t shake = int32_t(int64_t(p.jitter.raw() >> 12) * draw() / 32768);
+        p.x = p.x + p.vx + Fixed::fromInt(shake);
+        p.y += p.vy;
+        p.vx = mul(p.emitter->drag, p.vx);
+        p.vy = mul(p.emitter->drag, p.vy);
+        p.life += p.lifeStep;
+        if (p.life.raw() >= Fixed::kOne) p.emitter = nullptr;
+    }
+}
+
+void ParticlePool::Draw() const {
+    for (const Particle& p : entries) {
+        if (!p.emitter || !p.emitter->sprite) continue;
+        Sprite* sprite = p.emitter->sprite;
+        const int time = int(int64_t(grSpriteCycleTime(sprite)) * p.life.raw() >> 12);
+        grDrawSpriteColor(p.emitter->mode, (p.x.raw() >> 12) - sprite->width / 2,
+                          (p.y.raw() >> 12) - sprite->frameHeight / 2, sprite, 0, time);
+    }
+}
+
+void ParticlePool::forget(const Emitter& emitter) {
+    for (Particle& p : entries)
+        if (p.emitter == &emitter) p.emitter = nullptr;
+}
+
+int ParticlePool::liveCount() const {
+    int n = 0;
+    for (const Particle& p : entries) n += p.emitter ? 1 : 0;
+    return n;
+}
+
+}  // namespace nacre
