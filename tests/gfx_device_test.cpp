@@ -9,7 +9,7 @@
 
 #include "gfx/atlas.h"
 #include "gfx/screenshot.h"
-#include "gfx_device.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 
 namespace nacre {

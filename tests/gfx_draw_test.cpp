@@ -3,7 +3,7 @@
 // pictures split over pieces, blending modes.
 #include <gmock/gmock.h>
 
-#include "gfx_device.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 
 namespace nacre {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gfx/screenshot.h"
-#include "gfx_device.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 
 namespace nacre {

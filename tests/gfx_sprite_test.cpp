@@ -7,32 +7,15 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ini.h"
-#include "core/paths.h"
 #include "gfx/atlas.h"
-#include "gfx/gfx.h"
 #include "gfx/sprite_store.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
-#include "platform/message_box.h"
-#include "support/temp_dir.h"
 
 namespace nacre {
 namespace {
 
-class SpriteStore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::setMessageBoxesHeadless(true);
-        setDataDir(data.path());
-        setUserDir(user.path());
-    }
-    void TearDown() override {
-        grDone();
-        iniFreeCache();
-    }
-    test::TempDir data;
-    test::TempDir user;
-};
+class SpriteStore : public test::NullDevice {};
 
 TEST_F(SpriteStore, LoadsSizesFromTheFileAndSharesByName) {
     data.write("pic.tga", test::solidTga(40, 30, 0x336699));
