@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include <chrono>
 #include <thread>
@@ -304,7 +305,8 @@ TEST_F(SoundWithoutDeviceTest, EveryOperationWorksOnTheObjects) {
 }
 
 TEST_F(SoundWithoutDeviceTest, TheDummyDriverRunsTheRealDeviceAndThread) {
-    // The tests run with SDL's dummy audio driver: a device that plays into nothing.
+    // SDL's dummy audio driver: a device that plays into nothing, on its own audio thread.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     sndInit();
     ASSERT_TRUE(sndAvailable());
     data_.write("loop.ogg", test::oggFile(2, 44100, 4410));
