@@ -319,9 +319,11 @@ TEST_F(SoundWithoutDeviceTest, TheDummyDriverRunsTheRealDeviceAndThread) {
     for (int i = 0; i < 200 && sndIsPlaying(effect); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(sndIsPlaying(effect));
     // And for the thread to advance the fade while the device plays the stream.
-    for (int i = 0; i < 200 && music->fadeTimer == 1000; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const auto fadeTimer = [&] {
+        std::lock_guard lock(soundLock());
+        return music->fadeTimer;
+    };
+    for (int i = 0; i < 200 && fadeTimer() == 1000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     {
         std::lock_guard lock(soundLock());
         EXPECT_LT(music->fadeTimer, 1000);
