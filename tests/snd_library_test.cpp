@@ -129,6 +129,10 @@ TEST_F(LibraryTest, PlayByNameCollectsStoppedInstances) {
     ASSERT_NE(click, nullptr);
     EXPECT_TRUE(click->flags & (kSoundAuto | kSoundIsPlay));
     EXPECT_TRUE(sndIsPlaying(click));
+    // It is heard from the first frame of the next device buffer on.
+    const auto heard = render(kDeviceFrames);
+    EXPECT_NE(heard[2], 0);
+    EXPECT_EQ(heard[0], 0);  // the tone starts at a zero crossing
     // A name that is no item is taken as a file name; a missing file still gives a sound.
     Sound* file = sndPlay("data/snd/a.wav");
     EXPECT_STREQ(file->id, "data/snd/a.wav");
@@ -139,7 +143,7 @@ TEST_F(LibraryTest, PlayByNameCollectsStoppedInstances) {
 
     sndCollect();  // only the silent one has stopped
     EXPECT_EQ(listedCount(), entries + 2);
-    render(2205 * 2 + 10);  // 0.1 s at 22050 Hz is 0.2 s of mix
+    render(2205 * 2 - kDeviceFrames + 10);  // 0.1 s at 22050 Hz is 0.2 s of mix
     EXPECT_EQ(sndPlay(""), nullptr);
     EXPECT_EQ(sndPlay(nullptr), nullptr);
     EXPECT_EQ(listedCount(), entries);
