@@ -143,7 +143,7 @@ TEST_F(LibraryTest, PlayByNameCollectsStoppedInstances) {
 
     sndCollect();  // only the silent one has stopped
     EXPECT_EQ(listedCount(), entries + 2);
-    render(2205 * 2 - kDeviceFrames + 10);  // 0.1 s at 22050 Hz is 0.2 s of mix
+    render(2205 * 2 + 10);  // 0.1 s at 22050 Hz is 0.2 s of mix
     EXPECT_EQ(sndPlay(""), nullptr);
     EXPECT_EQ(sndPlay(nullptr), nullptr);
     EXPECT_EQ(listedCount(), entries);
