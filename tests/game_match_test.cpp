@@ -193,5 +193,14 @@ TEST_F(MatchTest, PoppedPearlsLeaveTheChainAfter250ms) {
     EXPECT_EQ(g->pearls[flying].state, kPearlFree);
 }
 
+TEST_F(MatchTest, AFreedPearlMatchesNothingThroughItsOldLinks) {
+    auto g = level();
+    const std::vector<int> ids = chain(*g, {0, 0, 0});
+    const int gone = put(*g, 0, 196_fx, 0);
+    g->unlinkPearl(gone);  // keeps its own links, as a shot taken by a collapse does
+    EXPECT_FALSE(g->checkMatch(gone, 0));
+    for (int p : ids) EXPECT_EQ(g->pearls[p].state, kPearlOnTrack);
+}
+
 }  // namespace
 }  // namespace nacre

@@ -148,7 +148,7 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
     const Pearl& a = pearls[moving];
     if (a.colour != pearls[other].colour) {
         gamePlayAt("collision", a.pos.x);
-    } else if (a.state == kPearlFree || !checkMatch(moving, 0)) {
+    } else if (!checkMatch(moving, 0)) {
         gamePlayIfIdleAt("collision", a.pos.x);
     }
 }

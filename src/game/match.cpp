@@ -56,10 +56,12 @@ int GameState::countRun(int p, bool forward, int& end) const {
 }
 
 bool GameState::checkMatch(int p, int matchMode) {
+    Pearl& pearl = pearls[p];
+    // A pearl that a collapse has just taken away has no neighbours left to match.
+    if (pearl.state == kPearlFree) return false;
     popCount = 0;
     int bonusPoints = 0;
     bool collapsed = false;
-    Pearl& pearl = pearls[p];
     if (pearl.kind == kKindMulticolour && pearl.state != kPearlOnTrack) {
         shotPending = false;
         return false;
