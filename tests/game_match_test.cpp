@@ -78,7 +78,11 @@ TEST_F(MatchTest, ADyingPearlStopsTheWalk) {
 }
 
 TEST_F(MatchTest, TheLastMultiplierInTheRunWins) {
-    struct Case { int first; int last; int multiplier; };
+    struct Case {
+        int first;
+        int last;
+        int multiplier;
+    };
     for (const Case& c : {Case{kKindX3, kKindX2, 2}, Case{kKindX2, kKindX3, 3}, Case{kKindPlain, kKindX3, 3}}) {
         auto g = level();
         const std::vector<int> ids = chain(*g, {0, 0, 0});
@@ -142,7 +146,11 @@ TEST_F(MatchTest, TheGunTakesTheLowestColourLeftWhenItsOwnIsGone) {
 }
 
 TEST_F(MatchTest, WiderModesTakeTheRunsOnBothSides) {
-    struct Case { int mode; int tested; std::vector<int> gone; };
+    struct Case {
+        int mode;
+        int tested;
+        std::vector<int> gone;
+    };
     const Case cases[] = {
         {1, 2, {0, 1, 2, 3}},  // a pair of reds with the blue run behind and the red run ahead
         {1, 4, {}},            // no neighbour of its colour: nothing

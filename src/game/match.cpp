@@ -68,9 +68,11 @@ bool GameState::checkMatch(int p, int matchMode) {
     }
     if (pearl.kind == kKindAquabomb) {
         gamePlayIfIdleAt("bomb_aqua", pearl.pos.x);
-        bonusPoints = areaBlast(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindAquabomb, mode()));
+        bonusPoints =
+            areaBlast(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindAquabomb, mode()));
     } else if (pearl.kind == kKindStone) {
-        bonusPoints = stoneHit(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindRocket, mode()));
+        bonusPoints =
+            stoneHit(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindRocket, mode()));
     }
     if (popCount >= 10) gamePlayIfIdle("manyball");
 

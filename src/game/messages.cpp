@@ -6,8 +6,7 @@ namespace nacre {
 GameTexts gGameTexts;
 
 // Filled by the game screen work: the ten message entries and their phases.
-void showMessage(GameState&, const char*, const char*, const char16_t*, int, int, int, int, int, int, int, int,
-                 int) {}
+void showMessage(GameState&, const char*, const char*, const char16_t*, int, int, int, int, int, int, int, int, int) {}
 
 // Filled by the game screen work.
 void hideMessages(GameState&) {}

@@ -63,8 +63,8 @@ void loadTrack(TrackPath& track, const char* path, int xoff, int yoff, int xmul,
 void TrackPath::drawTrack(int dx, int dy) const {
     constexpr uint32_t kOpaqueRed = 0xFFFF0000u;
     for (int k = 1; k < count; ++k) {
-        gameDrawLine(floorToInt(points[k - 1].x) + dx, floorToInt(points[k - 1].y) + dy,
-                     floorToInt(points[k].x) + dx, floorToInt(points[k].y) + dy, kOpaqueRed);
+        gameDrawLine(floorToInt(points[k - 1].x) + dx, floorToInt(points[k - 1].y) + dy, floorToInt(points[k].x) + dx,
+                     floorToInt(points[k].y) + dy, kOpaqueRed);
     }
 }
 
