@@ -9,7 +9,11 @@ namespace nacre {
 namespace {
 
 TEST(FixedTest, RoundingRules) {
-    struct Case { int32_t raw; int rounded; int floored; };
+    struct Case {
+        int32_t raw;
+        int rounded;
+        int floored;
+    };
     const Case cases[] = {
         {-2048, 0, -1}, {-2049, -1, -1}, {6144, 2, 1}, {-1024, 0, -1}, {4095, 1, 0}, {0, 0, 0},
     };
@@ -53,11 +57,19 @@ TEST(TrigTest, ListedTableEntries) {
 
 TEST(TrigTest, DirectionsWrapAndRound) {
     buildTrigTables();
-    struct Case { Fixed angle; int32_t x; int32_t y; };
+    struct Case {
+        Fixed angle;
+        int32_t x;
+        int32_t y;
+    };
     const Case cases[] = {
-        {1024_fx, 0, 4096}, {0_fx, 0, 4096}, {-1024_fx, 0, 4096},
-        {256_fx, 4095, 0}, {-256_fx, -4095, 0},
-        {Fixed::fromRaw(256 * 4096 - 2048), 4095, 0}, {Fixed::fromRaw(256 * 4096 - 2049), 4095, 25},
+        {1024_fx, 0, 4096},
+        {0_fx, 0, 4096},
+        {-1024_fx, 0, 4096},
+        {256_fx, 4095, 0},
+        {-256_fx, -4095, 0},
+        {Fixed::fromRaw(256 * 4096 - 2048), 4095, 0},
+        {Fixed::fromRaw(256 * 4096 - 2049), 4095, 25},
     };
     for (const Case& c : cases) {
         const Vec2 d = dirFromAngle(c.angle);

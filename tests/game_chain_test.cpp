@@ -30,7 +30,10 @@ protected:
 };
 
 TEST_F(ChainTest, PearlsEnterAtTheStartOrTouchingTheTail) {
-    struct Case { int tail; int32_t spawnAt; };  // tail -1: empty track; spawnAt -1: none
+    struct Case {
+        int tail;
+        int32_t spawnAt;
+    };  // tail -1: empty track; spawnAt -1: none
     const Case cases[] = {{-1, 0}, {10, -1}, {31, -1}, {32, 0}, {40, 8}, {63, 31}, {64, 0}, {90, 0}};
     for (const Case& c : cases) {
         auto g = restingLevel("nElem=10\n");
@@ -129,7 +132,7 @@ TEST_F(ChainTest, EqualColoursRollBackUntilContact) {
     EXPECT_EQ(moved[2], -16518);  // about -4.03
     for (int i = 0; i < 40 && g->pearls[front].dist - g->pearls[rest].dist > 32_fx; ++i) steps(*g, front, 1);
     EXPECT_EQ(g->pearls[rest].dist, 100_fx);
-    EXPECT_EQ(g->pearls[front].dist, 132_fx);  // stopped touching the rear segment
+    EXPECT_EQ(g->pearls[front].dist, 132_fx);              // stopped touching the rear segment
     EXPECT_EQ(g->pearls[rest].vel, g->pearls[front].vel);  // and handed it its momentum
     EXPECT_LT(g->pearls[rest].vel.raw(), 0);
     EXPECT_EQ(g->pearls[front].state, kPearlOnTrack);  // two of a colour do not collapse
@@ -141,11 +144,15 @@ TEST_F(ChainTest, TunnelsShrinkAndHidePearls) {
     g->tracks[0].tunnels[0] = {100, 200};
     g->tracks[0].tunnels[1] = {300, 0};  // ends the list
     g->tracks[0].tunnels[2] = {400, 500};
-    struct Case { int32_t distRaw; int size; bool visible; };
+    struct Case {
+        int32_t distRaw;
+        int size;
+        bool visible;
+    };
     const Case cases[] = {
-        {91 * 4096, 32, true},  {97 * 4096, 12, true},  {100 * 4096, 0, true}, {101 * 4096, 32, false},
-        {199 * 4096, 32, false}, {200 * 4096, 0, true}, {205 * 4096, 20, true}, {208 * 4096, 32, true},
-        {97 * 4096 - 2049, 16, true},  // rounds to 96
+        {91 * 4096, 32, true},   {97 * 4096, 12, true},   {100 * 4096, 0, true},
+        {101 * 4096, 32, false}, {199 * 4096, 32, false}, {200 * 4096, 0, true},
+        {205 * 4096, 20, true},  {208 * 4096, 32, true},  {97 * 4096 - 2049, 16, true},  // rounds to 96
         {398 * 4096, 32, true},
     };
     for (const Case& c : cases) {

@@ -29,10 +29,15 @@ protected:
 };
 
 TEST_F(GunTest, KeysTurnFasterTheLongerTheyAreHeld) {
-    struct Case { float sensitivity; bool left; int held; int32_t turn; };
+    struct Case {
+        float sensitivity;
+        bool left;
+        int held;
+        int32_t turn;
+    };
     const Case cases[] = {
-        {1.0f, true, 0, 11468},      {1.0f, true, 100, 11468},  {1.0f, true, 500, 68808},
-        {1.0f, true, 1000, 126148},  {1.0f, true, 5000, 126148}, {0.5f, true, 500, 5734 + 2867 * 10},
+        {1.0f, true, 0, 11468},     {1.0f, true, 100, 11468},   {1.0f, true, 500, 68808},
+        {1.0f, true, 1000, 126148}, {1.0f, true, 5000, 126148}, {0.5f, true, 500, 5734 + 2867 * 10},
         {1.0f, false, 500, -68808},
     };
     for (const Case& c : cases) {
@@ -109,7 +114,10 @@ TEST_F(GunTest, ThePearlLeavesTheGun25msAfterTheCommand) {
 }
 
 TEST_F(GunTest, PuzzleShotsRunOut) {
-    struct Case { int nShot; int fired; };
+    struct Case {
+        int nShot;
+        int fired;
+    };
     for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{4, 3}}) {
         heard().clear();
         auto g = level(kModePuzzle, "nShot=" + std::to_string(c.nShot) + "\n");
@@ -171,7 +179,10 @@ TEST_F(GunTest, ShotLeavingTheScreenEndsTheStreak) {
 }
 
 TEST_F(GunTest, ShotInsertsOnTheNearerSideAndBehindWhenEquidistant) {
-    struct Case { int shotX; bool ahead; };
+    struct Case {
+        int shotX;
+        bool ahead;
+    };
     for (const Case& c : {Case{500, false}, Case{510, true}, Case{490, false}}) {
         auto g = level();
         const int p = put(*g, 0, 400_fx, 1);

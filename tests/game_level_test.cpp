@@ -18,7 +18,10 @@ using test::LevelFixture;
 TEST(ByTimeTest, ColourStepsAndLargeProducts) {
     LevelConfig c;
     c.TimeGamePlay = 60000;
-    struct Case { int32_t now; int colours; };
+    struct Case {
+        int32_t now;
+        int colours;
+    };
     const Case cases[] = {{0, 3}, {19975, 3}, {20000, 4}, {39975, 4}, {40000, 5}, {59975, 5}, {60000, 6}, {90000, 6}};
     for (const Case& k : cases) EXPECT_EQ(c.byTime(3, 6, k.now), k.colours) << k.now;
 
@@ -45,8 +48,9 @@ TEST(ByteSequenceTest, ScriptEndsAtTheFirstHighByte) {
 class LevelConfigTest : public LevelFixture {};
 
 TEST_F(LevelConfigTest, DefaultsFactorsAndRaises) {
-    writeSimpleLevel(kModeEndless, "TimeGamePlay=0\nvMinStart=1.0\nvMinFinish=0.5\nvMaxStart=10\nvMaxFinish=12\n"
-                                   "BubbleStart=5\nBubbleFinish=3\nBonusStart=4\nBonusFinish=2\nnShot=9\n");
+    writeSimpleLevel(kModeEndless,
+                     "TimeGamePlay=0\nvMinStart=1.0\nvMinFinish=0.5\nvMaxStart=10\nvMaxFinish=12\n"
+                     "BubbleStart=5\nBubbleFinish=3\nBonusStart=4\nBonusFinish=2\nnShot=9\n");
     gProfile.difficulty = 1;
     auto g = load();
     EXPECT_EQ(g->config.TimeGamePlay, 1200000);
@@ -71,8 +75,9 @@ TEST_F(LevelConfigTest, DefaultsFactorsAndRaises) {
 
 TEST_F(LevelConfigTest, MirroredGunAndFinish) {
     writeStraightTrack("line.txt", 3, 10);
-    writeLevel(kModeEndless, "xmul=-1\n",
-               "xgun=100\nygun=300\ntrack0=t0\n[t0]\ntrack=data/line.txt\nxFinish=50\nyFinish=20\nxsFinish=1\nysFinish=1\n");
+    writeLevel(
+        kModeEndless, "xmul=-1\n",
+        "xgun=100\nygun=300\ntrack0=t0\n[t0]\ntrack=data/line.txt\nxFinish=50\nyFinish=20\nxsFinish=1\nysFinish=1\n");
     auto g = load();
     EXPECT_EQ(g->gunX, 540);
     EXPECT_EQ(g->gunY, 300);
@@ -81,8 +86,9 @@ TEST_F(LevelConfigTest, MirroredGunAndFinish) {
     EXPECT_EQ(g->tracks[0].finishY, 20);
     EXPECT_EQ(g->tracks[0].path.points[0].x, 640_fx);
 
-    writeLevel(kModeEndless, "ymul=-1\n",
-               "xgun=100\nygun=300\ntrack0=t0\n[t0]\ntrack=data/line.txt\nxFinish=50\nyFinish=20\nxsFinish=1\nysFinish=1\n");
+    writeLevel(
+        kModeEndless, "ymul=-1\n",
+        "xgun=100\nygun=300\ntrack0=t0\n[t0]\ntrack=data/line.txt\nxFinish=50\nyFinish=20\nxsFinish=1\nysFinish=1\n");
     g = load();
     EXPECT_EQ(g->gunX, 100);
     EXPECT_EQ(g->gunY, 180);
@@ -161,9 +167,14 @@ TEST_F(LevelConfigTest, ModeExtras) {
 }
 
 TEST(PearlImageTest, Names) {
-    struct Case { int colour; int kind; int style; const char* name; };
+    struct Case {
+        int colour;
+        int kind;
+        int style;
+        const char* name;
+    };
     const Case cases[] = {
-        {0, 0, 2, "red_pearl2"}, {5, 0, 0, "purp_pearl0"}, {1, 7, 1, "blue_bomb"}, {3, 11, 0, "yellow_star"},
+        {0, 0, 2, "red_pearl2"}, {5, 0, 0, "purp_pearl0"}, {1, 7, 1, "blue_bomb"},       {3, 11, 0, "yellow_star"},
         {2, 5, 0, "color"},      {7, 12, 0, "aquabomb"},   {6, 9, 0, "white_colorbomb"}, {4, 10, 0, "pink_earthquake"},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,8 @@ protected:
         user_.write("profile.dat", file);
     }
     void writeGameIni(int current, int count) {
-        user_.write("game.ini", "[main]\niCurrentUser=" + std::to_string(current) +
-                                    "\niAll_Users=" + std::to_string(count) + "\n");
+        user_.write("game.ini",
+                    "[main]\niCurrentUser=" + std::to_string(current) + "\niAll_Users=" + std::to_string(count) + "\n");
         iniFreeCache();
     }
 
@@ -205,10 +205,15 @@ TEST_F(ProfileTest, CreateStopsAtSixteenPlayers) {
 TEST_F(ProfileTest, UpgradeLevelsAndBonusValues) {
     gProfile.mode = kModeAdventure;
     ResetUpgrades();
-    struct Case { int type; int level; int stored; int outside; };
+    struct Case {
+        int type;
+        int level;
+        int stored;
+        int outside;
+    };
     const Case cases[] = {
-        {1, 1, 3, 2}, {2, 2, 5, 3}, {4, 3, 11000, 5000}, {6, 1, 5000, 3000},
-        {7, 2, 128, 112}, {8, 3, 84, 32}, {10, 2, 2, 1}, {12, 1, 160, 160},
+        {1, 1, 3, 2},     {2, 2, 5, 3},   {4, 3, 11000, 5000}, {6, 1, 5000, 3000},
+        {7, 2, 128, 112}, {8, 3, 84, 32}, {10, 2, 2, 1},       {12, 1, 160, 160},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UpgradeLevel(c.type), 0) << c.type;

@@ -52,7 +52,13 @@ TEST(NumberScannerTest, TokensAndSeparators) {
 
 TEST_F(TrackTest, ThreePointFileAsDrawnAndMirrored) {
     const char* path = write("t.txt", "3 10\n0 0\n10 0\n20 0\n");
-    struct Case { int xmul; int ymul; int32_t x[3]; int32_t y; int32_t headingX; };
+    struct Case {
+        int xmul;
+        int ymul;
+        int32_t x[3];
+        int32_t y;
+        int32_t headingX;
+    };
     const Case cases[] = {
         {1, 1, {0, 10, 20}, 480, 4096},
         {-1, 1, {640, 630, 620}, 480, -4096},

@@ -10,12 +10,8 @@ namespace nacre {
 int bonusEffect(GameState& game, int p) {
     const Pearl& pearl = game.pearls[p];
     switch (pearl.kind) {
-        case kKindX2:
-            gamePlayIfIdleAt("bonus_2", pearl.pos.x);
-            return 2;
-        case kKindX3:
-            gamePlayIfIdleAt("bonus_3", pearl.pos.x);
-            return 3;
+        case kKindX2: gamePlayIfIdleAt("bonus_2", pearl.pos.x); return 2;
+        case kKindX3: gamePlayIfIdleAt("bonus_3", pearl.pos.x); return 3;
         default:
             // Filled by the bonus work: aim help, stop, back, bombs, stone, colours, quake, stars.
             return 0;

@@ -132,7 +132,8 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
         pearl.dist += delta;
         Track& track = tracks[pearl.track];
         track.front = std::max(track.front, pearl.dist);
-        if (pearl.state == kPearlOnTrack || pearl.state == kPearlDying) track.path.positionAt(pearl.dist, pearl.pos, pearl.dir);
+        if (pearl.state == kPearlOnTrack || pearl.state == kPearlDying)
+            track.path.positionAt(pearl.dist, pearl.pos, pearl.dir);
         if (pearl.dist.raw() < 0) {
             // Pushed off the start: it leaves the board and will enter again.
             if (pearl.kind == kKindStar) starCount -= 1;
@@ -148,7 +149,7 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
     const Pearl& a = pearls[moving];
     if (a.colour != pearls[other].colour) {
         gamePlayAt("collision", a.pos.x);
-    } else if (a.state == kPearlFree || !checkMatch(moving, 0)) {
+    } else if (!checkMatch(moving, 0)) {
         gamePlayIfIdleAt("collision", a.pos.x);
     }
 }
@@ -234,7 +235,8 @@ void GameState::updateChains(int32_t t) {
         const int length = track.path.trackLength();
         speed = vmax;
         if (length > 0)
-            speed = vmax - Fixed::fromRaw(int32_t(int64_t((vmax - vmin).raw() >> 6) * (track.front.raw() >> 6) / length));
+            speed =
+                vmax - Fixed::fromRaw(int32_t(int64_t((vmax - vmin).raw() >> 6) * (track.front.raw() >> 6) / length));
         track.front = Fixed();
 
         Pearl& head = pearls[track.head];
@@ -248,7 +250,8 @@ void GameState::updateChains(int32_t t) {
 
         Fixed v;
         if (t < s + kOpeningLength) {
-            v = config.VelocityStartMax - scaleBy(config.VelocityStartMax - config.VelocityStartMin, openingTimer.progress(t));
+            v = config.VelocityStartMax -
+                scaleBy(config.VelocityStartMax - config.VelocityStartMin, openingTimer.progress(t));
         } else {
             const bool pushed = head.dist - track.entry <= kDiameter && !isStopRunning() && !isBackRunning();
             v = pushed ? speed : Fixed();
@@ -306,16 +309,13 @@ void GameState::updatePearlsOnTrack(int32_t t) {
             case kPearlDying:
                 if (t - p.stamp >= 250) unlinkPearl(i);
                 break;
-            case kPearlFlying:
-                flyShot(i);
-                break;
+            case kPearlFlying: flyShot(i); break;
             case kPearlInserting:
                 insertionStep(i);
                 applyTunnels(pearls[i]);
                 checkMatch(i, 0);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -10,7 +10,9 @@ Sprite* gameLoadSprite(const char* name) { return grLoadSprite(name); }
 
 void gameReleaseSprite(Sprite* sprite) { grReleaseSprite(sprite); }
 
-void gameSetAnimation(Sprite* sprite, int cycleTime, int frameCount) { grSetSpriteAnimation(sprite, cycleTime, frameCount); }
+void gameSetAnimation(Sprite* sprite, int cycleTime, int frameCount) {
+    grSetSpriteAnimation(sprite, cycleTime, frameCount);
+}
 
 void gameSpriteSize(const Sprite* sprite, int& width, int& height) {
     width = sprite ? sprite->width : 0;

@@ -16,9 +16,7 @@ void watch(const char* name) {
 
 void setGameSoundWatcher(GameSoundWatcher watcher) { gWatcher = watcher; }
 
-float panOf(Fixed x) {
-    return float(int32_t(float((x - 320_fx).raw()) * 0.0015625f)) / 4096.0f;
-}
+float panOf(Fixed x) { return float(int32_t(float((x - 320_fx).raw()) * 0.0015625f)) / 4096.0f; }
 
 Sound* gamePlay(const char* name) {
     watch(name);

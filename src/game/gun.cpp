@@ -281,7 +281,8 @@ void GameState::insertionStep(int s) {
     const float half = g.toFloat() / 2.0f;
     const Fixed rise = Fixed::fromFloat(std::sqrt(std::max(0.0f, 1024.0f - half * half)));
     Vec2 w = setLength({d.y, -d.x}, rise);
-    const int64_t along = int64_t(w.x.raw() >> 6) * (shot.dir.x.raw() >> 6) + int64_t(w.y.raw() >> 6) * (shot.dir.y.raw() >> 6);
+    const int64_t along =
+        int64_t(w.x.raw() >> 6) * (shot.dir.x.raw() >> 6) + int64_t(w.y.raw() >> 6) * (shot.dir.y.raw() >> 6);
     if (along > 0) w = {-w.x, -w.y};
     shot.pos = prev.pos + div(d, 2_fx) + w;
 }

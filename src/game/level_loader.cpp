@@ -21,9 +21,7 @@ namespace {
 constexpr const char* kLevelsFile = "data/levels.ini";
 
 // The INI store's result buffer is shared: keep a copy.
-std::string text(const char* file, const char* section, const char* key) {
-    return iniGetString(file, section, key);
-}
+std::string text(const char* file, const char* section, const char* key) { return iniGetString(file, section, key); }
 
 void emptyGunPearls(GameState& g) {
     for (Pearl* p : {&g.current, &g.nextPearl, &g.spare}) p->empty();
@@ -140,7 +138,8 @@ void GameState::loadLevel(bool retry) {
     shakeNext = 50;
 
     const float stars = starFactor(difficulty());
-    if (m == kModeAdventure) config.scoreStars = int(float(iniGetInt(kModeFiles[kModeAdventure], section, "scoreStars")) * stars);
+    if (m == kModeAdventure)
+        config.scoreStars = int(float(iniGetInt(kModeFiles[kModeAdventure], section, "scoreStars")) * stars);
     if (m == kModeStrategy) {
         loadPointPairList(config.puzzlepoint, text(modeFile, section, "puzzlepoint").c_str(), 1, 1, 480);
         targetsLeft = config.puzzlepoint.count;

@@ -56,19 +56,23 @@ int GameState::countRun(int p, bool forward, int& end) const {
 }
 
 bool GameState::checkMatch(int p, int matchMode) {
+    Pearl& pearl = pearls[p];
+    // A pearl that a collapse has just taken away has no neighbours left to match.
+    if (pearl.state == kPearlFree) return false;
     popCount = 0;
     int bonusPoints = 0;
     bool collapsed = false;
-    Pearl& pearl = pearls[p];
     if (pearl.kind == kKindMulticolour && pearl.state != kPearlOnTrack) {
         shotPending = false;
         return false;
     }
     if (pearl.kind == kKindAquabomb) {
         gamePlayIfIdleAt("bomb_aqua", pearl.pos.x);
-        bonusPoints = areaBlast(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindAquabomb, mode()));
+        bonusPoints =
+            areaBlast(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindAquabomb, mode()));
     } else if (pearl.kind == kKindStone) {
-        bonusPoints = stoneHit(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindRocket, mode()));
+        bonusPoints =
+            stoneHit(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindRocket, mode()));
     }
     if (popCount >= 10) gamePlayIfIdle("manyball");
 

@@ -5,8 +5,8 @@ namespace nacre {
 
 class GameState;
 
-void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text,
-                 int inTime, int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY);
+void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
+                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY);
 // Every message that is entering or holding is asked to leave.
 void hideMessages(GameState& game);
 

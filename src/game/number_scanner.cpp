@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace nacre {
 
@@ -23,22 +24,21 @@ bool NumberScanner::nextToken(char* buffer, size_t capacity, size_t& length) {
     return true;
 }
 
-int NumberScanner::nextInt() {
+template <class T>
+T NumberScanner::next() {
     char token[kTokenLimit];
     size_t length = 0;
-    if (!nextToken(token, sizeof token, length)) return 0;
-    int value = 0;
+    if (!nextToken(token, sizeof token, length)) return T();
+    T value = T();
     const std::from_chars_result r = std::from_chars(token, token + length, value);
-    return r.ec == std::errc() ? value : 0;
+    if (r.ec != std::errc()) return T();
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return T();
+    }
+    return value;
 }
 
-double NumberScanner::nextReal() {
-    char token[kTokenLimit];
-    size_t length = 0;
-    if (!nextToken(token, sizeof token, length)) return 0.0;
-    double value = 0.0;
-    const std::from_chars_result r = std::from_chars(token, token + length, value);
-    return r.ec == std::errc() && std::isfinite(value) ? value : 0.0;
-}
+int NumberScanner::nextInt() { return next<int>(); }
+double NumberScanner::nextReal() { return next<double>(); }
 
 }  // namespace nacre

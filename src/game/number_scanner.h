@@ -22,6 +22,8 @@ public:
 private:
     // Copies the next token into buffer (cut to its size) and moves past it; false at the end.
     bool nextToken(char* buffer, size_t capacity, size_t& length);
+    template <class T>
+    T next();
 
     const uint8_t* data_;
     size_t size_;

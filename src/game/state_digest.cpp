@@ -83,8 +83,8 @@ uint64_t stateDigest(const GameState& g) {
     d.add(g.streak);
     d.add(g.bestShot);
     d.add(g.popCount);
-    for (const Interval* i : {&g.openingTimer, &g.levelUpTimer, &g.winTimer, &g.defeatTimer, &g.quakeTimer,
-                              &g.stopTimer, &g.backTimer})
+    for (const Interval* i :
+         {&g.openingTimer, &g.levelUpTimer, &g.winTimer, &g.defeatTimer, &g.quakeTimer, &g.stopTimer, &g.backTimer})
         d.add(*i);
     d.add(g.starCount);
     d.add(gProfile.score[g.mode()]);

@@ -63,40 +63,44 @@ void loadTrack(TrackPath& track, const char* path, int xoff, int yoff, int xmul,
 void TrackPath::drawTrack(int dx, int dy) const {
     constexpr uint32_t kOpaqueRed = 0xFFFF0000u;
     for (int k = 1; k < count; ++k) {
-        gameDrawLine(floorToInt(points[k - 1].x) + dx, floorToInt(points[k - 1].y) + dy,
-                     floorToInt(points[k].x) + dx, floorToInt(points[k].y) + dy, kOpaqueRed);
+        gameDrawLine(floorToInt(points[k - 1].x) + dx, floorToInt(points[k - 1].y) + dy, floorToInt(points[k].x) + dx,
+                     floorToInt(points[k].y) + dy, kOpaqueRed);
     }
 }
 
-void loadPointList(PointList& list, const char* path, int xmul, int ymul, int height) {
-    list = PointList();
+namespace {
+
+// Reads a count (clamped to the list's limit) and that many entries with readEntry(scan, k).
+template <class List, class ReadEntry>
+void loadList(List& list, const char* path, ReadEntry readEntry) {
+    list = List();
     std::vector<uint8_t> bytes;
     if (!readFile(path, bytes)) return;
     NumberScanner scan(bytes);
-    const int n = clampCount(scan.nextInt(), PointList::kLimit, path);
-    for (int k = 0; k < n; ++k) {
-        const int x = scan.nextInt();
-        const int y = scan.nextInt();
-        list.points[k] = {wholePixel(int64_t(x) * xmul), wholePixel((int64_t(height) - y) * ymul)};
-    }
+    const int n = clampCount(scan.nextInt(), List::kLimit, path);
+    for (int k = 0; k < n; ++k) readEntry(scan, k);
     list.count = int16_t(n);
 }
 
+}  // namespace
+
+void loadPointList(PointList& list, const char* path, int xmul, int ymul, int height) {
+    loadList(list, path, [&](NumberScanner& scan, int k) {
+        const int x = scan.nextInt();
+        const int y = scan.nextInt();
+        list.points[k] = {wholePixel(int64_t(x) * xmul), wholePixel((int64_t(height) - y) * ymul)};
+    });
+}
+
 void loadPointPairList(PointPairList& list, const char* path, int xmul, int ymul, int height) {
-    list = PointPairList();
-    std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return;
-    NumberScanner scan(bytes);
-    const int n = clampCount(scan.nextInt(), PointPairList::kLimit, path);
-    for (int k = 0; k < n; ++k) {
+    loadList(list, path, [&](NumberScanner& scan, int k) {
         const int x = scan.nextInt();
         const int y = scan.nextInt();
         const int u = scan.nextInt();
         const int v = scan.nextInt();
         list.points[k] = {wholePixel(int64_t(x) * xmul), wholePixel((int64_t(height) - y) * ymul)};
         list.vectors[k] = {wholePixel(u), wholePixel(v)};
-    }
-    list.count = int16_t(n);
+    });
 }
 
 }  // namespace nacre

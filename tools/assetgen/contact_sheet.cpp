@@ -56,6 +56,14 @@ void drawScaled(cairo_t* cr, cairo_surface_t* s, double sx, double sy, double sw
     cairo_restore(cr);
 }
 
+namespace fs = std::filesystem;
+
+fs::path fontMetrics(const fs::path& dataDir, const std::string& picture) {
+    fs::path p = dataDir / picture;
+    p.replace_extension(".fh");
+    return p;
+}
+
 void cellBackground(cairo_t* cr, double x, double y, double w, double h) {
     for (int j = 0; j < h / 8; ++j) {
         for (int i = 0; i < w / 8; ++i) {
@@ -64,6 +72,44 @@ void cellBackground(cairo_t* cr, double x, double y, double w, double h) {
             cairo_fill(cr);
         }
     }
+}
+
+// A sample line set in a font through its metrics, in each of its four variants, the way the
+// game draws text: pen advance = width + x offset + adjustment, codes up to 32 advance by half
+// the glyph height.
+int fontSample(cairo_t* cr, const std::filesystem::path& metricsFile, cairo_surface_t* glyphs, double x, double y) {
+    std::ifstream in(metricsFile);
+    int unused = 0, height = 0, count = 0;
+    in >> unused >> height >> count;
+    struct G { int x = 0, width = 0, offset = 0, adjust = 0; };
+    std::vector<G> table(256);
+    for (int i = 0; i < count; ++i) {
+        int code = 0, gx = 0, gy = 0, offset = 0, width = 0, adjust = 0;
+        in >> code >> gx >> gy >> offset >> width >> adjust;
+        if (code >= 0 && code < 256) table[code] = {gx, width, offset, adjust};
+    }
+    const char* sample = "Nacre: pearls of the deep! Level 12 \xc0\xe9\xee\xf5\xfc\xdf \x93quotes\x94";
+    const double scale = 2.0;
+    for (int v = 0; v < 4; ++v) {
+        double pen = x;
+        for (const unsigned char* c = reinterpret_cast<const unsigned char*>(sample); *c; ++c) {
+            if (*c <= 32) {
+                pen += scale * (height / 2);
+                continue;
+            }
+            const G& g = table[*c];
+            cairo_save(cr);
+            cairo_translate(cr, pen + scale * g.offset, y + v * height * scale);
+            cairo_scale(cr, scale, scale);
+            cairo_rectangle(cr, 0, 0, g.width, height);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, glyphs, -g.x, -v * height);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            pen += scale * (g.width + g.offset + g.adjust);
+        }
+    }
+    return static_cast<int>(4 * height * scale);
 }
 
 }  // namespace
@@ -98,7 +144,7 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
     }
 
     // A filtered sheet (a closer look at a few pictures) uses bigger cells.
-    const int kCell = only.empty() ? 150 : 300, kLabel = 14, kColumns = only.empty() ? 12 : 6,
+    const int kCell = only.empty() ? 150 : 660, kLabel = 14, kColumns = only.empty() ? 12 : 3,
               kWidth = kCell * kColumns;
     // Lay out: wide pictures take a full row, the rest fill the grid.
     struct Place { size_t entry; int x, y, w, h; };
@@ -111,6 +157,7 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
             const int h = std::min(kCell, static_cast<int>(std::ceil(static_cast<double>(p.height) * kWidth / p.width)) + 8);
             places.push_back({i, 0, y, kWidth, h});
             y += h + kLabel;
+            if (fs::exists(fontMetrics(dataDir, entries[i].name))) y += 2 * p.height + 16;
             continue;
         }
         places.push_back({i, column * kCell, y, kCell, kCell});
@@ -139,6 +186,11 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
             }
         } else {
             drawScaled(cr, s, 0, 0, p.width, p.height, place.x + 4, place.y + 4, place.w - 8, place.h - 8);
+        }
+        const std::filesystem::path metrics = fontMetrics(dataDir, e.name);
+        if (std::filesystem::exists(metrics) && place.w == kWidth) {
+            cellBackground(cr, 0, place.y + place.h + kLabel, kWidth, 2 * p.height + 8);
+            fontSample(cr, metrics, s, 8, place.y + place.h + kLabel + 4);
         }
         cairo_surface_destroy(s);
         const std::string label = e.name + "  " + std::to_string(p.width) + "x" + std::to_string(p.height) +

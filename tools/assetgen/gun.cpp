@@ -66,31 +66,54 @@ void eye(cairo_t* cr, double x, double y, Eyes look) {
     }
 }
 
+// Layout inside the 96-pixel frame: the coiled shell behind (top), the soft head in front
+// (bottom) with its eyes, the mouth at the lower edge where the loaded pearl waits just outside
+// the picture, and between shell and head a nacre cradle where the next pearl rests.
 void nautilus(cairo_t* cr, const Pose& pose) {
-    const double cx = kSize / 2, cy = 42 - pose.lift;
+    const double cx = kSize / 2, cy = 35 - pose.lift;
     const Rgb shellLight = mix(hexColour(0xffe2a8), hexColour(0xc8c8c8), pose.pale);
     const Rgb shellDark = mix(hexColour(0xd9772e), hexColour(0x707078), pose.pale);
     const Rgb stripe = mix(hexColour(0xa8461c), hexColour(0x5a5a60), pose.pale);
+    const Rgb skin = mix(hexColour(0xf29a8a), hexColour(0xb0a0a0), pose.pale);
 
     // Soft shadow on the sea floor.
     cairo_save(cr);
-    cairo_translate(cr, cx + 4, cy + 8 + pose.lift);
-    cairo_scale(cr, 1.0, 0.9);
-    softGlow(cr, 0, 0, 40, hexColour(0x000814), 0.45);
+    cairo_translate(cr, cx + 4, 48 + 4);
+    cairo_scale(cr, 0.9, 1.0);
+    softGlow(cr, 0, 0, 46, hexColour(0x000814), 0.45);
     cairo_restore(cr);
 
-    // Tentacles around the mouth, under the shell.
-    for (int k = -2; k <= 2; ++k) {
-        const double a = kPi / 2 + k * 0.32;
-        const double x0 = cx + 14 * std::cos(a), y0 = cy + 22 * std::sin(a);
-        const double x1 = cx + 24 * std::cos(a), y1 = cy + 36 * std::sin(a) + pose.lift * 0.5;
-        setColour(cr, mix(hexColour(0xf29a8a), hexColour(0xb0a0a0), pose.pale));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 5.0);
+    // Tentacles fanning round the mouth.
+    const double hy = 66 - pose.lift * 0.5;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = -3; k <= 3; ++k) {
+        if (k == 0) continue;
+        const double a = kPi / 2 + k * 0.36;
+        const double x0 = cx + 10 * std::cos(a), y0 = hy + 8 * std::sin(a);
+        const double x1 = cx + 30 * std::cos(a), y1 = hy + 26 * std::sin(a);
+        setColour(cr, darken(skin, 0.25));
+        cairo_set_line_width(cr, 6.0);
         cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0, y0 + 6, x1 + k * 2, y1 - 6, x1 + k * 3, y1);
+        cairo_curve_to(cr, x0 + k, y0 + 8, x1 - k * 2, y1 - 6, x1, y1);
+        cairo_stroke_preserve(cr);
+        setColour(cr, skin);
+        cairo_set_line_width(cr, 3.6);
         cairo_stroke(cr);
     }
+
+    // The head: a soft hood in front of the shell.
+    cairo_save(cr);
+    cairo_translate(cr, cx, hy);
+    cairo_scale(cr, 1.0, 0.8);
+    cairo_pattern_t* head = cairo_pattern_create_radial(-6, -8, 2, 0, 0, 24);
+    addStop(head, 0, lighten(skin, 0.45));
+    addStop(head, 0.7, skin);
+    addStop(head, 1, darken(skin, 0.3));
+    cairo_set_source(cr, head);
+    cairo_arc(cr, 0, 0, 23, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(head);
+    cairo_restore(cr);
 
     // Shell body with growth stripes.
     cairo_pattern_t* body = cairo_pattern_create_radial(cx - 10, cy - 12, 4, cx, cy, 34);
@@ -98,40 +121,39 @@ void nautilus(cairo_t* cr, const Pose& pose) {
     addStop(body, 0.5, shellLight);
     addStop(body, 1, shellDark);
     cairo_set_source(cr, body);
-    cairo_arc(cr, cx, cy, 32, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 30, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
     cairo_save(cr);
-    cairo_arc(cr, cx, cy, 31.5, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 29.5, 0, 2 * kPi);
     cairo_clip(cr);
-    setColour(cr, stripe, 0.55);
-    cairo_set_line_width(cr, 3.2);
-    for (int k = 0; k < 7; ++k) {
-        const double a = -kPi / 2 + (k - 3) * 0.42;
-        cairo_move_to(cr, cx + 6 * std::cos(a + 2.6), cy - 14 + 6 * std::sin(a + 2.6));
-        cairo_curve_to(cr, cx + 20 * std::cos(a), cy + 20 * std::sin(a) - 6, cx + 30 * std::cos(a + 0.2),
-                       cy + 30 * std::sin(a + 0.2), cx + 40 * std::cos(a + 0.3), cy + 40 * std::sin(a + 0.3));
+    setColour(cr, stripe, 0.6);
+    cairo_set_line_width(cr, 3.4);
+    for (int k = 0; k < 9; ++k) {
+        const double a = kPi * 0.95 + k * 0.42;
+        cairo_move_to(cr, cx + 4 * std::cos(a), cy - 6 + 4 * std::sin(a));
+        cairo_curve_to(cr, cx + 16 * std::cos(a + 0.3), cy - 6 + 16 * std::sin(a + 0.3), cx + 26 * std::cos(a + 0.5),
+                       cy + 26 * std::sin(a + 0.5), cx + 40 * std::cos(a + 0.6), cy + 40 * std::sin(a + 0.6));
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    // The spiral coil at the back of the shell.
-    setColour(cr, darken(shellDark, 0.25), 0.8);
+    // The spiral coil.
+    setColour(cr, darken(shellDark, 0.25), 0.85);
     cairo_set_line_width(cr, 2.2);
     cairo_new_path(cr);
-    for (int s = 0; s <= 60; ++s) {
-        const double a = -kPi / 2 + s * 0.2;
-        const double r = 2 + s * 0.22;
-        const double x = cx + r * std::cos(a), y = cy - 14 + r * std::sin(a) * 0.8;
-        if (s == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    for (int step = 0; step <= 64; ++step) {
+        const double a = -kPi / 2 + step * 0.2;
+        const double r = 1.5 + step * 0.2;
+        const double x = cx + r * std::cos(a), y = cy - 6 + r * std::sin(a);
+        if (step == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
     }
     cairo_stroke(cr);
-    // Rim, glint and gloss.
     setColour(cr, darken(shellDark, 0.45), 0.9);
     cairo_set_line_width(cr, 2.0);
-    cairo_arc(cr, cx, cy, 32, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, 30, 0, 2 * kPi);
     cairo_stroke(cr);
     cairo_save(cr);
-    cairo_translate(cr, cx - 12, cy - 16);
+    cairo_translate(cr, cx - 12, cy - 14);
     cairo_rotate(cr, -0.5);
     cairo_scale(cr, 1.0, 0.55);
     setColour(cr, {1, 1, 1}, 0.45);
@@ -139,31 +161,43 @@ void nautilus(cairo_t* cr, const Pose& pose) {
     cairo_fill(cr);
     cairo_restore(cr);
     const double ga = 2 * kPi * pose.glint - kPi / 2;
-    softGlow(cr, cx + 29 * std::cos(ga), cy + 29 * std::sin(ga), 7, {1, 1, 0.9}, 0.8 * (1 - pose.pale));
+    softGlow(cr, cx + 27 * std::cos(ga), cy + 27 * std::sin(ga), 7, {1, 1, 0.9}, 0.8 * (1 - pose.pale));
 
-    // Mouth: a lip at the front where the pearl leaves.
-    const double my = cy + 27;
+    // The cradle of the next pearl (drawn by the game 8 pixels below the gun's centre).
+    cairo_pattern_t* cradle = cairo_pattern_create_radial(cx, 56, 3, cx, 56, 11);
+    addStop(cradle, 0, hexColour(0xbfd8ff));
+    addStop(cradle, 0.7, hexColour(0x6a7fb0));
+    addStop(cradle, 1, hexColour(0x2a3050));
+    cairo_set_source(cr, cradle);
+    cairo_arc(cr, cx, 56, 10.5, 0, 2 * kPi);
+    cairo_fill(cr);
+    setColour(cr, mix(kGold, hexColour(0x909090), pose.pale));
+    cairo_set_line_width(cr, 1.8);
+    cairo_arc(cr, cx, 56, 10.5, 0, 2 * kPi);
+    cairo_stroke(cr);
+
+    // Mouth at the lower edge, facing the loaded pearl.
     cairo_save(cr);
-    cairo_translate(cr, cx, my);
-    cairo_scale(cr, pose.mouth, pose.mouth * 0.75);
-    cairo_pattern_t* lip = cairo_pattern_create_radial(0, 0, 6, 0, 0, 14);
+    cairo_translate(cr, cx, 84 - pose.lift * 0.3);
+    cairo_scale(cr, pose.mouth, pose.mouth * 0.7);
+    cairo_pattern_t* lip = cairo_pattern_create_radial(0, 0, 3, 0, 0, 9);
     addStop(lip, 0, hexColour(0x2a0a18));
     addStop(lip, 0.6, hexColour(0x6a1830));
-    addStop(lip, 1, mix(hexColour(0xf07a8a), hexColour(0xa09090), pose.pale));
+    addStop(lip, 1, darken(skin, 0.1));
     cairo_set_source(cr, lip);
-    cairo_arc(cr, 0, 0, 14, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 9, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(lip);
     cairo_restore(cr);
 
-    eye(cr, cx - 15, cy + 16, pose.eyes);
-    eye(cr, cx + 15, cy + 16, pose.eyes);
+    eye(cr, cx - 17, hy + 2, pose.eyes);
+    eye(cr, cx + 17, hy + 2, pose.eyes);
 }
 
 void bubblePuff(cairo_t* cr, double t) {
     for (int k = 0; k < 5; ++k) {
         const double spread = (k - 2) * 7.0 * t;
-        const double y = 76 + t * (14 + k % 3 * 3);
+        const double y = 86 + t * (8 + k % 3 * 2);
         const double r = (2.5 + (k % 2) * 1.5) * (1 - t * 0.5);
         soapBubble(cr, kSize / 2 + spread, y, r, k * 0.2, 1 - t);
     }
@@ -173,7 +207,7 @@ void sparkleRing(cairo_t* cr, double t) {
     for (int k = 0; k < 8; ++k) {
         const double a = 2 * kPi * (k / 8.0 + t * 0.25);
         const double r = 40 + 3 * std::sin(2 * kPi * (t * 2 + k / 4.0));
-        const double x = kSize / 2 + r * std::cos(a), y = 44 + r * std::sin(a);
+        const double x = kSize / 2 + r * std::cos(a), y = 48 + r * std::sin(a);
         const double s = 0.5 + 0.5 * std::sin(2 * kPi * (t * 3 + k / 8.0));
         softGlow(cr, x, y, 6 * (0.6 + s * 0.6), hexColour(0xfff0a0), 0.9);
         setColour(cr, {1, 1, 1}, 0.9);
@@ -207,7 +241,7 @@ void generateGun(Output& out) {
         const double p = i / 18.0;
         Pose pose;
         // A sharp kick back, then an easing return.
-        pose.lift = i < 3 ? i * 2.5 : 7.5 * std::pow(1 - (i - 3) / 15.0, 2);
+        pose.lift = i < 3 ? i * 1.7 : 3.4 * std::pow(1 - (i - 3) / 15.0, 2);
         pose.mouth = 1.0 + 0.35 * std::sin(kPi * std::min(1.0, p * 2.5));
         pose.eyes = i < 6 ? Eyes::Closed : Eyes::Open;
         nautilus(cr, pose);
@@ -215,7 +249,7 @@ void generateGun(Output& out) {
     });
     animation(out, "gun/win.tga", 30, [](cairo_t* cr, int, double t) {
         Pose pose;
-        pose.lift = std::fabs(std::sin(2 * kPi * t * 2)) * 5;
+        pose.lift = std::fabs(std::sin(2 * kPi * t * 2)) * 3.5;
         pose.eyes = Eyes::Happy;
         pose.glint = t * 2 - std::floor(t * 2);
         sparkleRing(cr, t);
