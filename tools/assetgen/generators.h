@@ -1,5 +1,4 @@
-// The generators, one per file, each writing one family of content. A tracks generator (the
-// playfields' track and point files) joins this table the same way.
+// The generators, one per file, each writing one family of content.
 #pragma once
 
 #include <string>
@@ -18,6 +17,7 @@ void generateFonts(Output& out);        // the four bitmap fonts and their metri
 void generateSoundsGame(Output& out);   // effects of the game screen
 void generateSoundsMenu(Output& out);   // menu and common sounds
 void generateMusic(Output& out);        // the three music loops
+void generatePlayfields(Output& out);   // tracks, strategy targets, seabeds, HUD pictures
 
 struct GeneratorEntry {
     const char* name;
@@ -30,6 +30,7 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"ui", generateUi},                   {"screens", generateScreens},
     {"fonts", generateFonts},             {"sounds_game", generateSoundsGame},
     {"sounds_menu", generateSoundsMenu},  {"music", generateMusic},
+    {"playfields", generatePlayfields},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only
