@@ -2,7 +2,8 @@
 // decoders, the track reader and the profile file. Names go through core/paths.h: reads come
 // from the user directory or the data directory, writes go to the user directory.
 // A file opened for writing (mode 2) is written to a temporary file beside its target and
-// renamed over it when closed, so a crash never leaves a torn file.
+// renamed over it when closed, so a crash never leaves a torn file; when a write or the flush
+// fails, the target keeps its old content.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ int fileWrite(File* file, const void* buffer, int count);
 // Reads the whole file into out (resized to exactly its size) and returns the size. When the
 // file cannot be opened or is empty, returns 0 and leaves out untouched.
 int fileReadAll(const char* name, std::vector<uint8_t>& out);
-// Creates or truncates the file atomically with the bytes; the bytes written, 0 on failure.
+// Creates or truncates the file atomically with the bytes; the bytes written, 0 when the file
+// cannot be opened or the bytes did not all land (the old file is then kept as it was).
 int fileWriteAll(const char* name, const void* buffer, int count);
 
 // The game's name comparison: letters a to z fold to upper case, every other byte compares

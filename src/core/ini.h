@@ -13,6 +13,7 @@ constexpr int kIniValueLimit = 256;
 const char* iniGetString(const char* file, const char* section, const char* key);
 int iniGetInt(const char* file, const char* section, const char* key);
 float iniGetFloat(const char* file, const char* section, const char* key);
+// A value is one line: it ends at its first line break. Written lines have no length limit.
 void iniSetString(const char* file, const char* section, const char* key, const char* value);
 void iniSetInt(const char* file, const char* section, const char* key, int value);
 // Fills buffer with the zero-terminated names of all sections, ended by an empty name.

@@ -15,7 +15,7 @@ char16_t gText[kTextLimit];
 
 const char16_t* widen(const char* value) {
     int i = 0;
-    // Bytes are codes 0 to 255, never sign-extended.
+    // Bytes are codes 0 to 255, never sign-extended; texts are cut to the buffer's 255 characters.
     for (; i < kTextLimit - 1 && value[i]; ++i) gText[i] = char16_t(static_cast<unsigned char>(value[i]));
     gText[i] = 0;
     return gText;

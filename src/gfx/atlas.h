@@ -1,0 +1,46 @@
+// Atlas pages: 256x256 textures of one format shared by many pictures in cells of 16x16
+// pixels, placed first-fit in row order. Pictures larger than a page are cut into tiles.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gfx/counter_registry.h"
+#include "gfx/device.h"
+#include "gfx/sprite.h"
+
+namespace nacre {
+
+constexpr int kPageSize = 256;
+constexpr int kCellSize = 16;
+constexpr int kCellsPerSide = kPageSize / kCellSize;
+
+struct AtlasPage {
+    AtlasPage(const TexFormat& format);
+    ~AtlasPage();
+    AtlasPage(const AtlasPage&) = delete;
+    AtlasPage& operator=(const AtlasPage&) = delete;
+
+    int16_t width = kPageSize;
+    int16_t height = kPageSize;
+    GrTexture* texture = nullptr;
+    TexFormat format;
+    uint8_t cells[kCellsPerSide][kCellsPerSide] = {};
+    // The registry reports pages by name and count; pages hold no references of their own.
+    std::string name = "atlas page";
+    int32_t refCount = 0;
+
+    bool isEmpty() const;
+};
+
+CBaseCounterManager<AtlasPage>& atlasPages();
+
+// Places a picture of width x height in pages of the format and records its pieces in the
+// sprite (at most 32; a picture needing more keeps the first 32 and logs once). False when
+// the pieces ran out.
+bool atlasPlace(Sprite& sprite, int width, int height, const TexFormat& format);
+// Frees a piece's cells; a page left without used cells is released.
+void atlasFreePiece(SpritePiece& piece);
+
+}  // namespace nacre

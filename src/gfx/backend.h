@@ -1,0 +1,50 @@
+// What the device needs of a drawing backend (the OpenGL one in gfx/gl/): texture uploads in
+// the chosen layouts, batches of quads and line strips under a mode word, the 640x480
+// picture target, read-back and presentation. No backend at all is the null device.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/device.h"
+
+namespace nacre {
+
+struct GrTexture {
+    int width = 0;
+    int height = 0;
+    TexFormat format;
+    std::vector<uint8_t> pixels;  // rows top first, in the format's layout
+    unsigned handle = 0;          // the backend's texture, 0 before the first upload
+    bool dirty = true;            // pixels changed since the last upload
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // The format code of the back buffer (X8R8G8B8 for 24/32-bit, R5G6B5 or X1R5G5B5 for 16-bit).
+    virtual int32_t backBufferFormat() const = 0;
+    virtual bool acceptsTextureFormat(int32_t code) const = 0;
+    virtual void uploadTexture(GrTexture& texture) = 0;
+    virtual void deleteTexture(GrTexture& texture) = 0;
+    // Opens the picture target and clears it to opaque black.
+    virtual void beginFrame() = 0;
+    virtual void setClip(const GrViewport& viewport) = 0;
+    // Quads of 4 vertices each (top-left, bottom-left, top-right, bottom-right).
+    virtual void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) = 0;
+    virtual void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) = 0;
+    // The picture target as ARGB, top row first.
+    virtual bool readFrame(std::vector<uint32_t>& argb) = 0;
+    // Scales the picture into the window (letterboxed) and swaps.
+    virtual void present() = 0;
+    // Waits until the GPU has drawn everything (the benchmark's second figure).
+    virtual void finish() = 0;
+};
+
+// The OpenGL backend for the current context and a picture of width x height; null with the
+// reason when the context lacks what the game needs.
+std::unique_ptr<Backend> createGlBackend(int width, int height, bool es, std::string& error);
+
+}  // namespace nacre

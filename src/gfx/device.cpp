@@ -1,0 +1,333 @@
+// The device state: start and stop (with the null device when no backend runs), the frame,
+// the viewport, textures kept in memory and sent to the backend when drawn, and the quad
+// batch that collects vertices while texture and mode stay the same.
+#include "gfx/device.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/log.h"
+#include "gfx/atlas.h"
+#include "gfx/backend.h"
+#include "gfx/screenshot.h"
+#include "gfx/sprite_store.h"
+#include "platform/message_box.h"
+#include "platform/video.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr int kBatchQuads = 4096;
+constexpr int kBatchVertices = kBatchQuads * 4;
+
+void discardTrace(const char*) {}
+
+struct DeviceState {
+    std::unique_ptr<Backend> backend;
+    int width = 640, height = 480, bpp = 16;
+    int fullScreen = 0;
+    int lastDisplayMode = -1;
+    platform::GlProfile profile = platform::GlProfile::None;
+    bool sceneOpen = false;
+    bool restarting = false;
+    GrViewport viewport;
+    TexFormats formats;
+    GrTraceHook trace = discardTrace;
+
+    std::vector<GrVertex> batch = std::vector<GrVertex>(kBatchVertices);
+    int queued = 0;
+    uint32_t batchMode = 0;
+    GrTexture* batchTexture = nullptr;
+
+    GrFrameStats counting;
+    GrFrameStats lastFrame;
+    std::string screenshotPath;
+    int32_t forcedBackBuffer = kFmtNone;
+};
+
+DeviceState& state() {
+    static DeviceState device;
+    return device;
+}
+
+// True while some backend holds textures; textures released after it is gone (at the end of
+// the program) only free their memory.
+bool backendAlive = false;
+
+// The set the null device uses: a 32-bit back buffer accepting every candidate.
+TexFormats nullFormats() {
+    static const int32_t all[] = {kFmtR8G8B8,   kFmtA8R8G8B8, kFmtX8R8G8B8, kFmtR5G6B5,
+                                  kFmtX1R5G5B5, kFmtA1R5G5B5, kFmtA4R4G4B4};
+    return chooseTexFormats(kFmtX8R8G8B8, all);
+}
+
+void flushBatch() {
+    DeviceState& d = state();
+    if (d.queued == 0) return;
+    if (d.backend) {
+        if (d.batchTexture && d.batchTexture->dirty) d.backend->uploadTexture(*d.batchTexture);
+        d.backend->drawQuads(d.batch.data(), d.queued, d.batchMode, d.batchTexture);
+    }
+    ++d.counting.drawCalls;
+    d.queued = 0;
+}
+
+[[noreturn]] void fatal(const char* text) {
+    logPrintf("%s\n", text);
+    platform::messageBox("Error", text);
+    std::exit(1);
+}
+
+void traceFormats(const TexFormats& f) {
+    grTrace("fmtColor(r,g,b,a)=%d,%d,%d,%d\n", f.colour.redBits, f.colour.greenBits, f.colour.blueBits,
+            f.colour.alphaBits);
+    grTrace("fmtAlpha(r,g,b,a)=%d,%d,%d,%d\n", f.alpha.redBits, f.alpha.greenBits, f.alpha.blueBits,
+            f.alpha.alphaBits);
+    grTrace("fmtMask(r,g,b,a)=%d,%d,%d,%d\n", f.colourKey.redBits, f.colourKey.greenBits, f.colourKey.blueBits,
+            f.colourKey.alphaBits);
+}
+
+// Starts the backend on the window's context; ends the process when no usable context exists.
+void startBackend() {
+    DeviceState& d = state();
+    grTrace("OpenGL - START\n");
+    // A restart keeps a context that still works; a lost one is made again.
+    if (d.profile == platform::GlProfile::None || !platform::glContextAlive()) {
+        if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
+        d.profile = platform::glContextCreate();
+    }
+    if (d.profile == platform::GlProfile::None) {
+        grTrace("ERROR: OpenGL not found - START\n");
+        fatal("The program needs OpenGL 2.1 or OpenGL ES 2.0, and no such context could be created.");
+    }
+    grTrace("OpenGL - FINISH\n");
+    grTrace("CreateDevice3() - START\n");
+    std::string error;
+    d.backend = createGlBackend(d.width, d.height, d.profile == platform::GlProfile::Es2, error);
+    if (!d.backend) {
+        grTrace("ERROR: Video accelerator not found - START");
+        fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
+    }
+    grTrace("CreateDevice3() - FINISH\n");
+    backendAlive = true;
+    const int32_t backBuffer = d.forcedBackBuffer != kFmtNone ? d.forcedBackBuffer : d.backend->backBufferFormat();
+    std::vector<int32_t> accepted;
+    for (int32_t code = kFmtR8G8B8; code <= kFmtA4R4G4B4; ++code) {
+        if (d.backend->acceptsTextureFormat(code)) {
+            grTrace("CheckDeviceFormat - %s\n", texFormatName(code));
+            accepted.push_back(code);
+        }
+    }
+    d.formats = chooseTexFormats(backBuffer, accepted);
+    grTrace("grInit(%d,%d,%d,%d,%d,%d)\n", d.width, d.height, d.fullScreen,
+            texFormatOf(backBuffer).bytesPerPixel * 8, 0, 0);
+    traceFormats(d.formats);
+}
+
+void stopBackend() {
+    DeviceState& d = state();
+    if (d.sceneOpen) {
+        d.queued = 0;
+        d.sceneOpen = false;
+    }
+    d.backend.reset();
+    backendAlive = false;
+}
+
+}  // namespace
+
+void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
+
+void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
+
+void grTrace(const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    state().trace(text);
+}
+
+void grInit(int width, int height, int bpp, int fullScreen) {
+    DeviceState& d = state();
+    grTrace("grInit - START\n");
+    d.fullScreen = fullScreen ? 1 : 0;
+    platform::setFullScreenFlag(d.fullScreen);
+    if (d.fullScreen != d.lastDisplayMode) platform::windowSetFullScreen(d.fullScreen != 0);
+    d.restarting = true;
+    grDone();
+    d.restarting = false;
+    d.width = width;
+    d.height = height;
+    d.bpp = bpp;
+    startBackend();
+    d.lastDisplayMode = d.fullScreen;
+    grSetViewport(0, 0, width, height);
+    reloadAllSprites();
+}
+
+void grDone() {
+    DeviceState& d = state();
+    grTrace("grDone - START\n");
+    grTrace("KillFocus - START\n");
+    dropAllPieces();
+    if (!d.restarting) destroyAllSprites();
+    stopBackend();
+    if (!d.restarting) {
+        if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
+        d.profile = platform::GlProfile::None;
+        d.formats = nullFormats();
+    }
+    grTrace("KillFocus - FINISH\n");
+    grTrace("grDone - FINISH\n");
+}
+
+bool grHasDevice() { return state().backend != nullptr; }
+int grFullScreen() { return state().fullScreen; }
+
+void grBeginFrame() {
+    DeviceState& d = state();
+    if (d.sceneOpen) return;
+    if (d.backend && !platform::glContextAlive()) {
+        grTrace("D3DERR_DEVICENOTRESET\n");
+        grInit(d.width, d.height, d.bpp, d.fullScreen);
+    }
+    grTrace("BeginScene - START\n");
+    d.sceneOpen = true;
+    d.queued = 0;
+    d.batchTexture = nullptr;
+    d.batchMode = 0;
+    d.counting = {};
+    if (d.backend) {
+        d.backend->beginFrame();
+        d.backend->setClip(d.viewport);
+    }
+    grTrace("BeginScene - FINISH\n");
+}
+
+void grFlip() {
+    DeviceState& d = state();
+    if (!platform::windowExists() && d.backend) return;
+    grTrace("grFlip - START\n");
+    grTrace("EndScene - START\n");
+    flushBatch();
+    d.sceneOpen = false;
+    d.lastFrame = d.counting;
+    grTrace("EndScene - FINISH\n");
+    if (d.backend) {
+        if (!d.screenshotPath.empty()) {
+            std::vector<uint32_t> argb;
+            if (d.backend->readFrame(argb)) writeScreenshotPng(d.screenshotPath.c_str(), argb, d.width, d.height);
+            d.screenshotPath.clear();
+        }
+        if (platform::glContextAlive()) {
+            d.backend->present();
+        } else {
+            grTrace("D3DERR_DEVICELOST\n");
+        }
+    }
+    grTrace("grFlip - FINISH\n");
+}
+
+void grRequestScreenshot(const char* pngPath) { state().screenshotPath = pngPath ? pngPath : ""; }
+
+void grSetViewport(int left, int top, int right, int bottom) {
+    DeviceState& d = state();
+    flushBatch();
+    d.viewport = {left, top, right, bottom};
+    if (d.backend && d.sceneOpen) d.backend->setClip(d.viewport);
+}
+
+const GrViewport& grViewport() { return state().viewport; }
+
+const TexFormats& grTexFormats() {
+    DeviceState& d = state();
+    if (!d.backend && d.formats.colour.format == kFmtNone) d.formats = nullFormats();
+    return d.formats;
+}
+
+GrTexture* grCreateTexture(int width, int height, const TexFormat& format) {
+    if (width <= 0 || height <= 0 || format.bytesPerPixel <= 0) return nullptr;
+    auto texture = std::make_unique<GrTexture>();
+    texture->width = width;
+    texture->height = height;
+    texture->format = format;
+    texture->pixels.assign(size_t(width) * size_t(height) * size_t(format.bytesPerPixel), 0);
+    return texture.release();
+}
+
+void grReleaseTexture(GrTexture* raw) {
+    std::unique_ptr<GrTexture> texture(raw);
+    if (!texture) return;
+    DeviceState& d = state();
+    if (d.batchTexture == texture.get()) {
+        flushBatch();
+        d.batchTexture = nullptr;
+    }
+    if (backendAlive && d.backend && texture->handle) d.backend->deleteTexture(*texture);
+}
+
+uint8_t* grLockTexture(GrTexture* texture, int& pitch) {
+    if (!texture) return nullptr;
+    if (state().batchTexture == texture) flushBatch();
+    pitch = texture->width * texture->format.bytesPerPixel;
+    return texture->pixels.data();
+}
+
+void grUnlockTexture(GrTexture* texture) {
+    if (texture) texture->dirty = true;
+}
+
+const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch) {
+    if (!texture) return nullptr;
+    pitch = texture->width * texture->format.bytesPerPixel;
+    return texture->pixels.data();
+}
+
+const TexFormat& grTextureFormat(const GrTexture* texture) {
+    static const TexFormat none{};
+    return texture ? texture->format : none;
+}
+
+GrVertex* grAllocVertices(int count, uint32_t mode, GrTexture* texture) {
+    DeviceState& d = state();
+    if (count <= 0 || count > kBatchVertices) return nullptr;
+    if (d.queued > 0 && (mode != d.batchMode || texture != d.batchTexture || d.queued + count > kBatchVertices)) {
+        flushBatch();
+    }
+    d.batchMode = mode;
+    d.batchTexture = texture;
+    GrVertex* out = d.batch.data() + d.queued;
+    d.queued += count;
+    d.counting.quads += count / 4;
+    return out;
+}
+
+void grDrawLineStrip(const GrVertex* vertices, int count, uint32_t mode) {
+    DeviceState& d = state();
+    flushBatch();
+    if (d.backend) d.backend->drawLineStrip(vertices, count, mode);
+    ++d.counting.drawCalls;
+}
+
+GrFrameStats grLastFrameStats() { return state().lastFrame; }
+
+bool grReadFrame(std::vector<uint32_t>& argb, int& width, int& height) {
+    DeviceState& d = state();
+    if (!d.backend) return false;
+    flushBatch();
+    width = d.width;
+    height = d.height;
+    return d.backend->readFrame(argb);
+}
+
+void grFinish() {
+    DeviceState& d = state();
+    flushBatch();
+    if (d.backend) d.backend->finish();
+}
+
+}  // namespace nacre

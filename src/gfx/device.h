@@ -1,0 +1,111 @@
+// The graphics device: starting and stopping it for the game window, the frame (clear,
+// present), the viewport, textures, the vertex batches that the drawing operations fill,
+// and the state the drawing mode word selects. Until grInit succeeds, and after grDone, the
+// layer runs a null device: textures live in memory only and nothing is drawn, so sprites
+// load (with their sizes) in logic tests without a window.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/texture_format.h"
+
+namespace nacre {
+
+// The four-byte drawing mode word: byte 0 alpha operation (1 none, 2 texture, 3 vertex,
+// 4 texture x vertex), byte 1 colour operation (2 texture, 3 vertex, 4 texture x vertex),
+// byte 2 second-stage colour operation (1 off), byte 3 blend (30 alpha, 31 additive).
+constexpr uint32_t grMode(int alphaOp, int colourOp, int stage1Op, int blend) {
+    return uint32_t(alphaOp & 0xFF) | uint32_t(colourOp & 0xFF) << 8 | uint32_t(stage1Op & 0xFF) << 16 |
+           uint32_t(blend & 0xFF) << 24;
+}
+constexpr int kAlphaNone = 1, kAlphaTexture = 2, kAlphaVertex = 3, kAlphaModulate = 4;
+constexpr int kColourTexture = 2, kColourVertex = 3, kColourModulate = 4;
+constexpr int kStageOff = 1;
+constexpr int kBlendAlpha = 30, kBlendAdd = 31;
+constexpr uint32_t kModeAlphaBlend = grMode(kAlphaTexture, kColourTexture, kStageOff, kBlendAlpha);
+constexpr uint32_t kModeAdditive = grMode(kAlphaTexture, kColourTexture, kStageOff, kBlendAdd);
+
+// One pre-transformed vertex: screen pixels, z and reciprocal w 0.5, ARGB colours, texture
+// coordinates inside the page (0 to 1).
+struct GrVertex {
+    float x, y, z, rhw;
+    uint32_t diffuse;
+    uint32_t specular;
+    float u, v;
+};
+static_assert(sizeof(GrVertex) == 32);
+
+// A device texture with its pixels also kept in memory in the format's layout, so pictures
+// are written (and dumped) by reading and modifying those pixels.
+struct GrTexture;
+
+struct GrViewport {
+    int left = 0, top = 0, right = 640, bottom = 480;
+};
+
+// (Re)starts the device at width x height for the window made by the platform layer:
+// windowed or desktop full screen. bpp (16 or 32) is what full screen asks for; the back
+// buffer follows the desktop. Every sprite reloads into new atlas pages. Without an OpenGL
+// 2.1 or ES 2 context it shows a message box (caption "Error") and ends the process with a
+// non-zero code.
+void grInit(int width, int height, int bpp, int fullScreen);
+// Diagnostics: the next grInit chooses the texture formats as for a back buffer of that
+// format (kFmtR5G6B5 shows the 16-bit layouts on a 32-bit desktop); kFmtNone: the real one.
+void grForceBackBufferFormat(int32_t code);
+// Releases the device and every sprite, font and atlas page; back to the null device.
+void grDone();
+// True while a real device draws (false for the null device).
+bool grHasDevice();
+// The display mode the last grInit set up (0 windowed, 1 full screen); the shell's flag.
+int grFullScreen();
+
+// Opens the frame and clears it to opaque black.
+void grBeginFrame();
+// Ends the frame and presents it (writing a requested screenshot first).
+void grFlip();
+// The next grFlip writes the presented frame as a PNG file (a game file name).
+void grRequestScreenshot(const char* pngPath);
+
+void grSetViewport(int left, int top, int right, int bottom);
+const GrViewport& grViewport();
+
+// The three texture formats of the running device.
+const TexFormats& grTexFormats();
+
+GrTexture* grCreateTexture(int width, int height, const TexFormat& format);
+void grReleaseTexture(GrTexture* texture);
+// The texture's pixels for writing (pitch in bytes); grUnlockTexture sends them to the device.
+uint8_t* grLockTexture(GrTexture* texture, int& pitch);
+void grUnlockTexture(GrTexture* texture);
+// The texture's pixels for reading (the atlas dump).
+const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch);
+const TexFormat& grTextureFormat(const GrTexture* texture);
+
+// Room for count vertices (a multiple of 4: quads, corners top-left, bottom-left, top-right,
+// bottom-right) drawn with the mode and texture (null for none). Quads queue while mode and
+// texture stay the same and are drawn in painting order.
+GrVertex* grAllocVertices(int count, uint32_t mode, GrTexture* texture);
+// Draws what is queued, then the line strip at once (untextured).
+void grDrawLineStrip(const GrVertex* vertices, int count, uint32_t mode);
+
+// The trace hook that receives the layer's progress texts; the default discards them.
+using GrTraceHook = void (*)(const char* text);
+void grSetTraceHook(GrTraceHook hook);
+void grTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Figures of the last finished frame, for the benchmark and the diagnostics.
+struct GrFrameStats {
+    int quads = 0;
+    int drawCalls = 0;
+};
+GrFrameStats grLastFrameStats();
+
+// Draws what is queued and waits until the device has finished (the benchmark's figure).
+void grFinish();
+
+// The frame as drawn so far (before grFlip) or last presented, as width x height ARGB pixels
+// with the top row first; false for the null device.
+bool grReadFrame(std::vector<uint32_t>& argb, int& width, int& height);
+
+}  // namespace nacre

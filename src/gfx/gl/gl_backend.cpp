@@ -1,0 +1,395 @@
+// The OpenGL backend (GL 2.1 or GLES 2 through libepoxy): one shader that implements the
+// drawing mode word, atlas textures in the device's layouts (16-bit ones as 16-bit GL
+// textures), the game's picture drawn into a 640x480 framebuffer object and scaled into the
+// window's letterboxed picture rectangle when presented.
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "gfx/backend.h"
+#include "platform/video.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr int kMaxQuads = 4096;
+
+const char* kVertexShader = R"(
+uniform vec2 uScreen;
+attribute vec2 aPos;
+attribute vec4 aDiffuse;
+attribute vec4 aSpecular;
+attribute vec2 aUv;
+varying vec4 vDiffuse;
+varying vec3 vSpecular;
+varying vec2 vUv;
+void main() {
+    // The game's positions sit half a pixel up and left of the pixel centres, as the
+    // pre-transformed vertices of its first device did; GL centres lie at +0.5.
+    vec2 p = (aPos + 0.5) / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
+    vDiffuse = aDiffuse.bgra;
+    vSpecular = aSpecular.bgr;
+    vUv = aUv;
+}
+)";
+
+const char* kFragmentShader = R"(
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform float uSwapRedBlue;
+uniform float uAlphaOp;
+uniform float uColourOp;
+varying vec4 vDiffuse;
+varying vec3 vSpecular;
+varying vec2 vUv;
+void main() {
+    vec4 t = vec4(1.0);
+    if (uTextured > 0.5) {
+        t = texture2D(uTexture, vUv);
+        if (uSwapRedBlue > 0.5) t = t.bgra;
+    }
+    vec3 colour = uColourOp < 2.5 ? t.rgb : (uColourOp < 3.5 ? vDiffuse.rgb : t.rgb * vDiffuse.rgb);
+    float alpha = 1.0;
+    if (uAlphaOp > 1.5) {
+        alpha = uAlphaOp < 2.5 ? t.a : (uAlphaOp < 3.5 ? vDiffuse.a : t.a * vDiffuse.a);
+        // Alpha test: reference 1, "greater".
+        if (alpha * 255.0 < 1.5) discard;
+    }
+    gl_FragColor = vec4(min(colour + vSpecular, vec3(1.0)), alpha);
+}
+)";
+
+struct Upload {
+    GLint internalFormat;
+    GLenum format;
+    GLenum type;
+    bool swapRedBlue;  // GLES takes the bytes as RGB(A); the shader turns them back
+};
+
+bool uploadFor(int32_t code, bool es, Upload& out) {
+    if (es) {
+        switch (code) {
+            case kFmtA8R8G8B8: out = {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE, true}; return true;
+            case kFmtR8G8B8: out = {GL_RGB, GL_RGB, GL_UNSIGNED_BYTE, true}; return true;
+            case kFmtR5G6B5: out = {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false}; return true;
+            default: return false;
+        }
+    }
+    switch (code) {
+        case kFmtR8G8B8: out = {GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE, false}; return true;
+        case kFmtA8R8G8B8: out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, false}; return true;
+        case kFmtX8R8G8B8: out = {GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE, false}; return true;
+        case kFmtR5G6B5: out = {GL_RGB5, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false}; return true;
+        case kFmtX1R5G5B5: out = {GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false}; return true;
+        case kFmtA1R5G5B5: out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false}; return true;
+        case kFmtA4R4G4B4: out = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, false}; return true;
+        default: return false;
+    }
+}
+
+GLuint compile(GLenum kind, const char* body, bool es, std::string& error) {
+    const char* header = es ? "#version 100\nprecision mediump float;\n" : "#version 110\n";
+    const char* sources[2] = {header, body};
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+class GlBackend final : public Backend {
+public:
+    GlBackend(int width, int height, bool es) : width_(width), height_(height), es_(es) {}
+
+    bool start(std::string& error) {
+        GLint redBits = 8, greenBits = 8;
+        glGetIntegerv(GL_RED_BITS, &redBits);
+        glGetIntegerv(GL_GREEN_BITS, &greenBits);
+        if (!es_ && redBits == 5) backBuffer_ = greenBits == 6 ? kFmtR5G6B5 : kFmtX1R5G5B5;
+        if (!es_ && epoxy_gl_version() < 30 && !epoxy_has_gl_extension("GL_ARB_framebuffer_object")) {
+            error = "framebuffer objects are missing";
+            return false;
+        }
+        if (!buildProgram(error)) return false;
+        glGenTextures(1, &pictureTexture_);
+        glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+        setSampling();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureTexture_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            error = "the picture framebuffer is incomplete";
+            return false;
+        }
+        std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
+        for (int q = 0; q < kMaxQuads; ++q) {
+            const auto base = GLushort(q * 4);
+            const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
+                                      GLushort(base + 1), GLushort(base + 3), GLushort(base + 2)};
+            std::copy(quad, quad + 6, indices.begin() + q * 6);
+        }
+        glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
+        glGenBuffers(1, &vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        bindVertexLayout();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        return glGetError() == GL_NO_ERROR || (error = "OpenGL reported an error while starting", false);
+    }
+
+    ~GlBackend() override {
+        if (!platform::glContextAlive()) return;
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &pictureTexture_);
+        glDeleteProgram(program_);
+    }
+
+    int32_t backBufferFormat() const override { return backBuffer_; }
+
+    bool acceptsTextureFormat(int32_t code) const override {
+        Upload upload;
+        return uploadFor(code, es_, upload);
+    }
+
+    void uploadTexture(GrTexture& texture) override {
+        Upload upload{};
+        if (!uploadFor(texture.format.format, es_, upload)) return;
+        if (!texture.handle) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            texture.handle = name;
+            glBindTexture(GL_TEXTURE_2D, name);
+            setSampling();
+            glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
+                         upload.type, texture.pixels.data());
+        } else {
+            glBindTexture(GL_TEXTURE_2D, texture.handle);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, upload.format, upload.type,
+                            texture.pixels.data());
+        }
+        boundTexture_ = texture.handle;
+        texture.dirty = false;
+    }
+
+    void deleteTexture(GrTexture& texture) override {
+        const GLuint name = texture.handle;
+        if (boundTexture_ == name) boundTexture_ = 0;
+        glDeleteTextures(1, &name);
+        texture.handle = 0;
+    }
+
+    void beginFrame() override {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glViewport(0, 0, width_, height_);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glUseProgram(program_);
+        glUniform2f(uScreen_, float(width_), float(height_));
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        bindVertexLayout();
+        // The picture texture is the target now; it must not stay bound for sampling.
+        glBindTexture(GL_TEXTURE_2D, 0);
+        boundTexture_ = 0;
+        mode_ = 0;
+    }
+
+    void setClip(const GrViewport& v) override {
+        // The picture's rows run top-down, the framebuffer's bottom-up.
+        glScissor(v.left, height_ - v.bottom, std::max(0, v.right - v.left), std::max(0, v.bottom - v.top));
+    }
+
+    void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
+        applyMode(mode, texture);
+        for (int first = 0; first < vertexCount; first += kMaxQuads * 4) {
+            const int count = std::min(vertexCount - first, kMaxQuads * 4);
+            streamVertices(vertices + first, count);
+            glDrawElements(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+
+    void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) override {
+        applyMode(mode, nullptr);
+        streamVertices(vertices, count);
+        glDrawArrays(GL_LINE_STRIP, 0, count);
+    }
+
+    bool readFrame(std::vector<uint32_t>& argb) override {
+        std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        argb.resize(size_t(width_) * size_t(height_));
+        for (int y = 0; y < height_; ++y) {
+            const uint8_t* row = rgba.data() + size_t(height_ - 1 - y) * size_t(width_) * 4;
+            for (int x = 0; x < width_; ++x) {
+                const uint8_t* p = row + x * 4;
+                argb[size_t(y) * size_t(width_) + size_t(x)] =
+                    0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            }
+        }
+        return true;
+    }
+
+    void present() override {
+        const platform::Size drawable = platform::drawableSize();
+        const platform::Rect picture = platform::pictureRect();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawable.width, drawable.height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(picture.x, drawable.height - picture.y - picture.height, picture.width, picture.height);
+        applyMode(grMode(kAlphaNone, kColourTexture, kStageOff, kBlendAlpha), nullptr);
+        glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+        boundTexture_ = pictureTexture_;
+        glUniform1f(uTextured_, 1.0f);
+        glUniform1f(uSwapRedBlue_, 0.0f);
+        textured_ = 1.0f;
+        swap_ = 0.0f;
+        // The picture texture's first row is the bottom one.
+        const float w = float(width_), h = float(height_);
+        const GrVertex quad[4] = {{-0.5f, -0.5f, 0.5f, 0.5f, ~0u, 0, 0, 1},
+                                  {-0.5f, h - 0.5f, 0.5f, 0.5f, ~0u, 0, 0, 0},
+                                  {w - 0.5f, -0.5f, 0.5f, 0.5f, ~0u, 0, 1, 1},
+                                  {w - 0.5f, h - 0.5f, 0.5f, 0.5f, ~0u, 0, 1, 0}};
+        streamVertices(quad, 4);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        platform::glSwapWindow();
+    }
+
+    void finish() override { glFinish(); }
+
+private:
+    bool buildProgram(std::string& error) {
+        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, es_, error);
+        GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, es_, error) : 0;
+        if (!fs) {
+            if (vs) glDeleteShader(vs);
+            return false;
+        }
+        program_ = glCreateProgram();
+        glAttachShader(program_, vs);
+        glAttachShader(program_, fs);
+        glBindAttribLocation(program_, 0, "aPos");
+        glBindAttribLocation(program_, 1, "aDiffuse");
+        glBindAttribLocation(program_, 2, "aSpecular");
+        glBindAttribLocation(program_, 3, "aUv");
+        glLinkProgram(program_);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            error = "the shader does not link";
+            return false;
+        }
+        glUseProgram(program_);
+        uScreen_ = glGetUniformLocation(program_, "uScreen");
+        uTextured_ = glGetUniformLocation(program_, "uTextured");
+        uSwapRedBlue_ = glGetUniformLocation(program_, "uSwapRedBlue");
+        uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
+        uColourOp_ = glGetUniformLocation(program_, "uColourOp");
+        glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+        return true;
+    }
+
+    void bindVertexLayout() {
+        const auto stride = GLsizei(sizeof(GrVertex));
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GrVertex, x)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(GrVertex, diffuse)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(GrVertex, specular)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GrVertex, u)));
+    }
+
+    // A fresh buffer store per batch keeps the driver from waiting for the previous one.
+    static void streamVertices(const GrVertex* vertices, int count) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(count) * sizeof(GrVertex)), vertices, GL_STREAM_DRAW);
+    }
+
+    static void setSampling() {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // Sets what changed of the mode word and the texture; a colour from the vertex unbinds it.
+    void applyMode(uint32_t mode, GrTexture* texture) {
+        const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
+        if (colourOp == kColourVertex) texture = nullptr;
+        const bool textured = texture && texture->handle;
+        if (mode != mode_) {
+            glUniform1f(uAlphaOp_, float(alphaOp));
+            glUniform1f(uColourOp_, float(colourOp));
+            if (alphaOp == kAlphaNone) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+                if (blend == kBlendAlpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                if (blend == kBlendAdd) glBlendFunc(GL_ONE, GL_ONE);
+            }
+            mode_ = mode;
+        }
+        const GLuint name = textured ? texture->handle : 0;
+        if (name != boundTexture_) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            boundTexture_ = name;
+        }
+        const float texturedValue = textured ? 1.0f : 0.0f;
+        if (texturedValue != textured_) {
+            glUniform1f(uTextured_, texturedValue);
+            textured_ = texturedValue;
+        }
+        Upload upload{};
+        const float swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
+        if (swap != swap_) {
+            glUniform1f(uSwapRedBlue_, swap);
+            swap_ = swap;
+        }
+    }
+
+    int width_, height_;
+    bool es_;
+    int32_t backBuffer_ = kFmtX8R8G8B8;
+    GLuint program_ = 0, pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLint uScreen_ = -1, uTextured_ = -1, uSwapRedBlue_ = -1, uAlphaOp_ = -1, uColourOp_ = -1;
+    uint32_t mode_ = 0;
+    GLuint boundTexture_ = 0;
+    float textured_ = -1.0f, swap_ = -1.0f;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> createGlBackend(int width, int height, bool es, std::string& error) {
+    auto backend = std::make_unique<GlBackend>(width, height, es);
+    if (!backend->start(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace nacre

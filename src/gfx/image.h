@@ -1,0 +1,130 @@
+// Picture files: TGA (uncompressed colour-mapped, true-colour and grey) and JPEG, decoded into
+// pixel buffers and written rectangle by rectangle into texture memory of any texture format:
+// colour channels, alpha channel, or alpha from black palette entries. TGA files are also
+// written (the atlas dump).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/texture_format.h"
+
+namespace nacre {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where a write goes: the surface's first byte, the destination rectangle (same size as the
+// source rectangle), the pitch and the format whose channel bits and shifts are written.
+struct PixelDest {
+    uint8_t* surface = nullptr;
+    PixelRect rect;
+    int pitch = 0;
+    const TexFormat* format = nullptr;
+};
+
+class Image {
+public:
+    virtual ~Image() = default;
+    Image() = default;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    virtual int loadFile(const char* name);
+    // Takes the file's bytes; 0 on success. A failed load leaves the image empty (width 0).
+    virtual int loadMemory(std::vector<uint8_t> buffer) = 0;
+    virtual int save(const char* name, const uint8_t* pixels, int bitsPerPixel, int width, int height);
+    virtual int freeData() = 0;
+    virtual int writeAlphaFromColourKey(const PixelRect& source, const PixelDest& dest);
+    virtual int writeAlpha(const PixelRect& source, const PixelDest& dest) = 0;
+    virtual int writeColour(const PixelRect& source, const PixelDest& dest) = 0;
+    virtual bool hasColourKey() const { return false; }
+
+    int absWidth() const { return width < 0 ? -width : width; }
+    int absHeight() const { return height < 0 ? -height : height; }
+    bool empty() const { return width == 0 || height == 0; }
+
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bitsPerPixel = 0;
+    int32_t frameCount = 1;
+    int32_t frameTime = 0;
+    // Why the last load failed, for the caller's log line.
+    std::string loadError;
+
+protected:
+    struct Channel {
+        int bits;
+        int shift;
+    };
+    static void storeChannels(const PixelDest& dest, int column, int row, const Channel* channels,
+                              const uint8_t* values, int count);
+    // Copies the source rectangle pixel by pixel: read(x, y, values) gives the 8-bit channel
+    // values of an image pixel, and only those channels' bits change in the destination
+    // (read, modify, write). Pixels outside the image write zeros.
+    template <typename Read>
+    void writeChannels(const PixelRect& source, const PixelDest& dest, const Channel* channels, int count,
+                       Read read) const {
+        for (int row = 0; row < source.height; ++row) {
+            for (int column = 0; column < source.width; ++column) {
+                const int x = source.x + column, y = source.y + row;
+                uint8_t values[3] = {0, 0, 0};
+                if (x >= 0 && y >= 0 && x < absWidth() && y < absHeight()) read(x, y, values);
+                storeChannels(dest, column, row, channels, values, count);
+            }
+        }
+    }
+    static void colourChannels(const TexFormat& f, Channel out[3]) {
+        out[0] = {f.redBits, f.redShift};
+        out[1] = {f.greenBits, f.greenShift};
+        out[2] = {f.blueBits, f.blueShift};
+    }
+};
+
+class TgaImage : public Image {
+public:
+    TgaImage();
+    int loadMemory(std::vector<uint8_t> buffer) override;
+    int save(const char* name, const uint8_t* pixels, int bitsPerPixel, int width, int height) override;
+    int freeData() override;
+    int writeAlphaFromColourKey(const PixelRect& source, const PixelDest& dest) override;
+    int writeAlpha(const PixelRect& source, const PixelDest& dest) override;
+    int writeColour(const PixelRect& source, const PixelDest& dest) override;
+    bool hasColourKey() const override;
+
+    uint8_t header[12] = {};
+    uint8_t descriptor = 8;
+
+private:
+    // The stored bytes of the pixel at (x, y), y counted from the top row.
+    const uint8_t* pixelAt(int x, int y) const;
+    // Blue, green, red of a palette index (colour map or grey ramp).
+    const uint8_t* paletteEntry(uint8_t index) const;
+
+    std::vector<uint8_t> file_;
+    int pixelOffset_ = 18;
+};
+
+class JpegImage : public Image {
+public:
+    int loadMemory(std::vector<uint8_t> buffer) override;
+    int freeData() override;
+    int writeAlpha(const PixelRect& source, const PixelDest& dest) override;
+    int writeColour(const PixelRect& source, const PixelDest& dest) override;
+
+private:
+    std::vector<uint8_t> pixels_;  // rows top first, red, green, blue (or grey)
+    int components_ = 0;
+};
+
+// A new empty decoder by the name's extension (".tga" wins over ".jpg", any case), or null.
+std::unique_ptr<Image> imageCreateForName(const char* name);
+// The decoded file: null for an empty name, a missing or empty file, or an unknown extension
+// (the last with the message box "unknown file format"). A file that fails to decode gives
+// an empty image.
+std::unique_ptr<Image> imageLoad(const char* name);
+
+}  // namespace nacre

@@ -1,0 +1,99 @@
+// JPEG pictures through libjpeg, decoded from the file's bytes into RGB or grey rows. A
+// decode error abandons the picture (it stays empty); a truncated file is finished with an
+// end-of-image marker by the memory source, so it shows what it holds.
+// jpeglib.h needs size_t and FILE declared before it.
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "gfx/image.h"
+
+namespace nacre {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf abandon;
+    std::string* message;
+};
+
+void recordMessage(j_common_ptr info) {
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    if (!manager->message->empty()) *manager->message += "; ";
+    *manager->message += text;
+}
+
+[[noreturn]] void abandonDecode(j_common_ptr info) {
+    info->err->output_message(info);
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->abandon, 1);
+}
+
+}  // namespace
+
+int JpegImage::freeData() {
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width = height = bitsPerPixel = components_ = 0;
+    return 0;
+}
+
+int JpegImage::loadMemory(std::vector<uint8_t> buffer) {
+    freeData();
+    loadError.clear();
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = abandonDecode;
+    errors.base.output_message = recordMessage;
+    errors.message = &loadError;
+    if (setjmp(errors.abandon)) {
+        jpeg_destroy_decompress(&info);
+        freeData();
+        return 1;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, buffer.data(), static_cast<unsigned long>(buffer.size()));
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    const int rowBytes = int(info.output_width) * info.output_components;
+    pixels_.assign(size_t(rowBytes) * info.output_height, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels_.data() + size_t(info.output_scanline) * size_t(rowBytes);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    width = int(info.output_width);
+    height = int(info.output_height);
+    components_ = info.output_components;
+    bitsPerPixel = 8 * components_;
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return 0;
+}
+
+int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
+    Channel channels[3];
+    colourChannels(*dest.format, channels);
+    writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
+        const uint8_t* p = pixels_.data() + (size_t(y) * size_t(width) + size_t(x)) * size_t(components_);
+        const bool grey = components_ == 1;
+        rgb[0] = p[0];
+        rgb[1] = grey ? p[0] : p[1];
+        rgb[2] = grey ? p[0] : p[2];
+    });
+    return 0;
+}
+
+int JpegImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
+    const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
+    writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
+        *alpha = pixels_[(size_t(y) * size_t(width) + size_t(x)) * size_t(components_)];
+    });
+    return 0;
+}
+
+}  // namespace nacre

@@ -1,0 +1,113 @@
+// The sprite registry, loading and releasing sprites, reloading their pictures into the
+// atlas, and animation.
+#include "gfx/sprite.h"
+
+#include "core/file.h"
+#include "gfx/atlas.h"
+#include "gfx/image_pair.h"
+#include "gfx/sprite_store.h"
+
+namespace nacre {
+
+CBaseCounterManager<Sprite>& spriteRegistry() {
+    // The pages must outlive the sprites (a sprite frees its cells when destroyed), so the
+    // page registry is made first and therefore destroyed last.
+    atlasPages();
+    static CBaseCounterManager<Sprite> sprites;
+    return sprites;
+}
+
+Sprite* findSprite(const char* name) {
+    auto& sprites = spriteRegistry();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        Sprite* sprite = sprites.at(i);
+        if (sprite && strCompareNoCase(sprite->name.c_str(), name) == 0) return sprite;
+    }
+    return nullptr;
+}
+
+std::string derivedAlphaFile(const std::string& pictureFile) {
+    const size_t slash = pictureFile.find_last_of("/\\");
+    const std::string dir = slash == std::string::npos ? std::string() : pictureFile.substr(0, slash);
+    std::string base = slash == std::string::npos ? pictureFile : pictureFile.substr(slash + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos) base.resize(dot);
+    return dir + "/_" + base + ".tga";
+}
+
+Sprite* registerSprite(std::unique_ptr<Sprite> sprite, const char* name, const char* picture, const char* alpha) {
+    sprite->name = name;
+    sprite->pictureFile = picture ? picture : "";
+    sprite->alphaFile = alpha && *alpha ? std::string(alpha) : derivedAlphaFile(sprite->pictureFile);
+    Sprite* registered = spriteRegistry().add(std::move(sprite));
+    registered->reload();
+    return registered;
+}
+
+Sprite::~Sprite() { dropPieces(); }
+
+void Sprite::dropPieces() {
+    for (auto& piece : pieces) atlasFreePiece(piece);
+}
+
+void Sprite::reload() {
+    dropPieces();
+    ImagePair picture(name.c_str(), pictureFile.c_str(), alphaFile.c_str());
+    if (picture.kind() == PairKind::Empty) return;
+    if (width == 0 && frameHeight == 0) {
+        width = int16_t(picture.width());
+        frameHeight = int16_t(picture.height());
+        frameCount = 1;
+        cycleTime = 1;
+    }
+    const TexFormat& format = picture.formatIn(grTexFormats());
+    atlasPlace(*this, width, frameHeight * frameCount, format);
+    for (const auto& piece : pieces) {
+        if (!piece.page) break;
+        int pitch = 0;
+        uint8_t* surface = grLockTexture(piece.page->texture, pitch);
+        const PixelDest dest{surface, {piece.pageX, piece.pageY, piece.width, piece.height}, pitch, &piece.page->format};
+        picture.write({piece.sourceX, piece.sourceY, piece.width, piece.height}, dest);
+        grUnlockTexture(piece.page->texture);
+    }
+}
+
+Sprite* grLoadSprite(const char* file, const char* alpha, bool reload) {
+    if (!file || !*file) return nullptr;
+    if (Sprite* sprite = findSprite(file)) {
+        ++sprite->refCount;
+        if (reload) sprite->reload();
+        return sprite;
+    }
+    return registerSprite(std::make_unique<Sprite>(), file, file, alpha);
+}
+
+void grReleaseSprite(Sprite* sprite) {
+    if (!sprite) return;
+    if (--sprite->refCount == 0) spriteRegistry().remove(sprite);
+}
+
+void grSetSpriteAnimation(Sprite* sprite, int cycleTime, int frameCount) {
+    if (!sprite || frameCount == sprite->frameCount || frameCount <= 0) return;
+    sprite->cycleTime = cycleTime;
+    sprite->frameHeight = int16_t(sprite->frameCount * sprite->frameHeight / frameCount);
+    sprite->frameCount = int16_t(frameCount);
+}
+
+int grSpriteFrameCount(const Sprite* sprite) { return sprite ? sprite->frameCount : 0; }
+int grSpriteCycleTime(const Sprite* sprite) { return sprite ? sprite->cycleTime : 0; }
+
+void dropAllPieces() {
+    spriteRegistry().forEach([](Sprite& sprite) { sprite.dropPieces(); });
+}
+
+void reloadAllSprites() {
+    spriteRegistry().forEach([](Sprite& sprite) { sprite.reload(); });
+}
+
+void destroyAllSprites() {
+    spriteRegistry().clear();
+    atlasPages().clear();
+}
+
+}  // namespace nacre

@@ -1,0 +1,153 @@
+// Uncompressed TGA pictures (colour-mapped, true colour, grey; 8, 16, 24 or 32 bits, either
+// row order). The file image is the pixel buffer: nothing is decoded until pixels are written
+// into texture memory. Header sizes are checked against the file so a truncated or lying
+// file loads empty instead of being read past its end.
+#include <cstring>
+
+#include "core/file.h"
+#include "gfx/image.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr int kHeaderSize = 18;
+constexpr int kPaletteSize = 256 * 3;
+constexpr uint8_t kTopFirst = 32;
+
+struct GreyRamp {
+    uint8_t entries[256][3];
+    GreyRamp() {
+        for (int i = 0; i < 256; ++i) entries[i][0] = entries[i][1] = entries[i][2] = uint8_t(i);
+    }
+};
+const GreyRamp kGreyRamp;
+
+uint16_t readLe16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+
+}  // namespace
+
+TgaImage::TgaImage() { header[2] = 2; }
+
+int TgaImage::freeData() {
+    file_.clear();
+    file_.shrink_to_fit();
+    width = height = bitsPerPixel = 0;
+    return 0;
+}
+
+int TgaImage::loadMemory(std::vector<uint8_t> buffer) {
+    freeData();
+    loadError.clear();
+    if (buffer.size() < size_t(kHeaderSize)) {
+        loadError = "shorter than a TGA header";
+        return 1;
+    }
+    std::memcpy(header, buffer.data(), sizeof header);
+    const int w = readLe16(&buffer[12]);
+    const int h = readLe16(&buffer[14]);
+    const int bpp = buffer[16];
+    descriptor = buffer[17];
+    if (bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) {
+        loadError = "unsupported TGA pixel depth " + std::to_string(bpp);
+        return 1;
+    }
+    const int offset = header[1] != 0 ? kHeaderSize + kPaletteSize : kHeaderSize;
+    const size_t needed = size_t(offset) + size_t(w) * size_t(h) * size_t(bpp / 8);
+    if (buffer.size() < needed) {
+        loadError = "TGA header promises " + std::to_string(needed) + " bytes, the file holds " +
+                    std::to_string(buffer.size());
+        return 1;
+    }
+    file_ = std::move(buffer);
+    pixelOffset_ = offset;
+    width = w;
+    height = h;
+    bitsPerPixel = bpp;
+    return 0;
+}
+
+const uint8_t* TgaImage::pixelAt(int x, int y) const {
+    const int row = (descriptor & kTopFirst) ? y : height - 1 - y;
+    return file_.data() + pixelOffset_ + (size_t(row) * size_t(width) + size_t(x)) * size_t(bitsPerPixel / 8);
+}
+
+const uint8_t* TgaImage::paletteEntry(uint8_t index) const {
+    if (header[1] != 0) return file_.data() + kHeaderSize + index * 3;
+    return kGreyRamp.entries[index];
+}
+
+int TgaImage::writeColour(const PixelRect& source, const PixelDest& dest) {
+    Channel channels[3];
+    colourChannels(*dest.format, channels);
+    writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
+        const uint8_t* p = pixelAt(x, y);
+        if (bitsPerPixel == 16) {
+            const uint16_t v = readLe16(p);
+            rgb[0] = uint8_t(((v >> 10) & 31) << 3);
+            rgb[1] = uint8_t(((v >> 5) & 31) << 3);
+            rgb[2] = uint8_t((v & 31) << 3);
+            return;
+        }
+        if (bitsPerPixel == 8) p = paletteEntry(p[0]);
+        rgb[0] = p[2];
+        rgb[1] = p[1];
+        rgb[2] = p[0];
+    });
+    return 0;
+}
+
+int TgaImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
+    const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
+    writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
+        const uint8_t* p = pixelAt(x, y);
+        switch (bitsPerPixel) {
+            case 8: *alpha = paletteEntry(p[0])[0]; break;
+            case 16: *alpha = (p[1] & 0x80) ? 255 : 0; break;
+            case 24: *alpha = p[0]; break;
+            default: *alpha = p[3]; break;
+        }
+    });
+    return 0;
+}
+
+int TgaImage::writeAlphaFromColourKey(const PixelRect& source, const PixelDest& dest) {
+    if (bitsPerPixel != 8) return -1;
+    const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
+    writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
+        const uint8_t* bgr = paletteEntry(pixelAt(x, y)[0]);
+        *alpha = (bgr[0] | bgr[1] | bgr[2]) ? 255 : 0;
+    });
+    return 0;
+}
+
+bool TgaImage::hasColourKey() const {
+    if (bitsPerPixel != 8) return false;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* bgr = paletteEntry(pixelAt(x, y)[0]);
+            if ((bgr[0] | bgr[1] | bgr[2]) == 0) return true;
+        }
+    }
+    return false;
+}
+
+int TgaImage::save(const char* name, const uint8_t* pixels, int bpp, int w, int h) {
+    if (h < 0) {
+        descriptor = kTopFirst;
+        h = -h;
+    }
+    const size_t bytes = size_t(w) * size_t(h) * size_t(bpp) / 8;
+    std::vector<uint8_t> out(kHeaderSize + bytes);
+    std::memcpy(out.data(), header, sizeof header);
+    out[12] = uint8_t(w);
+    out[13] = uint8_t(w >> 8);
+    out[14] = uint8_t(h);
+    out[15] = uint8_t(h >> 8);
+    out[16] = uint8_t(bpp);
+    out[17] = descriptor;
+    if (bytes) std::memcpy(out.data() + kHeaderSize, pixels, bytes);
+    return fileWriteAll(name, out.data(), int(out.size())) == int(out.size()) ? 0 : 1;
+}
+
+}  // namespace nacre

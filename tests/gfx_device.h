@@ -1,0 +1,64 @@
+// The real device for drawing tests: SDL's offscreen window with a GL context on Mesa, the
+// data and user directories in fresh temporary folders, and frame read-back helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/paths.h"
+#include "gfx/gfx.h"
+#include "platform/message_box.h"
+#include "platform/video.h"
+#include "support/temp_dir.h"
+
+namespace nacre::test {
+
+class GlDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setMessageBoxesHeadless(true);
+        setDataDir(data.path());
+        setUserDir(user.path());
+        ASSERT_TRUE(platform::videoInit());
+        ASSERT_TRUE(platform::windowCreate("gfx test", 0, 0, 640, 480));
+        grInit(640, 480, 16, 0);
+        ASSERT_TRUE(grHasDevice());
+    }
+    void TearDown() override {
+        grDone();
+        platform::windowDestroy();
+        platform::videoQuit();
+        iniFreeCache();
+    }
+
+    // The frame drawn so far, read back.
+    void readFrame() {
+        int w = 0, h = 0;
+        ASSERT_TRUE(grReadFrame(frame, w, h));
+        ASSERT_EQ(w, 640);
+        ASSERT_EQ(h, 480);
+    }
+    uint32_t at(int x, int y) const { return frame[size_t(y) * 640 + size_t(x)] & 0xFFFFFF; }
+    static int channel(uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); }
+
+    TempDir data;
+    TempDir user;
+    std::vector<uint32_t> frame;
+};
+
+// Colours within a tolerance per channel (linear filtering and blending round).
+MATCHER_P2(NearColour, expected, tolerance, "") {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = int((arg >> shift) & 0xFF), b = int((uint32_t(expected) >> shift) & 0xFF);
+        if (a - b > tolerance || b - a > tolerance) {
+            *result_listener << std::hex << "0x" << arg << " vs 0x" << uint32_t(expected);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace nacre::test

@@ -1,0 +1,237 @@
+// Picture decoding and the pairing rules, checked in the texels the sprite store writes:
+// row orders, palettes and the grey ramp, alpha pictures, colour keys, JPEG with a paired
+// alpha, 16-bit layouts, and files that lie about their size.
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "core/ini.h"
+#include "core/paths.h"
+#include "gfx/atlas.h"
+#include "gfx/gfx.h"
+#include "gfx/image.h"
+#include "gfx_pictures.h"
+#include "platform/message_box.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+struct Rgba {
+    uint8_t r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+// The texel of the sprite's picture at (x, y), read from its atlas page.
+Rgba texel(const Sprite* sprite, int x, int y) {
+    for (const SpritePiece& p : sprite->pieces) {
+        if (!p.page) break;
+        if (x < p.sourceX || y < p.sourceY || x >= p.sourceX + p.width || y >= p.sourceY + p.height) continue;
+        int pitch = 0;
+        const uint8_t* pixels = grTexturePixels(p.page->texture, pitch);
+        const TexFormat& f = p.page->format;
+        const uint8_t* at = pixels + (p.pageY + y - p.sourceY) * pitch + (p.pageX + x - p.sourceX) * f.bytesPerPixel;
+        uint32_t value = 0;
+        for (int i = 0; i < f.bytesPerPixel; ++i) value |= uint32_t(at[i]) << (8 * i);
+        Rgba out{};
+        texFormatUnpack(f, value, out.r, out.g, out.b, out.a);
+        return out;
+    }
+    ADD_FAILURE() << "no piece holds " << x << "," << y;
+    return {};
+}
+
+int32_t pageFormat(const Sprite* sprite) { return sprite->pieces[0].page->format.format; }
+
+std::string encodeJpeg(int width, int height, int components, uint8_t value) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = components;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(size_t(width) * size_t(components), value);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setMessageBoxesHeadless(true);
+        setDataDir(data.path());
+        setUserDir(user.path());
+    }
+    void TearDown() override {
+        grDone();
+        iniFreeCache();
+    }
+    test::TempDir data;
+    test::TempDir user;
+};
+
+uint32_t gradient(int x, int y) { return uint32_t(x * 40) << 16 | uint32_t(y * 40) << 8 | 0x11; }
+
+TEST_F(Pictures, BottomUpAndTopDownRowsGiveTheSameTexture) {
+    data.write("up.tga", test::makeTga({5, 4, 24, false}, gradient));
+    data.write("down.tga", test::makeTga({5, 4, 24, true}, gradient));
+    Sprite* up = grLoadSprite("data/up.tga");
+    Sprite* down = grLoadSprite("data/down.tga");
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(texel(up, x, y), texel(down, x, y)) << x << "," << y;
+            EXPECT_EQ(texel(up, x, y), (Rgba{uint8_t(x * 40), uint8_t(y * 40), 0x11, 255}));
+        }
+    }
+}
+
+TEST_F(Pictures, AlphaComesFromTheAlphaPictureOrTheOwnChannel) {
+    data.write("a.tga", test::solidTga(4, 2, 0xFF8000));
+    data.write("_a.tga", test::makeTga({4, 2, 8}, [](int x, int) { return uint32_t(x * 80); }));
+    data.write("own.tga", test::makeTga({2, 1, 32}, [](int x, int) { return x ? 0x40102030u : 0xFF102030u; }));
+    Sprite* grey = grLoadSprite("data/a.tga");
+    EXPECT_EQ(pageFormat(grey), kFmtA8R8G8B8);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(texel(grey, x, 1), (Rgba{0xFF, 0x80, 0, uint8_t(x * 80)}));
+    Sprite* own = grLoadSprite("data/own.tga");
+    EXPECT_EQ(pageFormat(own), kFmtA8R8G8B8);
+    EXPECT_EQ(texel(own, 0, 0).a, 0xFF);
+    EXPECT_EQ(texel(own, 1, 0).a, 0x40);
+}
+
+TEST_F(Pictures, BlackPaletteEntriesBecomeTransparentButBlackTrueColourStaysOpaque) {
+    auto palette = [](int i) { return i == 0 ? 0x000000u : 0x2040C0u; };
+    data.write("keyed.tga", test::makeTga({3, 1, 8, false, true}, [](int x, int) { return uint32_t(x); }, palette));
+    data.write("plain.tga", test::makeTga({3, 1, 8, false, true}, [](int x, int) { return uint32_t(x + 1); }, palette));
+    data.write("black.tga", test::solidTga(3, 1, 0x000000));
+    Sprite* keyed = grLoadSprite("data/keyed.tga");
+    EXPECT_EQ(pageFormat(keyed), grTexFormats().colourKey.format);
+    EXPECT_EQ(texel(keyed, 0, 0).a, 0);
+    EXPECT_EQ(texel(keyed, 1, 0), (Rgba{0x20, 0x40, 0xC0, 255}));
+    Sprite* plain = grLoadSprite("data/plain.tga");
+    EXPECT_EQ(pageFormat(plain), grTexFormats().colour.format);
+    Sprite* black = grLoadSprite("data/black.tga");
+    EXPECT_EQ(pageFormat(black), grTexFormats().colour.format);
+    EXPECT_EQ(grTexFormats().colour.alphaBits, 0);
+    EXPECT_EQ(grSpriteMode(black) & 0xFF, uint32_t(kAlphaNone));
+    EXPECT_EQ(grSpriteMode(keyed) & 0xFF, uint32_t(kAlphaTexture));
+}
+
+TEST_F(Pictures, GreyRampAndSixteenBitPixels) {
+    data.write("grey.tga", test::makeTga({2, 1, 8}, [](int x, int) { return x ? 200u : 7u; }));
+    data.write("s16.tga", test::makeTga({1, 1, 16}, [](int, int) { return 0x7C00u | 0x03E0u; }));
+    Sprite* grey = grLoadSprite("data/grey.tga");
+    EXPECT_EQ(texel(grey, 1, 0), (Rgba{200, 200, 200, 255}));
+    EXPECT_EQ(texel(grey, 0, 0), (Rgba{7, 7, 7, 255}));
+    Sprite* s16 = grLoadSprite("data/s16.tga");
+    EXPECT_EQ(texel(s16, 0, 0), (Rgba{0xF8, 0xF8, 0, 255}));
+}
+
+TEST_F(Pictures, WritesKeepOtherChannelsInSixteenBitLayouts) {
+    TgaImage colour, alpha;
+    ASSERT_EQ(colour.loadMemory([] {
+        const std::string b = test::solidTga(1, 1, 0xFF8040);
+        return std::vector<uint8_t>(b.begin(), b.end());
+    }()),
+              0);
+    ASSERT_EQ(alpha.loadMemory([] {
+        const std::string b = test::makeTga({1, 1, 8}, [](int, int) { return 0x80u; });
+        return std::vector<uint8_t>(b.begin(), b.end());
+    }()),
+              0);
+    uint16_t pixel = 0;
+    const PixelDest dest{reinterpret_cast<uint8_t*>(&pixel), {0, 0, 1, 1}, 2, &texFormatOf(kFmtA4R4G4B4)};
+    alpha.writeAlpha({0, 0, 1, 1}, dest);
+    EXPECT_EQ(pixel, 0x8000);
+    colour.writeColour({0, 0, 1, 1}, dest);
+    EXPECT_EQ(pixel, 0x8F84);
+    const PixelDest key{reinterpret_cast<uint8_t*>(&pixel), {0, 0, 1, 1}, 2, &texFormatOf(kFmtR5G6B5)};
+    colour.writeColour({0, 0, 1, 1}, key);
+    EXPECT_EQ(pixel, uint16_t(0xF800 | (0x80 >> 2) << 5 | 0x40 >> 3));
+    EXPECT_EQ(colour.writeAlphaFromColourKey({0, 0, 1, 1}, dest), -1);
+}
+
+TEST_F(Pictures, JpegWithAnAlphaOfAnotherWidthWarnsAndStillLoads) {
+    data.write("photo.jpg", encodeJpeg(16, 8, 3, 0xC0));
+    data.write("_photo.tga", test::makeTga({12, 8, 8}, [](int, int) { return 0xFFu; }));
+    testing::internal::CaptureStderr();
+    Sprite* photo = grLoadSprite("data/photo.jpg");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("x-size of texture != x-size of alpha"), std::string::npos) << err;
+    EXPECT_EQ(err.find("y-size"), std::string::npos) << err;
+    ASSERT_TRUE(photo->hasPieces());
+    EXPECT_EQ(photo->width, 16);
+    EXPECT_EQ(pageFormat(photo), kFmtA8R8G8B8);
+    const Rgba inside = texel(photo, 3, 3);
+    EXPECT_NEAR(inside.r, 0xC0, 2);
+    EXPECT_EQ(inside.a, 0xFF);
+    // Beyond the alpha picture's width nothing is read; those texels stay transparent.
+    EXPECT_EQ(texel(photo, 14, 3).a, 0);
+}
+
+TEST_F(Pictures, TruncatedOrLyingFilesLoadEmptyWithOneLine) {
+    std::string lying = test::solidTga(64, 64, 0xFFFFFF);
+    lying.resize(200);
+    data.write("lying.tga", lying);
+    data.write("short.tga", "TRUEVISION");
+    std::string jpeg = encodeJpeg(32, 32, 3, 0x80);
+    data.write("cut.jpg", jpeg.substr(0, jpeg.size() - 8));
+    data.write("junk.jpg", "not a jpeg at all, just text");
+    testing::internal::CaptureStderr();
+    Sprite* lyingSprite = grLoadSprite("data/lying.tga");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(lyingSprite->hasPieces());
+    EXPECT_EQ(lyingSprite->width, 0);
+    EXPECT_NE(err.find("lying.tga\" left empty"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;  // the decode line and "file not found"
+    EXPECT_FALSE(grLoadSprite("data/short.tga")->hasPieces());
+    EXPECT_FALSE(grLoadSprite("data/junk.jpg")->hasPieces());
+    // A JPEG cut short ends with a supplied end-of-image marker and keeps what it has.
+    Sprite* cut = grLoadSprite("data/cut.jpg");
+    EXPECT_TRUE(cut->hasPieces());
+    EXPECT_EQ(cut->width, 32);
+}
+
+TEST_F(Pictures, DecoderFollowsTheNameInAnyCase) {
+    EXPECT_NE(dynamic_cast<TgaImage*>(imageCreateForName("data/A.TGA").get()), nullptr);
+    EXPECT_NE(dynamic_cast<JpegImage*>(imageCreateForName("x.Jpg").get()), nullptr);
+    EXPECT_NE(dynamic_cast<TgaImage*>(imageCreateForName("x.jpg.tga").get()), nullptr);
+    EXPECT_EQ(imageCreateForName("x.jpeg"), nullptr);
+    data.write("photo.jpeg", encodeJpeg(8, 8, 3, 0x80));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(imageLoad("data/photo.jpeg"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("unknown file format"), std::string::npos) << err;
+    EXPECT_EQ(imageLoad("data/missing.tga"), nullptr);
+    EXPECT_EQ(imageLoad(""), nullptr);
+}
+
+TEST_F(Pictures, SaveWritesAFileThatLoadsBack) {
+    const uint8_t bgr[2 * 2 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    TgaImage out;
+    ASSERT_EQ(out.save("saved.tga", bgr, 24, 2, -2), 0);
+    Sprite* saved = grLoadSprite("saved.tga");
+    EXPECT_EQ(texel(saved, 0, 0), (Rgba{3, 2, 1, 255}));
+    EXPECT_EQ(texel(saved, 1, 1), (Rgba{12, 11, 10, 255}));
+}
+
+}  // namespace
+}  // namespace nacre

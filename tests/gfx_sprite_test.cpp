@@ -1,0 +1,206 @@
+// The sprite store on the null device: sizes from the files, sharing by name, atlas
+// placement in cells and tiles, releasing cells and pages, animation, libraries, fonts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/paths.h"
+#include "gfx/atlas.h"
+#include "gfx/gfx.h"
+#include "gfx/sprite_store.h"
+#include "gfx_pictures.h"
+#include "platform/message_box.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+class SpriteStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setMessageBoxesHeadless(true);
+        setDataDir(data.path());
+        setUserDir(user.path());
+    }
+    void TearDown() override {
+        grDone();
+        iniFreeCache();
+    }
+    test::TempDir data;
+    test::TempDir user;
+};
+
+TEST_F(SpriteStore, LoadsSizesFromTheFileAndSharesByName) {
+    data.write("pic.tga", test::solidTga(40, 30, 0x336699));
+    Sprite* first = grLoadSprite("data/pic.tga");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width, 40);
+    EXPECT_EQ(first->frameHeight, 30);
+    EXPECT_EQ(first->frameCount, 1);
+    EXPECT_EQ(first->cycleTime, 1);
+    EXPECT_TRUE(first->hasPieces());
+    EXPECT_EQ(first->alphaFile, "data/_pic.tga");
+
+    Sprite* second = grLoadSprite("DATA/PIC.TGA", "data/other.tga");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(first->refCount, 2);
+    EXPECT_EQ(grLoadSprite(""), nullptr);
+    EXPECT_EQ(grLoadSprite(nullptr), nullptr);
+}
+
+TEST_F(SpriteStore, LargePictureIsCutIntoTilesOnPagesWithRoom) {
+    data.write("big.tga", test::solidTga(300, 200, 0x808080));
+    Sprite* big = grLoadSprite("data/big.tga");
+    const SpritePiece& a = big->pieces[0];
+    const SpritePiece& b = big->pieces[1];
+    EXPECT_EQ(std::tuple(a.sourceX, a.sourceY, a.width, a.height), std::tuple(0, 0, 256, 200));
+    EXPECT_EQ(std::tuple(b.sourceX, b.sourceY, b.width, b.height), std::tuple(256, 0, 44, 200));
+    EXPECT_EQ(big->pieces[2].page, nullptr);
+    // The first tile fills 16 cell columns, so the second goes onto a new page.
+    EXPECT_NE(a.page, b.page);
+    EXPECT_EQ(std::tuple(b.pageX, b.pageY), std::tuple(0, 0));
+    EXPECT_EQ(atlasPages().size(), 2u);
+}
+
+TEST_F(SpriteStore, SmallPicturesShareAPageSideBySide) {
+    data.write("a.tga", test::solidTga(20, 20, 0x102030));
+    data.write("b.tga", test::solidTga(20, 20, 0x302010));
+    data.write("c.tga", test::solidTga(250, 30, 0x302010));
+    Sprite* a = grLoadSprite("data/a.tga");
+    Sprite* b = grLoadSprite("data/b.tga");
+    Sprite* c = grLoadSprite("data/c.tga");
+    EXPECT_EQ(a->pieces[0].page, b->pieces[0].page);
+    EXPECT_EQ(std::tuple(a->pieces[0].pageX, a->pieces[0].pageY), std::tuple(0, 0));
+    EXPECT_EQ(std::tuple(b->pieces[0].pageX, b->pieces[0].pageY), std::tuple(32, 0));
+    const AtlasPage& page = *a->pieces[0].page;
+    EXPECT_EQ(page.cells[1][3], 1);
+    EXPECT_EQ(page.cells[0][4], 0);
+    // A wide one finds no room beside them and goes below (first fit in row order).
+    EXPECT_EQ(c->pieces[0].page, a->pieces[0].page);
+    EXPECT_EQ(std::tuple(c->pieces[0].pageX, c->pieces[0].pageY), std::tuple(0, 32));
+}
+
+TEST_F(SpriteStore, ReleasingTheLastReferenceFreesCellsAndEmptyPages) {
+    data.write("a.tga", test::solidTga(20, 20, 0x102030));
+    data.write("b.tga", test::solidTga(20, 20, 0x302010));
+    Sprite* a = grLoadSprite("data/a.tga");
+    EXPECT_EQ(grLoadSprite("data/a.tga"), a);
+    Sprite* b = grLoadSprite("data/b.tga");
+    AtlasPage* page = a->pieces[0].page;
+    grReleaseSprite(a);
+    EXPECT_EQ(a->refCount, 1);
+    EXPECT_EQ(page->cells[0][0], 1);
+    grReleaseSprite(a);
+    EXPECT_EQ(page->cells[0][0], 0);
+    EXPECT_EQ(page->cells[0][2], 1);
+    // The freed cells are found again first.
+    data.write("c.tga", test::solidTga(16, 16, 0x302010));
+    Sprite* c = grLoadSprite("data/c.tga");
+    EXPECT_EQ(std::tuple(c->pieces[0].pageX, c->pieces[0].page), std::tuple(0, page));
+    grReleaseSprite(c);
+    grReleaseSprite(b);
+    EXPECT_EQ(atlasPages().size() > 0 ? atlasPages().at(0) : nullptr, nullptr);
+    grReleaseSprite(nullptr);
+}
+
+TEST_F(SpriteStore, AnimationSplitsThePictureIntoFrames) {
+    data.write("anim.tga", test::solidTga(16, 64, 0x102030));
+    Sprite* anim = grLoadSprite("data/anim.tga");
+    grSetSpriteAnimation(anim, 400, 4);
+    EXPECT_EQ(anim->frameHeight, 16);
+    EXPECT_EQ(grSpriteFrameCount(anim), 4);
+    EXPECT_EQ(grSpriteCycleTime(anim), 400);
+    grSetSpriteAnimation(anim, 999, 4);
+    EXPECT_EQ(grSpriteCycleTime(anim), 400);
+    struct {
+        int time, row;
+    } frames[] = {{0, 0}, {99, 0}, {100, 16}, {250, 32}, {-250, 32}, {399, 48}, {400, 0}, {1250, 0}};
+    for (const auto& f : frames) EXPECT_EQ(grFrameRowOffset(anim, f.time), f.row) << f.time;
+    EXPECT_EQ(grSpriteFrameCount(nullptr), 0);
+    EXPECT_EQ(grSpriteCycleTime(nullptr), 0);
+}
+
+TEST_F(SpriteStore, LibraryDefinesSpritesByNameWithAnimation) {
+    data.write("fx/glow.tga", test::solidTga(32, 64, 0x808080));
+    data.write("fx/_glow.tga", test::makeTga({32, 64, 8}, [](int, int) { return 0x80u; }));
+    data.write("lib.ini",
+               "[Glow]\nname=data/fx/glow.tga\nlength=4\ntime=400\n"
+               "[Still]\nname=data/fx/glow.tga\nalpha=data/fx/glow.tga\n");
+    grLoadSpriteLibrary("data/lib.ini");
+    Sprite* glow = grLoadSprite("glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->refCount, 2);
+    EXPECT_EQ(glow->frameHeight, 16);
+    EXPECT_EQ(glow->cycleTime, 400);
+    EXPECT_EQ(glow->alphaFile, "data/fx/_glow.tga");
+    EXPECT_EQ(glow->pieces[0].page->format.alphaBits, 8);
+    Sprite* still = grLoadSprite("STILL");
+    EXPECT_EQ(still->frameCount, 1);
+    EXPECT_EQ(still->alphaFile, "data/fx/glow.tga");
+    grReleaseSprite(glow);
+    grFreeSpriteLibrary("data/lib.ini");
+    EXPECT_EQ(findSprite("glow"), nullptr);
+    EXPECT_EQ(findSprite("still"), still);  // our reference is left
+    EXPECT_EQ(still->refCount, 1);
+}
+
+TEST_F(SpriteStore, DerivedAlphaNames) {
+    EXPECT_EQ(derivedAlphaFile("data/bubbles/cursor.tga"), "data/bubbles/_cursor.tga");
+    EXPECT_EQ(derivedAlphaFile("data\\maps\\map.jpg"), "data\\maps/_map.tga");
+    EXPECT_EQ(derivedAlphaFile("data/noext"), "data/_noext.tga");
+}
+
+TEST_F(SpriteStore, BatchesBreakOnTextureModeAndLines) {
+    data.write("a.tga", test::solidTga(20, 20, 0x102030));
+    data.write("b.tga", test::solidTga(300, 20, 0x102030));
+    data.write("c.tga", test::makeTga({8, 8, 32}, [](int, int) { return 0x80FFFFFFu; }));
+    Sprite* a = grLoadSprite("data/a.tga");
+    Sprite* b = grLoadSprite("data/b.tga");
+    Sprite* c = grLoadSprite("data/c.tga");
+    grBeginFrame();
+    for (int i = 0; i < 100; ++i) grDrawSprite(i, 0, a, 0);
+    grFlip();
+    EXPECT_EQ(grLastFrameStats().quads, 100);
+    EXPECT_EQ(grLastFrameStats().drawCalls, 1);
+    grBeginFrame();
+    grDrawSprite(0, 0, a, 0);
+    grDrawSpriteColor(kModeAdditive, 0, 0, a, 0xFFFFFFFF, 0);
+    grDrawSprite(0, 0, a, 0);
+    grDrawLine(0, 0, 10, 10, 0xFFFFFFFF);
+    grDrawSprite(0, 0, a, 0);
+    grDrawSprite(0, 0, b, 0);  // two pieces, both on a's page
+    grDrawSprite(0, 0, c, 0);  // another format, another page
+    grFlip();
+    EXPECT_EQ(grLastFrameStats().quads, 7);
+    EXPECT_EQ(grLastFrameStats().drawCalls, 6);
+}
+
+TEST_F(SpriteStore, DumpWritesEveryPageIntoTheUserDirectory) {
+    data.write("a.tga", test::solidTga(20, 20, 0xFF8000));
+    data.write("big.tga", test::solidTga(300, 300, 0x0080FF));
+    Sprite* a = grLoadSprite("data/a.tga");
+    grLoadSprite("data/big.tga");
+    std::vector<std::string> traced;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &traced;
+    grSetTraceHook([](const char* text) { sink->push_back(text); });
+    grDBGOut();
+    grSetTraceHook(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(user / "000.tga"));
+    EXPECT_TRUE(std::filesystem::exists(user / "002.tga"));
+    EXPECT_FALSE(std::filesystem::exists(user / "003.tga"));
+    ASSERT_GE(traced.size(), 3u);
+    EXPECT_EQ(traced[1], "Sprite[1]: 300x300x1   data/big.tga");
+    // The dump is a 24-bit picture of the page: it loads back with the sprite's colour.
+    Sprite* page = grLoadSprite("000.tga");
+    EXPECT_EQ(page->width, 256);
+    EXPECT_EQ(page->pieces[0].page->format.format, kFmtR8G8B8);
+    (void)a;
+}
+
+}  // namespace
+}  // namespace nacre
