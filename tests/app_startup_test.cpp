@@ -40,7 +40,7 @@ TEST(StartUp, PublisherSettingsOverrideTheDisplayModeOnlyWhenValid) {
         StartUp startUp(c.iniFullScreen);
         EXPECT_EQ(platform::isFullScreen(), c.expectedMode) << c.name;
         EXPECT_EQ(startUp.linkText(), c.linkText) << c.name;
-        EXPECT_EQ(startUp.client(), nullptr);
+        EXPECT_NE(startUp.client(), nullptr);
     }
     iniFreeCache();
 }

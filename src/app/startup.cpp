@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
+#include "app/gui_client.h"
 #include "platform/registry.h"
 #include "platform/video.h"
+#include "screens/loading_screen.h"
+#include "screens/screen_stack.h"
 
 namespace nacre {
 
@@ -14,10 +17,25 @@ StartUp::StartUp(int fullScreenFromIni) {
     platform::setSystemCursorVisible(false);
     const int mode = registryFullScreen_ == 0 || registryFullScreen_ == 1 ? registryFullScreen_ : fullScreenFromIni;
     platform::setFullScreenFlag(mode);
+
+    // The root window and the loading screen; the progress steps follow the loading steps.
+    createRootWindow();
+    client_ = std::make_unique<GuiClient>();
+    PushScreen(CreateLoadingScreen());
+    AdvanceLoading(0.1f);  // fonts and cursors
+    AdvanceLoading(0.1f);  // menu sprites
+    AdvanceLoading(0.2f);  // first sound library
+    AdvanceLoading(0.1f);  // player profiles, three steps
+    AdvanceLoading(0.1f);
+    AdvanceLoading(0.1f);
+    AdvanceLoading(0.1f);  // the hero's own steps
+    AdvanceLoading(0.1f);  // the hero
+    CompleteLoading();     // end of start-up
 }
 
 StartUp::~StartUp() {
     client_.reset();
+    destroyRootWindow();
     platform::setSystemCursorVisible(true);
 }
 

@@ -42,7 +42,7 @@ void AnimWnd::Load(const char* file, const char* section) {
         logWarn("layout %s [%s]: key-frame file %s is missing; the window stays put", file, section, keyFile);
     }
     for (int i = 0; i < kMaxKeyFrames; ++i) {
-        char name[4];
+        char name[12];
         std::snprintf(name, sizeof name, "%d", i);
         const int time = iniGetInt(keyFile, name, "time");
         if (i > 0 && time == 0) break;

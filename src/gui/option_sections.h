@@ -13,7 +13,7 @@ namespace nacre {
 template <typename OptionFn>
 void forEachOptionSection(const char* file, const char* section, int last, OptionFn&& option) {
     for (int i = 0; i <= last; ++i) {
-        char key[4];
+        char key[12];
         std::snprintf(key, sizeof key, "%d", i);
         char name[kIniValueLimit];
         copyName(name, sizeof name, iniGetString(file, section, key));
