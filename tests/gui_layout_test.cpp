@@ -78,8 +78,8 @@ TEST_F(LayoutTest, CommonKeysFillTheWindowAndTheFirstImageGivesItsSize) {
 TEST_F(LayoutTest, AddWidgetGivesTheMenuFontAndTheAskedState) {
     fontMenu = tenPixelFont();
     Panel screen;
-    Window* bare = AddWidget(&screen, std::make_unique<Button>(), nullptr, "a name longer than fifteen", kStateIgnore,
-                             -1);
+    Window* bare =
+        AddWidget(&screen, std::make_unique<Button>(), nullptr, "a name longer than fifteen", kStateIgnore, -1);
     EXPECT_STREQ(bare->id, "a name longer t");
     EXPECT_EQ(bare->font, fontMenu);
     EXPECT_EQ(bare->state, kStateIgnore);

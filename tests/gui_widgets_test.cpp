@@ -152,9 +152,10 @@ TEST_F(WidgetTest, AnimWndGlidesBetweenKeyFramesInALoop) {
 }
 
 TEST_F(WidgetTest, APromptShowsOnlyWhileItsButtonIsFocused) {
-    data.write("ui.ini",
-               "[a]\r\ntype=ieButton\r\nxs=10\r\nys=10\r\nprompt=tip\r\n[b]\r\ntype=ieButton\r\nx=20\r\nxs=10\r\nys=10\r\n"
-               "[tip]\r\nname=Hint\r\n");
+    data.write(
+        "ui.ini",
+        "[a]\r\ntype=ieButton\r\nxs=10\r\nys=10\r\nprompt=tip\r\n[b]\r\ntype=ieButton\r\nx=20\r\nxs=10\r\nys=10\r\n"
+        "[tip]\r\nname=Hint\r\n");
     CommandLog screen;
     auto* a = dynamic_cast<Button*>(CreateWidgetFromSection(&screen, "data/ui.ini", "a", 1, -1));
     CreateWidgetFromSection(&screen, "data/ui.ini", "b", 1, -1);

@@ -64,13 +64,19 @@ protected:
         call(root());
         collectClosedScreens();
     }
-    void keyDown(int key, uint32_t data = 0) { send([&](RootWindow& r) { r.OnKeyDown(key, data); }); }
-    void keyUp(int key, uint32_t data = 0) { send([&](RootWindow& r) { r.OnKeyUp(key, data); }); }
+    void keyDown(int key, uint32_t data = 0) {
+        send([&](RootWindow& r) { r.OnKeyDown(key, data); });
+    }
+    void keyUp(int key, uint32_t data = 0) {
+        send([&](RootWindow& r) { r.OnKeyUp(key, data); });
+    }
     void tap(int key, uint32_t data = 0) {
         keyDown(key, data);
         keyUp(key, data);
     }
-    void mouseMove(int x, int y) { send([&](RootWindow& r) { r.OnMouseMove(0, packPosition(x, y)); }); }
+    void mouseMove(int x, int y) {
+        send([&](RootWindow& r) { r.OnMouseMove(0, packPosition(x, y)); });
+    }
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) send([](RootWindow& r) { r.Update(25); });
     }

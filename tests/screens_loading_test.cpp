@@ -14,10 +14,12 @@ class LoadingTest : public test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        data.write("first.ini",
-                   "[main]\r\nxs=640\r\nys=480\r\n[loading]\r\ntype=progress\r\nx=100\r\ny=400\r\nxs=400\r\nys=20\r\n"
-                   "0=e\r\n1=f\r\n[e]\r\n[f]\r\n[press]\r\ntype=sprite\r\n[loading_text]\r\ntype=text\r\nname=Loading\r\n");
-        data.write("exit.ini", "[main]\r\n[logo]\r\ntype=sprite\r\n[developer]\r\ntype=sprite\r\n[publisher]\r\ntype=sprite\r\n");
+        data.write(
+            "first.ini",
+            "[main]\r\nxs=640\r\nys=480\r\n[loading]\r\ntype=progress\r\nx=100\r\ny=400\r\nxs=400\r\nys=20\r\n"
+            "0=e\r\n1=f\r\n[e]\r\n[f]\r\n[press]\r\ntype=sprite\r\n[loading_text]\r\ntype=text\r\nname=Loading\r\n");
+        data.write("exit.ini",
+                   "[main]\r\n[logo]\r\ntype=sprite\r\n[developer]\r\ntype=sprite\r\n[publisher]\r\ntype=sprite\r\n");
     }
     Window* element(const char* name) { return top() ? top()->FindChild(name) : nullptr; }
     bool onLoadingScreen() { return dynamic_cast<LoadingScreen*>(top()) != nullptr; }
@@ -28,8 +30,8 @@ TEST_F(LoadingTest, TheStartUpStepsFillTheBarToExactlyOne) {
     PushScreen(CreateLoadingScreen());
     ASSERT_TRUE(onLoadingScreen());
     EXPECT_TRUE(element("press")->hidden);
-    const float steps[] = {0.1f, 0.1f, 0.2f, 0.1f, 0.1f, 0.1f, 0.01f, 0.01f, 0.03f, 0.01f,
-                           0.01f, 0.01f, 0.01f, 0.01f, 0.1f, 0.1f};
+    const float steps[] = {0.1f,  0.1f,  0.2f,  0.1f,  0.1f,  0.1f,  0.01f, 0.01f,
+                           0.03f, 0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.1f,  0.1f};
     float last = 0.0f;
     for (float s : steps) {
         AdvanceLoading(s);

@@ -71,8 +71,8 @@ TEST_F(StackTest, KeysWalkTheSelectableElementsWithWrapAround) {
     RecordingScreen* menu = pushMenu();
     step();
     const std::vector<std::pair<int, std::string>> walk = {
-        {kKeyUp, "quit"}, {kKeyDown, "play"}, {kKeyDown, "help"}, {kKeyDown, "quit"},
-        {kKeyDown, "play"}, {kKeyEnd, "quit"}, {kKeyHome, "play"},
+        {kKeyUp, "quit"},   {kKeyDown, "play"}, {kKeyDown, "help"}, {kKeyDown, "quit"},
+        {kKeyDown, "play"}, {kKeyEnd, "quit"},  {kKeyHome, "play"},
     };
     for (const auto& [key, expected] : walk) {
         tap(key);
@@ -125,9 +125,8 @@ TEST_F(StackTest, SwitchLeavesExactlyOneScreenOrNone) {
     pushMenu();
     pushMenu();
     pushMenu();
-    auto alone = std::make_unique<RecordingScreen>("data/menu.ini",
-                                                   std::initializer_list<std::pair<const char*, int>>{{"play", 1}},
-                                                   "play");
+    auto alone = std::make_unique<RecordingScreen>(
+        "data/menu.ini", std::initializer_list<std::pair<const char*, int>>{{"play", 1}}, "play");
     RecordingScreen* kept = alone.get();
     SwitchToScreen(std::move(alone));
     collectClosedScreens();

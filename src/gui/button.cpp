@@ -71,8 +71,9 @@ void PromptWindow::drawButton() {
     const int lw = left ? left->width : 0;
     const int rw = right ? right->width : 0;
     const int w = std::abs(width);
-    if (middle) grDrawSpriteStretch(x + lw, y, w - lw - rw, middle->frameHeight, middle, 0, 0, middle->width,
-                                    middle->frameHeight, 0);
+    if (middle)
+        grDrawSpriteStretch(x + lw, y, w - lw - rw, middle->frameHeight, middle, 0, 0, middle->width,
+                            middle->frameHeight, 0);
     if (left) grDrawSprite(x, y, left, 0);
     if (right) grDrawSprite(x + w - rw, y, right, 0);
     DrawCaption();

@@ -10,7 +10,9 @@ namespace {
 constexpr uint32_t kFillColour = 0x400079F3;
 enum { kLeft, kRight, kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
-void drawWhole(Sprite* s, int x, int y, int w, int h) { grDrawSpriteStretch(x, y, w, h, s, 0, 0, s->width, s->frameHeight, 0); }
+void drawWhole(Sprite* s, int x, int y, int w, int h) {
+    grDrawSpriteStretch(x, y, w, h, s, 0, 0, s->width, s->frameHeight, 0);
+}
 }  // namespace
 
 SpriteResize::~SpriteResize() {

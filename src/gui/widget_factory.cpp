@@ -33,10 +33,18 @@ struct WidgetType {
 };
 
 constexpr WidgetType kWidgetTypes[] = {
-    {"sprite", make<Panel>},           {"ieButton", make<Button>},         {"text", make<TextWindow>},
-    {"switch", make<Switch>},          {"progress", make<Progress>},       {"progressVert", make<ProgressVert>},
-    {"switchselect", make<SwitchSelect>}, {"ieEdit", make<Edit>},         {"scrollbar", make<ScrollBar>},
-    {"AnimWnd", make<AnimWnd>},        {"anim", make<Anim>},               {"checkbutton", make<CheckButton>},
+    {"sprite", make<Panel>},
+    {"ieButton", make<Button>},
+    {"text", make<TextWindow>},
+    {"switch", make<Switch>},
+    {"progress", make<Progress>},
+    {"progressVert", make<ProgressVert>},
+    {"switchselect", make<SwitchSelect>},
+    {"ieEdit", make<Edit>},
+    {"scrollbar", make<ScrollBar>},
+    {"AnimWnd", make<AnimWnd>},
+    {"anim", make<Anim>},
+    {"checkbutton", make<CheckButton>},
     {"spriteResize", make<SpriteResize>},
 };
 

@@ -8,8 +8,8 @@
 
 #include "core/file.h"
 #include "core/ini.h"
-#include "core/text.h"
 #include "core/log.h"
+#include "core/text.h"
 #include "gfx/gfx.h"
 #include "snd/sound.h"
 
@@ -263,7 +263,8 @@ int Window::IndexOfChild(const char* name) const {
 
 void Window::SetText(const char* source) {
     int i = 0;
-    for (; source && i < kWindowTextSize - 1 && source[i]; ++i) text[i] = char16_t(static_cast<unsigned char>(source[i]));
+    for (; source && i < kWindowTextSize - 1 && source[i]; ++i)
+        text[i] = char16_t(static_cast<unsigned char>(source[i]));
     text[i] = 0;
 }
 
