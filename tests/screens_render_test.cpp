@@ -81,5 +81,39 @@ TEST_F(RenderTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
     EXPECT_EQ(at(505, 320), 0u);
 }
 
+TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
+    data.write("font.tga", test::solidTga(16, 20, 0xFFFFFF));
+    data.write("font.fh", "0 20 1\n65 0 0 0 12 0\n");
+    data.write("corner.tga", test::solidTga(4, 4, 0xFF0000));
+    data.write("look.ini",
+               "[main]\r\n[name]\r\ntype=ieEdit\r\nx=100\r\ny=400\r\nxs=100\r\nys=20\r\nfont=data/font.tga\r\n"
+               "[frame]\r\ntype=spriteResize\r\nx=300\r\ny=200\r\nxs=40\r\nys=40\r\ndx=8\r\ndy=8\r\n"
+               "cor_top_left=data/corner.tga\r\ncor_bot_right=data/corner.tga\r\n");
+    Panel parent;
+    Window* edit = CreateWidgetFromSection(&parent, "data/look.ini", "name", kStateNormal, -1);
+    CreateWidgetFromSection(&parent, "data/look.ini", "frame", kStateIgnore, -1);
+    ASSERT_NE(edit, nullptr);
+    auto caretShown = [&](int age, int state) {
+        edit->age = age;
+        edit->state = int8_t(state);
+        grBeginFrame();
+        parent.Draw();
+        readFrame();
+        grFlip();
+        return at(151, 410) == 0xFFFFFFu;  // empty field: the caret stands at its centre
+    };
+    EXPECT_FALSE(caretShown(512, kStateNormal));
+    EXPECT_FALSE(caretShown(0, kStateActive));
+    EXPECT_TRUE(caretShown(512, kStateActive));
+    EXPECT_FALSE(caretShown(1024, kStateActive));
+    EXPECT_TRUE(caretShown(1536, kStatePress));
+    // Corners 8 pixels outside the rectangle, the translucent blue fill inside it.
+    EXPECT_THAT(at(292, 192), NearColour(0xFF0000, 8));
+    EXPECT_EQ(at(291, 192), 0u);
+    EXPECT_THAT(at(347, 247), NearColour(0xFF0000, 8));
+    EXPECT_EQ(at(296, 196), 0u);
+    EXPECT_THAT(at(320, 220), NearColour(0x001E3C, 8));
+}
+
 }  // namespace
 }  // namespace nacre
