@@ -1,53 +1,54 @@
 #include "app/startup.h"
 
 #include "app/gui_client.h"
-#include "platform/registry.h"
+#include "gfx/cursors.h"
+#include "gfx/device.h"
+#include "gfx/sprite.h"
 #include "platform/video.h"
 #include "screens/loading_screen.h"
 #include "screens/screen_stack.h"
+#include "snd/sound.h"
 
 namespace nacre {
 
 namespace {
-constexpr int kLinkTextLimit = 256;
-}
+constexpr const char* kMenuSprites = "data/sprmenu.ini";
+constexpr const char* kBubbleSprites = "data/bubbles/bubbles.ini";
+constexpr const char* kCommonSounds = "data/snd/snd1.ini";
+}  // namespace
 
-StartUp::StartUp(int fullScreenFromIni) {
-    readPublisherSettings();
+StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     platform::setSystemCursorVisible(false);
-    const int mode = registryFullScreen_ == 0 || registryFullScreen_ == 1 ? registryFullScreen_ : fullScreenFromIni;
-    platform::setFullScreenFlag(mode);
-
-    // The root window and the loading screen; the progress steps follow the loading steps.
+    grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
+    // The root window and the loading screen, which the progress steps redraw from here on.
     createRootWindow();
     client_ = std::make_unique<GuiClient>();
     PushScreen(CreateLoadingScreen());
-    AdvanceLoading(0.1f);  // fonts and cursors
-    AdvanceLoading(0.1f);  // menu sprites
-    AdvanceLoading(0.2f);  // first sound library
-    AdvanceLoading(0.1f);  // player profiles, three steps
+    loadCursorSprites();
+    AdvanceLoading(0.1f);
+    sndInit();
+    grLoadSpriteLibrary(kMenuSprites);
+    AdvanceLoading(0.1f);
+    sndLoadLibrary(kCommonSounds);
+    AdvanceLoading(0.2f);
+    AdvanceLoading(0.1f);  // the player profiles: three steps
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);
+    grLoadSpriteLibrary(kBubbleSprites);
     AdvanceLoading(0.1f);  // the hero's own steps
-    AdvanceLoading(0.1f);  // the hero
-    CompleteLoading();     // end of start-up
+    AdvanceLoading(0.1f);  // after the hero
+    CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
 }
 
 StartUp::~StartUp() {
     client_.reset();
     destroyRootWindow();
+    sndUnloadLibrary(kCommonSounds);
+    releaseCursorSprites();
+    grFreeSpriteLibrary(kMenuSprites);
+    sndDone();
+    grDone();
     platform::setSystemCursorVisible(true);
-}
-
-void StartUp::readPublisherSettings() {
-    if (const auto fullScreen = platform::registryNumber(kPublisherKey, "FullScreen")) {
-        registryFullScreen_ = *fullScreen;
-    }
-    const auto showLink = platform::registryNumber(kPublisherKey, "ShowLink");
-    if (showLink && *showLink == 1) {
-        if (auto text = platform::registryText(kPublisherKey, "Ilink", kLinkTextLimit)) linkText_ = *text;
-        if (auto url = platform::registryText(kPublisherKey, "VisitURL", kLinkTextLimit)) linkUrl_ = *url;
-    }
 }
 
 }  // namespace nacre
