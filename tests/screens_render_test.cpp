@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "gfx/screenshot.h"
-#include "gfx_device.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 #include "gui/widget_factory.h"
 #include "screens/screen.h"
