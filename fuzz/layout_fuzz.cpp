@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> names(64 * 1024);
     nacre::iniListSections("data/l.ini", names.data(), int(names.size()));
     nacre::Panel screen;
-    for (const char* p = names.data(); *p && screen.childCount() < nacre::kMaxChildren; p += std::string_view(p).size() + 1) {
+    for (const char* p = names.data(); *p && screen.childCount() < nacre::kMaxChildren;
+         p += std::string_view(p).size() + 1) {
         nacre::CreateWidgetFromSection(&screen, "data/l.ini", p, nacre::kStateNormal, -1);
     }
     for (int i = 0; i < screen.childCount(); ++i) {
