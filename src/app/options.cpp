@@ -1,6 +1,40 @@
 #include "app/options.h"
 
+#include <cstdlib>
+
 namespace nacre {
+
+namespace {
+
+constexpr const char* kModeNames[] = {"adventure", "puzzle", "strategy", "endless"};
+
+// --play MODE LEVEL, with i on "--play"; moves i past the two values.
+bool parsePlay(const std::vector<std::string>& args, size_t& i, Options& options, std::string& error) {
+    if (i + 2 >= args.size()) {
+        error = "option --play needs a mode and a level";
+        return false;
+    }
+    const std::string& mode = args[i + 1];
+    const std::string& level = args[i + 2];
+    options.playMode = -1;
+    for (int m = 0; m < 4; ++m)
+        if (mode == kModeNames[m]) options.playMode = m;
+    if (options.playMode < 0) {
+        error = "--play: unknown mode '" + mode + "' (adventure, puzzle, strategy or endless)";
+        return false;
+    }
+    char* end = nullptr;
+    const long n = std::strtol(level.c_str(), &end, 10);
+    if (level.empty() || *end != 0 || n < 1 || n > 1000) {
+        error = "--play: the level must be a number from 1, not '" + level + "'";
+        return false;
+    }
+    options.playLevel = int(n);
+    i += 2;
+    return true;
+}
+
+}  // namespace
 
 const char* usageText() {
     return "usage: nacre [options]\n"
@@ -9,6 +43,8 @@ const char* usageText() {
            "  --script FILE   feed input events from FILE, by update step\n"
            "  --record FILE   write this session's input to FILE in the script format\n"
            "  --fast          run on a virtual clock, as fast as the machine allows\n"
+           "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
+           "                  LEVEL from 1)\n"
            "  --help          show this text\n";
 }
 
@@ -32,6 +68,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.scriptFile)) return std::nullopt;
         } else if (arg == "--record") {
             if (!value(options.recordFile)) return std::nullopt;
+        } else if (arg == "--play") {
+            if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/trig.h"
 #include "core/typed_words.h"
+#include "game/direct_start.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
@@ -63,6 +64,7 @@ int Shell::run() {
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
+    if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
 
     while (!quit_) {
         platform::Event event;

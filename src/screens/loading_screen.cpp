@@ -3,6 +3,7 @@
 
 #include "gfx/gfx.h"
 #include "gui/progress.h"
+#include "screens/routes.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
@@ -13,10 +14,6 @@ float gProgress = 0.0f;
 
 constexpr int kLoadingLeadOnMs = 7000;
 constexpr int kExitEndMs = 5000;
-
-// Temporary route while the main menu and the name entry do not exist: going on from the
-// loading screen opens the exit screen. The menus replace this function.
-std::unique_ptr<Screen> screenAfterLoading() { return CreateExitScreen(); }
 
 void drawLoadingFrame() {
     RootWindow* root = rootWindow();
@@ -38,7 +35,7 @@ LoadingScreen::LoadingScreen() : Screen(kLoadingLayout) {
     done = false;
 }
 
-void LoadingScreen::goOn() { SwitchToScreen(screenAfterLoading()); }
+void LoadingScreen::goOn() { SwitchToScreen(ScreenAfterLoading()); }
 
 int LoadingScreen::OnKeyDown(int key, uint32_t data) {
     if (!done) return Screen::OnKeyDown(key, data);

@@ -1,0 +1,11 @@
+// Starting a level directly (--play MODE LEVEL), for level designers and tests: the current
+// player (a new one named "Player" when there is none) is put on that mode and level, and the
+// level opens on a game screen that replaces whatever the stack holds.
+#pragma once
+
+namespace nacre {
+
+// mode 0 to 3; level from 1.
+void startLevelDirectly(int mode, int level);
+
+}  // namespace nacre

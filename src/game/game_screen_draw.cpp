@@ -1,0 +1,241 @@
+// The game screen's drawing, in its fixed order: the seabed, the finish shells and the
+// preview marker, the caustics, the pearls with their bonus pictures and badges, the gun and
+// its aim guide, then the effects, the targets, the HUD and the messages.
+#include <cmath>
+
+#include "core/trig.h"
+#include "game/fish.h"
+#include "game/game_resources.h"
+#include "game/game_screen.h"
+#include "game/game_sound.h"
+#include "game/pearl_images.h"
+#include "game/pearl_rule.h"
+#include "game/profile.h"
+#include "game/rotated_draw.h"
+#include "gfx/device.h"
+#include "gfx/draw.h"
+#include "gfx/sprite.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr uint32_t kModeTintedAdd = grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd);
+constexpr uint32_t kModeFaded = grMode(kAlphaModulate, kColourTexture, kStageOff, kBlendAlpha);
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+void drawCentred(uint32_t mode, Sprite* s, float cx, float cy, float w, float h, uint32_t colour, int time) {
+    if (!s) return;
+    grDrawSpriteStretchColor(mode, int(std::lround(cx - w / 2)), int(std::lround(cy - h / 2)), int(std::lround(w)),
+                             int(std::lround(h)), s, 0, 0, s->width, s->frameHeight, colour, time);
+}
+
+// The unit heading of a pearl (its dir may be a track heading or a shot's movement).
+void headingOf(const Pearl& p, float& ux, float& uy) {
+    ux = p.dir.x.toFloat();
+    uy = p.dir.y.toFloat();
+    const float length = std::sqrt(ux * ux + uy * uy);
+    if (length < 1e-3f) {
+        ux = 1;
+        uy = 0;
+        return;
+    }
+    ux /= length;
+    uy /= length;
+}
+
+}  // namespace
+
+namespace {
+
+struct Painter {
+    GameState& g;
+    const GameResources& r;
+    int shakeX, shakeY;
+
+    void pearl(Vec2 pos, const Pearl& p, int size) const {
+        if (size < 2) return;
+        const float x = pos.x.toFloat(), y = pos.y.toFloat();
+        const bool puzzleStar = p.kind == kKindStar && g.mode() == kModePuzzle;
+        const int kind = shownKind(p.kind, g.now - p.stamp, puzzleStar);
+        Sprite* image = p.kind == kKindStone ? r.stone : pearlImage(p.colour, kind == kKindMulticolour ? 0 : kind);
+        if (!image) return;
+        const bool upgraded = kind != kKindPlain && kind <= kKindAquabomb && UpgradeLevel(kind) > 0;
+        const bool animated = grSpriteFrameCount(image) > 1;
+        const bool straight = kind != kKindPlain && kind != kKindMulticolour && (upgraded || kind == kKindAquabomb || !animated);
+        if (straight) {
+            if (p.kind != kKindStone && kind != kKindAquabomb) {
+                if (Sprite* back = pearlBackImage(p.colour)) drawCentred(grSpriteMode(back), back, x, y, back->width, back->frameHeight, kWhite, g.now);
+                if (r.bonusGlow)
+                    drawCentred(kModeFaded, r.bonusGlow, x, y, r.bonusGlow->width, r.bonusGlow->frameHeight,
+                                uint32_t(g.glowPulse) << 24 | 0xFFFFFF, g.now);
+            }
+            const float w = float(image->width) * float(size) / 32.0f;
+            const float h = float(image->frameHeight) * float(size) / 32.0f;
+            drawCentred(grSpriteMode(image), image, x, y, w, h, kWhite, g.now);
+            return;
+        }
+        float ux, uy;
+        headingOf(p, ux, uy);
+        const float half = float(size) / 2;
+        if (p.kind != kKindStone && r.shadow) drawTurned(grSpriteMode(r.shadow), r.shadow, x + 2, y + 3, ux, uy, half, half, kWhite, 0);
+        drawTurned(grSpriteMode(image), image, x, y, ux, uy, half, half, kWhite, g.now);
+        if (p.kind == kKindColour && r.rainAdd) drawTurned(kModeAdditive, r.rainAdd, x, y, ux, uy, half, half, kWhite, g.now);
+        if (p.kind == kKindMulticolour && r.rain) drawTurned(grSpriteMode(r.rain), r.rain, x, y, ux, uy, half, half, kWhite, g.now);
+    }
+
+    void badge(Vec2 pos, const Pearl& p) const {
+        if (p.kind == kKindPlain || p.kind > kKindAquabomb) return;
+        const int level = UpgradeLevel(p.kind);
+        if (level < 1 || level > 3) return;
+        Sprite* up = bonusUpImage(level);
+        if (up) drawCentred(grSpriteMode(up), up, pos.x.toFloat(), pos.y.toFloat(), up->width, up->frameHeight, kWhite, g.now);
+    }
+
+    Vec2 shaken(Vec2 v) const { return v + Vec2{Fixed::fromInt(shakeX), Fixed::fromInt(shakeY)}; }
+
+    void finishShell(Track& t) const {
+        const int length = t.path.trackLength();
+        float f = 0;
+        if (length > 0 && t.marker.dist.toFloat() < float(length)) f = t.marker.dist.toFloat() / float(length) - 0.8f;
+        int frame = int(std::lround(std::max(f, 0.0f) * 5 * 18));
+        if (frame > 17) frame = 17;
+        if (frame != t.shellFrame) {
+            gamePlayAt("open", Fixed::fromInt(t.finishX));
+            if (t.glowAlpha == 0) t.glowRising = true;
+            t.shellFrame = frame;
+        }
+        const int w = t.finishW, h = t.finishH;
+        const float cx = float(t.finishX) + std::abs(w) / 2.0f, cy = float(t.finishY) + std::abs(h) / 2.0f;
+        const uint32_t glow = uint32_t(std::min(t.glowAlpha, 255)) << 24 | 0xFFFFFF;
+        if (r.redGlow) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
+        if (r.shell) {
+            const int cycle = grSpriteCycleTime(r.shell), frames = grSpriteFrameCount(r.shell);
+            const int time = frames > 0 ? frame * cycle / frames : 0;
+            // Negative sizes mirror the shell: draw from the far corner.
+            const int x = w < 0 ? t.finishX - w : t.finishX, y = h < 0 ? t.finishY - h : t.finishY;
+            grDrawSpriteStretchColor(grSpriteMode(r.shell), x, y, w, h, r.shell, 0, 0, r.shell->width, r.shell->frameHeight,
+                                     kWhite, time);
+        }
+        if (r.redGlow) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
+    }
+
+    void marker(const Track& t) const {
+        const Pearl& m = t.marker;
+        if (!m.visible || m.dist.toFloat() >= float(t.path.trackLength())) return;
+        float ux, uy;
+        headingOf(m, ux, uy);
+        const float x = m.pos.x.toFloat(), y = m.pos.y.toFloat();
+        if (r.marker) drawTurned(grSpriteMode(r.marker), r.marker, x, y, ux, uy, r.marker->width / 2.0f,
+                                 r.marker->frameHeight / 2.0f, kWhite, g.now);
+        if (r.ring) drawCentred(grSpriteMode(r.ring), r.ring, x, y, r.ring->width, r.ring->frameHeight, kWhite, g.now);
+    }
+
+    void caustics() const {
+        if (!r.caustic) return;
+        const uint32_t tint = grMakeColor(0, 0, 255, 255);
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 5; ++col)
+                grDrawSpriteStretchColor(kModeTintedAdd, col * 160, row * 160, 160, 160, r.caustic, 0, 0, r.caustic->width,
+                                         r.caustic->frameHeight, tint, g.now);
+    }
+
+    bool gunBusy() const { return g.shotTimer.isRunning(g.now) || g.shortTimer.isRunning(g.now); }
+    bool quietPhase() const {
+        return !g.openingOver() || g.isWon() || g.isLost();
+    }
+
+    void gun() const {
+        const bool levelUp = g.levelUpTimer.isRunning(g.now) || g.winTimer.start <= g.now;
+        const int grown = int(g.shortTimer.progress(g.now) * 32.0f);
+        const bool drawPearl = !quietPhase() && !g.shotTimer.isRunning(g.now);
+        Sprite* image = r.gunStop;
+        int time = g.now;
+        if (levelUp) {
+            image = r.gunWin;
+        } else if (g.isLost()) {
+            image = r.gunLose;
+        } else if (gunBusy()) {
+            image = r.gunShot;
+            time = g.gunAnim;
+        }
+        const Vec2 d = dirFromAngle(g.gunAngle);
+        const float dx = d.x.toFloat(), dy = d.y.toFloat();
+        const float gx = float(g.gunX + shakeX), gy = float(g.gunY + shakeY);
+        if (image) drawTurned(grSpriteMode(image), image, gx, gy, dy, -dx, image->width / 2.0f, image->frameHeight / 2.0f, kWhite, time);
+        if (drawPearl && g.current.state != kPearlFree) {
+            pearl(shaken(g.current.pos), g.current, grown);
+            pearl(shaken(g.nextPearl.pos), g.nextPearl, grown / 2);
+            badge(shaken(g.current.pos), g.current);
+        }
+    }
+
+    bool nearChain(Vec2 p) const {
+        const int px = roundToInt(p.x), py = roundToInt(p.y);
+        for (const Pearl& q : g.pearls) {
+            if (q.state != kPearlOnTrack || !q.visible) continue;
+            const int dx = px - roundToInt(q.pos.x), dy = py - roundToInt(q.pos.y);
+            if (dx * dx + dy * dy < 32 * 32) return true;
+        }
+        return false;
+    }
+
+    void aimGuide() const {
+        if (quietPhase() || g.current.state == kPearlFree) return;
+        const bool long_ = g.current.kind == kKindStone;
+        const int dots = long_ ? 1000 : 3 - g.difficulty();
+        Vec2 step = dirFromAngle(g.gunAngle) * 24;
+        if (!long_) step = {step.x / 2, step.y / 2};
+        Vec2 at = shaken(g.current.pos);
+        for (int i = 0; i < dots; ++i) {
+            at += step;
+            if (at.x.raw() < 0 || at.y.raw() < 0 || at.x > 640_fx || at.y > 480_fx || nearChain(at)) return;
+            pearl(at, g.current, 8);
+        }
+    }
+};
+
+}  // namespace
+
+int GameScreen::Draw() {
+    if (!shown) return 1;
+    const GameResources& r = gameResources();
+    Painter paint{state, r, roundToInt(state.shakeX), roundToInt(state.shakeY)};
+    GameState& g = state;
+
+    if (g.background) grDrawSprite(paint.shakeX, paint.shakeY, g.background, g.now);
+    const bool preview = g.now < g.openingTimer.start + kPreviewLength;
+    const bool counting = g.now >= int64_t(g.winTimer.start) + 500;
+    for (int t = 0; t < g.trackCount; ++t) {
+        paint.finishShell(g.tracks[t]);
+        if (preview || counting) paint.marker(g.tracks[t]);
+    }
+    paint.caustics();
+
+    for (const Pearl& p : g.pearls) {
+        if (p.state == kPearlDying) {
+            const float scale = float(p.stamp - g.now + 250) / 250.0f;
+            if (scale > 0 && r.flare)
+                drawCentred(kModeAdditive, r.flare, p.pos.x.toFloat(), p.pos.y.toFloat(), r.flare->width * scale,
+                            r.flare->frameHeight * scale, kWhite, g.now - p.stamp);
+        } else if (p.state != kPearlFree && p.visible) {
+            paint.pearl(paint.shaken(p.pos), p, p.size);
+        }
+    }
+    for (const Pearl& p : g.pearls)
+        if (p.state != kPearlFree && p.state != kPearlDying && p.visible) paint.badge(paint.shaken(p.pos), p);
+    paint.gun();
+    paint.aimGuide();
+
+    particles.Draw();
+    targets.draw();
+    if (g.debugMode)
+        for (int t = 0; t < g.trackCount; ++t) g.tracks[t].path.drawTrack(0, 0);
+    gameFish().DrawFish();
+    Panel::Draw();
+    effects.Draw();
+    messages.draw(r.fontLevel, r.fontGame);
+    return 1;
+}
+
+}  // namespace nacre
