@@ -133,8 +133,10 @@ TEST_F(Device, DoneReturnsToTheNullDevice) {
 
 TEST(DeviceStart, WithoutOpenGlShowsTheErrorAndExitsNonZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    test::TempDir user;
     EXPECT_EXIT(
         {
+            setUserDir(user.path());
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             platform::setMessageBoxesHeadless(true);
             platform::videoInit();
