@@ -10,7 +10,7 @@ namespace {
 using test::runGame;
 using test::TempDir;
 
-TEST(GameBinary, WithNoScreenTheFirstTickEndsTheGameAndWritesTheWindowSettings) {
+TEST(GameBinary, WhenTheLastScreenLeavesTheGameEndsAndWritesTheWindowSettings) {
     TempDir user;
     const auto run = runGame({"--user", user.path().string(), "--fast"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
