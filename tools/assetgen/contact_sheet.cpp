@@ -58,6 +58,19 @@ void drawScaled(cairo_t* cr, cairo_surface_t* s, double sx, double sy, double sw
 
 namespace fs = std::filesystem;
 
+// True when the name contains one of the '|'-separated parts of the filter (or it is empty).
+bool matches(const std::string& name, const std::string& filter) {
+    if (filter.empty()) return true;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = filter.find('|', start);
+        const std::string part = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!part.empty() && name.find(part) != std::string::npos) return true;
+        if (bar == std::string::npos) return false;
+        start = bar + 1;
+    }
+}
+
 fs::path fontMetrics(const fs::path& dataDir, const std::string& picture) {
     fs::path p = dataDir / picture;
     p.replace_extension(".fh");
@@ -128,7 +141,7 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         if (file[0] == '_' || (ext != ".tga" && ext != ".jpg")) continue;
         Entry entry;
         entry.name = std::filesystem::relative(path, dataDir).string();
-        if (entry.name.find(only) == std::string::npos) continue;
+        if (!matches(entry.name, only)) continue;
         entry.picture = ext == ".tga" ? decodeTga(readFile(path)) : decodeJpeg(readFile(path));
         if (entry.picture.width == 0) continue;
         // The coloured cursors share the plain cursor's alpha picture one folder up.
