@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "generators.h"
@@ -157,7 +158,7 @@ std::vector<Note> composeMelody(const Song& song, Noise& rng) {
     return melody;
 }
 
-void renderSong(Output& out, const Song& song, float quality) {
+std::vector<uint8_t> renderSong(const Song& song, float quality) {
     const double beat = 60.0 / song.bpm;
     const double loopSeconds = song.bars * 4 * beat;
     const int loop = samplesOf(loopSeconds);
@@ -237,7 +238,7 @@ void renderSong(Output& out, const Song& song, float quality) {
         left[i] *= k;
         right[i] *= k;
     }
-    out.write(std::string("snd/music/") + song.name + ".ogg", encodeOgg(left, right, quality));
+    return encodeOgg(left, right, quality);
 }
 
 }  // namespace
@@ -246,9 +247,19 @@ void generateMusic(Output& out) {
     const std::array<int, 7> major{0, 2, 4, 5, 7, 9, 11};
     const std::array<int, 7> dorian{0, 2, 3, 5, 7, 9, 10};
     const std::array<int, 7> minor{0, 2, 3, 5, 7, 8, 10};
-    renderSong(out, {"menu", 92, 24, 62, major, {0, 5, 3, 4, 0, 5, 1, 4}, 1201, 0.25, 0.6}, 0.3f);
-    renderSong(out, {"gameplay", 116, 32, 57, dorian, {0, 6, 5, 6, 0, 3, 6, 4}, 1733, 0.9, 0.8}, 0.3f);
-    renderSong(out, {"gameover", 70, 18, 60, minor, {0, 5, 2, 6, 0, 3, 4, 4}, 977, 0.0, 0.35}, 0.3f);
+    const Song songs[] = {
+        {"menu", 92, 24, 62, major, {0, 5, 3, 4, 0, 5, 1, 4}, 1201, 0.25, 0.6},
+        {"gameplay", 116, 32, 57, dorian, {0, 6, 5, 6, 0, 3, 6, 4}, 1733, 0.9, 0.8},
+        {"gameover", 70, 18, 60, minor, {0, 5, 2, 6, 0, 3, 4, 4}, 977, 0.0, 0.35},
+    };
+    // The songs are independent: render them side by side, write them in order.
+    std::vector<std::vector<uint8_t>> files(std::size(songs));
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < std::size(songs); ++i) {
+        workers.emplace_back([&, i] { files[i] = renderSong(songs[i], 0.3f); });
+    }
+    for (std::thread& w : workers) w.join();
+    for (size_t i = 0; i < std::size(songs); ++i) out.write(std::string("snd/music/") + songs[i].name + ".ogg", files[i]);
 }
 
 }  // namespace nacre::assetgen

@@ -1,7 +1,8 @@
 // The pearl image table: for each colour the plain pearl in three styles (glossy, nacre, and
 // glossy with the colour's own symbol for colour-blind players), every bonus kind, the bonus
 // background, the animated star; plus the shared colour and aquabomb pearls and the upgrade
-// badges. All pictures are 32 by 32 per frame, under data/bubbles/.
+// badges. Bonus pearls carry a small copy of their colour's symbol. All pictures are 32 by 32
+// per frame, under data/bubbles/.
 #include <cmath>
 #include <string>
 
@@ -108,26 +109,19 @@ void symbolPath(cairo_t* cr, int colour) {
     }
 }
 
-// Style 1: nacre, a softer pearl with iridescent banding.
+// Style 1: nacre, a paler pearl with a pearlescent sheen: cool and warm tints on opposite
+// sides and a bright inner rim.
 void nacrePearl(cairo_t* cr, Rgb base) {
-    glossySphere(cr, kC, kC, kR, mix(base, lighten(base, 0.3), 0.4));
+    glossySphere(cr, kC, kC, kR, lighten(base, 0.22));
     cairo_save(cr);
     cairo_arc(cr, kC, kC, kR - 0.5, 0, 2 * kPi);
     cairo_clip(cr);
-    cairo_set_line_width(cr, 1.6);
-    for (int i = 0; i < 4; ++i) {
-        const double r = 5.0 + i * 3.2;
-        setColour(cr, mix(lighten(base, 0.7), hexColour(0xc8f0ff), i / 3.0), 0.22);
-        cairo_arc(cr, kC + 4.0, kC + 4.5, r, kPi * 0.95, kPi * 1.55);
-        cairo_stroke(cr);
-    }
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, 32, 32);
-    addStop(sheen, 0.0, hexColour(0xffd0f0), 0.0);
-    addStop(sheen, 0.55, hexColour(0xb0ffe8), 0.18);
-    addStop(sheen, 1.0, hexColour(0x80a0ff), 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sheen);
+    softGlow(cr, kC - 7, kC + 8, 12, hexColour(0x9ffff0), 0.3);
+    softGlow(cr, kC + 9, kC - 2, 11, hexColour(0xffb0e8), 0.3);
+    cairo_set_line_width(cr, 1.4);
+    setColour(cr, {1, 1, 1}, 0.35);
+    cairo_arc(cr, kC, kC, kR - 1.6, kPi * 0.1, kPi * 0.9);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -161,11 +155,10 @@ void bombBody(cairo_t* cr, double cx, double cy, double r, Rgb body) {
 void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
     switch (kind) {
         case 1:
-        case 2: {
-            ink(cr, colour);
-            centredLabel(cr, kind == 1 ? "x2" : "x3", kC, kC + 0.5, 14.5, Typeface::SansBold, 3.0);
+        case 2:
+            labelPath(cr, kind == 1 ? "x2" : "x3", kC - 1.2, kC - 0.8, 14.0, Typeface::SansBold);
+            inkPath(cr, colour, 3.0);
             break;
-        }
         case 3: {  // aim help: a crosshair
             cairo_new_path(cr);
             cairo_arc(cr, kC, kC, 6.5, 0, 2 * kPi);
@@ -381,6 +374,15 @@ void generatePearls(Output& out) {
             savePearl(out, dir + kKindNames[kind] + ".tga", frames, [&](cairo_t* cr, double t) {
                 glossySphere(cr, kC, kC, kR, kind == 7 || kind == 9 ? lighten(pearlColour(c), 0.1) : pearlColour(c));
                 bonusIcon(cr, c, kind, t);
+                // A small copy of the colour's symbol, so bonus pearls too can be matched
+                // without telling hues apart.
+                cairo_save(cr);
+                cairo_translate(cr, 24.5, 24.5);
+                cairo_scale(cr, 0.4, 0.4);
+                cairo_translate(cr, -kC, -kC);
+                symbolPath(cr, c);
+                inkPath(cr, c, 4.0);
+                cairo_restore(cr);
             });
         }
         // The bonus background: a halo of the colour that the glow pulses over.

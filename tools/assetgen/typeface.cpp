@@ -64,16 +64,20 @@ void useTypeface(cairo_t* cr, Typeface face, double size) {
     cairo_font_options_destroy(options);
 }
 
-void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
-                  double outline) {
+void labelPath(cairo_t* cr, const char* text, double x, double y, double size, Typeface face) {
     useTypeface(cr, face, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
-    cairo_pattern_t* fill = cairo_get_source(cr);
-    cairo_pattern_reference(fill);
     cairo_new_path(cr);
     cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text);
+}
+
+void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
+                  double outline) {
+    cairo_pattern_t* fill = cairo_get_source(cr);
+    cairo_pattern_reference(fill);
+    labelPath(cr, text, x, y, size, face);
     if (outline > 0) {
         cairo_set_source_rgba(cr, 0.02, 0.06, 0.16, 0.85);
         cairo_set_line_width(cr, outline);

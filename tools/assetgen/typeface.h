@@ -18,7 +18,10 @@ FT_Face typefaceFace(Typeface face);
 cairo_font_face_t* typefaceCairo(Typeface face);
 void useTypeface(cairo_t* cr, Typeface face, double size);
 
-// Text centred on (x, y) by its ink box, filled with fill over an outline of the given width.
+// Starts a new path holding the text, centred on (x, y) by its ink box.
+void labelPath(cairo_t* cr, const char* text, double x, double y, double size, Typeface face);
+// Text centred on (x, y) by its ink box, filled with the current source over a deep blue
+// outline of the given width (none for 0).
 void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
                   double outline);
 
