@@ -187,7 +187,7 @@ std::vector<uint8_t> renderSong(const Song& song, float quality) {
         for (int s = 0; s < steps; ++s) {
             if (song.drive < 0.3 && s % 2) continue;
             const int pattern[] = {0, 2, 4, 7, 4, 2, 4, 9};
-            const int degree = chord + pattern[s % 8] + 7;
+            const int degree = chord + pattern[s % 8] + (steps > 8 ? 0 : 7);  // fast runs sit lower
             const double pan = std::sin(s * 0.8) * 0.5;
             mix.add(bell(midi(degreeNote(song, degree)), song.drive > 0.6 ? 0.35 : 0.9), at(barBeat + s * 4.0 / steps), pan,
                     0.16);
