@@ -118,7 +118,12 @@ void titleText(cairo_t* cr, const char* text, double x, double y, double size, T
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
     const double left = x - e.width / 2 - e.x_bearing, base = y - e.height / 2 - e.y_bearing;
-    softGlow(cr, x, y, e.width * 0.6, hexColour(0x6fd0ff), 0.35);
+    // A flat glow that fades out well inside a logo-sized picture.
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0, 0.42);
+    softGlow(cr, 0, 0, e.width * 0.6, hexColour(0x6fd0ff), 0.35);
+    cairo_restore(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, left + 2, base + 3);
     cairo_text_path(cr, text);
@@ -245,8 +250,8 @@ void generateScreens(Output& out) {
     Canvas farewell(640, 480);
     undersea(farewell.cr(), 640, 480, 21, 0.6);
     savePicture(out, "exit/back.jpg", farewell, false);
-    Canvas title(420, 200);
-    logo(title.cr(), 210, 80, 1.0);
+    Canvas title(420, 220);
+    logo(title.cr(), 210, 98, 1.0);
     savePicture(out, "exit/logo.tga", title);
     credit(out, "exit/developer.tga", "Tidepool", "made by Tidepool Studio", hexColour(0x2fb8a8));
     credit(out, "exit/publisher.tga", "Quillmont", "published by Quillmont", hexColour(0x8a4ad0));
