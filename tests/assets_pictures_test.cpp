@@ -64,8 +64,8 @@ const NamedPicture kPictures[] = {
 };
 
 const char* const kColours[] = {"red", "blue", "green", "yellow", "pink", "purp", "white", "black"};
-const char* const kKinds[] = {"pearl", "x2", "x3", "help", "pause", "color", "back",
-                              "bomb", "rocket", "colorbomb", "earthquake", "star", "aquabomb"};
+const char* const kKinds[] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
+                              "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
 
 class AssetsPictures : public test::BuiltData {
 protected:
@@ -86,7 +86,8 @@ protected:
         }
         EXPECT_TRUE(s->hasPieces()) << file;
         EXPECT_GT(s->width, 0) << file;
-        EXPECT_EQ(s->frameHeight % frames, 0) << file << " is " << s->frameHeight << " high for " << frames << " frames";
+        EXPECT_EQ(s->frameHeight % frames, 0)
+            << file << " is " << s->frameHeight << " high for " << frames << " frames";
         const std::string alphaFile = alpha ? alpha : derivedAlphaFile(file);
         EXPECT_FALSE(resolveForRead(alphaFile).empty()) << "no alpha picture " << alphaFile;
         return s;
@@ -202,7 +203,8 @@ std::vector<uint8_t> glyphColour(const std::vector<uint8_t>& colour, const Font&
     const Font::Glyph& g = font.glyphs[code];
     for (int y = 0; y < font.glyphHeight; ++y) {
         const size_t row = 18 + (static_cast<size_t>(v * font.glyphHeight + g.y + y) * width + g.x) * 3;
-        out.insert(out.end(), colour.begin() + static_cast<long>(row), colour.begin() + static_cast<long>(row + g.width * 3));
+        out.insert(out.end(), colour.begin() + static_cast<long>(row),
+                   colour.begin() + static_cast<long>(row + g.width * 3));
     }
     return out;
 }

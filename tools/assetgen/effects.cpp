@@ -72,7 +72,10 @@ void glows(Output& out) {
 // round the tile, so the picture tiles and the animation loops.
 void caustics(Output& out) {
     constexpr int kSize = 128, kFrames = 32, kGrid = 4, kPoints = kGrid * kGrid;
-    struct Point { double x, y, radius, phase; int turns; };
+    struct Point {
+        double x, y, radius, phase;
+        int turns;
+    };
     Point points[kPoints];
     uint32_t seed = 97;
     auto next = [&seed] {
@@ -109,7 +112,12 @@ void caustics(Output& out) {
                     dx = std::min(dx, kSize - dx);
                     dy = std::min(dy, kSize - dy);
                     const double d = std::sqrt(dx * dx + dy * dy);
-                    if (d < d1) { d2 = d1; d1 = d; } else if (d < d2) { d2 = d; }
+                    if (d < d1) {
+                        d2 = d1;
+                        d1 = d;
+                    } else if (d < d2) {
+                        d2 = d;
+                    }
                 }
                 const double edge = d2 - d1;
                 const double line = std::exp(-edge * edge / 10.0);

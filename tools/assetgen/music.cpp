@@ -36,12 +36,12 @@ struct Song {
     const char* name;
     double bpm;
     int bars;
-    int root;                   // midi note of the key's tonic
-    std::array<int, 7> scale;   // semitones of the seven degrees
-    std::vector<int> chords;    // scale degree (0..6) of the chord of each bar, repeating
+    int root;                  // midi note of the key's tonic
+    std::array<int, 7> scale;  // semitones of the seven degrees
+    std::vector<int> chords;   // scale degree (0..6) of the chord of each bar, repeating
     uint32_t seed;
-    double drive;               // 0 calm .. 1 driving: percussion and arpeggio density
-    double brightness;          // pad filter opening
+    double drive;       // 0 calm .. 1 driving: percussion and arpeggio density
+    double brightness;  // pad filter opening
 };
 
 int degreeNote(const Song& song, int degree) {
@@ -86,8 +86,10 @@ Samples padChord(const std::vector<double>& freqs, double length, double brightn
 
 Samples bassNote(double freq, double length) {
     Samples s;
-    addTone(s, 0, length + 0.1, freq, freq, Wave::Sine, 0.7, [length](double t) { return gate(t, 0.005, length, 0.08); });
-    addTone(s, 0, length + 0.1, freq * 2, freq * 2, Wave::Triangle, 0.15, [](double t) { return pluck(t, 0.005, 0.25); });
+    addTone(s, 0, length + 0.1, freq, freq, Wave::Sine, 0.7,
+            [length](double t) { return gate(t, 0.005, length, 0.08); });
+    addTone(s, 0, length + 0.1, freq * 2, freq * 2, Wave::Triangle, 0.15,
+            [](double t) { return pluck(t, 0.005, 0.25); });
     return s;
 }
 
@@ -99,13 +101,16 @@ Samples kick() {
 
 Samples hat(Noise& n, double length) {
     Samples s;
-    addNoise(s, 0, length, Biquad(Biquad::HighPass, 7000, 0.7), 0.5, [length](double t) { return pluck(t, 0.001, length); }, n);
+    addNoise(
+        s, 0, length, Biquad(Biquad::HighPass, 7000, 0.7), 0.5, [length](double t) { return pluck(t, 0.001, length); },
+        n);
     return s;
 }
 
 Samples shaker(Noise& n) {
     Samples s;
-    addNoise(s, 0, 0.09, Biquad(Biquad::BandPass, 5000, 1.2), 0.6, [](double t) { return gate(t, 0.02, 0.03, 0.04); }, n);
+    addNoise(
+        s, 0, 0.09, Biquad(Biquad::BandPass, 5000, 1.2), 0.6, [](double t) { return gate(t, 0.02, 0.03, 0.04); }, n);
     return s;
 }
 
@@ -143,7 +148,7 @@ std::vector<Note> composeMelody(const Song& song, Noise& rng) {
     std::vector<Note> melody;
     const int phrases = song.bars / 2;
     for (int p = 0; p < phrases; ++p) {
-        const int section = (p / 2) % 4;  // A A' B A''
+        const int section = (p / 2) % 4;               // A A' B A''
         if (song.drive < 0.3 && p % 4 == 3) continue;  // calm songs leave space
         const int chord = song.chords[(p * 2) % song.chords.size()];
         for (const Note& m : motif) {
@@ -179,7 +184,8 @@ std::vector<uint8_t> renderSong(const Song& song, float quality) {
         const int pulses = song.drive > 0.6 ? 8 : song.drive > 0.3 ? 4 : 2;
         for (int p = 0; p < pulses; ++p) {
             const double b = barBeat + p * 4.0 / pulses;
-            const double f = (p % 4 == 3 && song.drive > 0.6) ? root * 1.5 : (p % 2 && song.drive > 0.6 ? root * 2 : root);
+            const double f =
+                (p % 4 == 3 && song.drive > 0.6) ? root * 1.5 : (p % 2 && song.drive > 0.6 ? root * 2 : root);
             mix.add(bassNote(f, 4.0 / pulses * beat * 0.9), at(b), 0.0, 0.5);
         }
         // Arpeggio: bell tones climbing the chord.
@@ -189,8 +195,8 @@ std::vector<uint8_t> renderSong(const Song& song, float quality) {
             const int pattern[] = {0, 2, 4, 7, 4, 2, 4, 9};
             const int degree = chord + pattern[s % 8] + (steps > 8 ? 0 : 7);  // fast runs sit lower
             const double pan = std::sin(s * 0.8) * 0.5;
-            mix.add(bell(midi(degreeNote(song, degree)), song.drive > 0.6 ? 0.35 : 0.9), at(barBeat + s * 4.0 / steps), pan,
-                    0.16);
+            mix.add(bell(midi(degreeNote(song, degree)), song.drive > 0.6 ? 0.35 : 0.9), at(barBeat + s * 4.0 / steps),
+                    pan, 0.16);
         }
         // Percussion.
         for (int b = 0; b < 4; ++b) {
@@ -259,7 +265,8 @@ void generateMusic(Output& out) {
         workers.emplace_back([&, i] { files[i] = renderSong(songs[i], 0.3f); });
     }
     for (std::thread& w : workers) w.join();
-    for (size_t i = 0; i < std::size(songs); ++i) out.write(std::string("snd/music/") + songs[i].name + ".ogg", files[i]);
+    for (size_t i = 0; i < std::size(songs); ++i)
+        out.write(std::string("snd/music/") + songs[i].name + ".ogg", files[i]);
 }
 
 }  // namespace nacre::assetgen

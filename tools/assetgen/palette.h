@@ -7,8 +7,8 @@
 namespace nacre::assetgen {
 
 inline constexpr int kColourCount = 8;
-inline constexpr const char* kColourNames[kColourCount] = {"red", "blue", "green", "yellow",
-                                                          "pink", "purp", "white", "black"};
+inline constexpr const char* kColourNames[kColourCount] = {"red",  "blue", "green", "yellow",
+                                                           "pink", "purp", "white", "black"};
 
 inline Rgb pearlColour(int c) {
     static const unsigned values[kColourCount] = {0xe0303a, 0x2f74e6, 0x2fb84a, 0xf5c928,

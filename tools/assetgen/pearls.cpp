@@ -13,8 +13,8 @@
 namespace nacre::assetgen {
 namespace {
 
-constexpr double kC = 16.0;   // centre of a 32-pixel pearl
-constexpr double kR = 14.6;   // pearl radius, leaving room for the outline's antialiasing
+constexpr double kC = 16.0;  // centre of a 32-pixel pearl
+constexpr double kR = 14.6;  // pearl radius, leaving room for the outline's antialiasing
 
 void ink(cairo_t* cr, int colour, double alpha = 1.0) { setColour(cr, inkFor(colour), alpha); }
 
@@ -36,7 +36,10 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, dou
         const double a = rotation - kPi / 2 + i * kPi / 5;
         const double r = (i % 2) ? inner : outer;
         const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -286,13 +289,12 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             cairo_stroke(cr);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
-const char* const kKindNames[13] = {"pearl", "x2", "x3", "help", "pause", "color", "back",
-                                    "bomb", "rocket", "colorbomb", "earthquake", "star", "aquabomb"};
+const char* const kKindNames[13] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
+                                    "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
 
 void colourPearl(cairo_t* cr, double t) {
     // Kind 5: a rainbow pearl, the same for every colour.
@@ -352,8 +354,7 @@ void aquabomb(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void savePearl(Output& out, const std::string& name, int frames,
-               const std::function<void(cairo_t*, double)>& draw) {
+void savePearl(Output& out, const std::string& name, int frames, const std::function<void(cairo_t*, double)>& draw) {
     Canvas canvas(32, 32 * frames);
     canvas.frames(frames, [&](cairo_t* cr, int, double t) { draw(cr, t); });
     savePicture(out, name, canvas);

@@ -18,8 +18,8 @@ using Samples = std::vector<float>;
 class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
-    float white();                      // -1..1
-    double uniform();                   // 0..1
+    float white();     // -1..1
+    double uniform();  // 0..1
     int below(int n) { return static_cast<int>(uniform() * n) % n; }
 
 private:

@@ -73,8 +73,7 @@ void labelPath(cairo_t* cr, const char* text, double x, double y, double size, T
     cairo_text_path(cr, text);
 }
 
-void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
-                  double outline) {
+void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face, double outline) {
     cairo_pattern_t* fill = cairo_get_source(cr);
     cairo_pattern_reference(fill);
     labelPath(cr, text, x, y, size, face);

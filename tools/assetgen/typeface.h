@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cairo.h>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -22,7 +21,6 @@ void useTypeface(cairo_t* cr, Typeface face, double size);
 void labelPath(cairo_t* cr, const char* text, double x, double y, double size, Typeface face);
 // Text centred on (x, y) by its ink box, filled with the current source over a deep blue
 // outline of the given width (none for 0).
-void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
-                  double outline);
+void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face, double outline);
 
 }  // namespace nacre::assetgen
