@@ -189,11 +189,13 @@ void rainbowOverlay(Output& out, const char* name, int frames, double strength) 
     savePicture(out, name, c);
 }
 
+// The pearl's shadow is drawn on the same square as the pearl and turns with it, so it is a
+// centred soft halo that shows as a dark rim round the pearl, whatever its heading.
 void shadow(Output& out) {
     Canvas c(32, 32);
-    cairo_pattern_t* g = cairo_pattern_create_radial(18, 19, 0, 18, 19, 14);
-    addStop(g, 0, hexColour(0x000818), 0.6);
-    addStop(g, 0.7, hexColour(0x000818), 0.35);
+    cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+    addStop(g, 0, hexColour(0x000818), 0.65);
+    addStop(g, 0.78, hexColour(0x000818), 0.5);
     addStop(g, 1, hexColour(0x000818), 0.0);
     cairo_set_source(c.cr(), g);
     cairo_paint(c.cr());
