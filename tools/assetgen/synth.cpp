@@ -78,7 +78,6 @@ double wave(Wave w, double phase) {
         case Wave::Sine: return std::sin(kTwoPi * p);
         case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
         case Wave::Saw: return 2 * p - 1;
-        case Wave::Square: return p < 0.5 ? 1 : -1;
     }
     return 0;
 }

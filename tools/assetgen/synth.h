@@ -49,7 +49,7 @@ double pluck(double t, double attack, double decay);
 // Attack, hold at 1 until release starts, then linear release.
 double gate(double t, double attack, double length, double release);
 
-enum class Wave { Sine, Triangle, Saw, Square };
+enum class Wave { Sine, Triangle, Saw };
 double wave(Wave w, double phase);  // phase in turns
 
 // Adds a tone into out at start seconds: frequency glides exponentially from f0 to f1 over its

@@ -2,6 +2,8 @@
 #include "typeface.h"
 
 #include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +33,6 @@ const char* fileOf(Typeface face) {
     return "DejaVuSans.ttf";
 }
 
-}  // namespace
-
 FT_Face typefaceFace(Typeface face) {
     static FT_Face faces[3] = {nullptr, nullptr, nullptr};
     FT_Face& f = faces[static_cast<int>(face)];
@@ -45,6 +45,8 @@ FT_Face typefaceFace(Typeface face) {
     }
     return f;
 }
+
+}  // namespace
 
 cairo_font_face_t* typefaceCairo(Typeface face) {
     static cairo_font_face_t* faces[3] = {nullptr, nullptr, nullptr};

@@ -4,16 +4,12 @@
 #pragma once
 
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 namespace nacre::assetgen {
 
 enum class Typeface { Sans, SansBold, SerifBold };
 
-// The FreeType face (owned here, alive for the whole run).
-FT_Face typefaceFace(Typeface face);
-// A cairo face over it; set with cairo_set_font_face. Hinting is off for stable shapes.
+// A cairo face over the FreeType face of the typeface (both alive for the whole run); set with
+// cairo_set_font_face. Hinting is off for stable shapes.
 cairo_font_face_t* typefaceCairo(Typeface face);
 void useTypeface(cairo_t* cr, Typeface face, double size);
 
