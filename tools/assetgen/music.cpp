@@ -134,7 +134,10 @@ std::vector<Note> composeMelody(const Song& song, Noise& rng) {
     int degree = 7 + 2 * rng.below(2);
     while (beat < 8) {
         const bool strong = std::fmod(beat, 2.0) == 0;
-        double length = strong ? (rng.uniform() < 0.5 ? 1.5 : 1.0) : (rng.uniform() < 0.6 ? 0.5 : 1.0);
+        // Driving songs move in quavers; calm ones linger on the strong beats.
+        double length = song.drive > 0.6 ? (strong && rng.uniform() < 0.4 ? 1.0 : 0.5)
+                        : strong         ? (rng.uniform() < 0.5 ? 1.5 : 1.0)
+                                         : (rng.uniform() < 0.6 ? 0.5 : 1.0);
         if (beat + length > 8) length = 8 - beat;
         if (rng.uniform() < (strong ? 0.08 : 0.2)) {  // rests let the line breathe
             beat += length;
