@@ -334,6 +334,21 @@ TEST_F(SoundWithoutDeviceTest, TheDummyDriverRunsTheRealDeviceAndThread) {
         EXPECT_GT(music->written, kStreamBytes);
     }
     EXPECT_TRUE(sndIsPlaying(music));
+
+    // A music change completes on the streaming thread: the fade out's end swaps the tracks.
+    data_.write("next.ogg", test::oggFile(1, 22050, 2205));
+    musicPlay("data/loop.ogg");
+    musicPlay("data/next.ogg");
+    const auto currentId = [] {
+        std::lock_guard lock(soundLock());
+        return std::string(soundState().currentMusic ? soundState().currentMusic->id : "");
+    };
+    EXPECT_EQ(currentId(), "data/loop.ogg");
+    for (int i = 0; i < 300 && currentId() != "data/next.ogg"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(currentId(), "data/next.ogg");
+    EXPECT_TRUE(sndIsPlaying(soundState().currentMusic));
     sndDone();
     EXPECT_FALSE(sndAvailable());
 }
