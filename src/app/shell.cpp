@@ -6,6 +6,7 @@
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "core/trig.h"
 #include "core/typed_words.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
@@ -58,6 +59,7 @@ int Shell::run() {
     if (options_.fast) platform::useVirtualClock(float(kStepMs));
     startJoystick();
     platform::setFullScreenFlag(settings_.fullScreen);
+    buildTrigTables();
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();

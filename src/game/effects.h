@@ -1,0 +1,13 @@
+// The particle emitters of a level, by name, and emitting a burst into the game's pool.
+#pragma once
+
+namespace nacre {
+
+class GameState;
+
+enum class GameEmitter { SparkDot, SparkStar, Pearl, Trail, BigBubble, SmallBubble };
+
+// A burst of the emitter centred at the whole-pixel point (x, y).
+void gameEmit(GameState& game, GameEmitter emitter, int x, int y);
+
+}  // namespace nacre

@@ -1,0 +1,177 @@
+// GameState: the whole state of one level as the game screen owns it: the pearl pool, up to
+// three tracks with their chains, the gun and its shots, the scoring counters, the phase
+// timers and the level's random generator. It runs headless; time comes in as the screen's
+// age and input as calls, so the same inputs at the same steps give the same game.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/interval.h"
+#include "core/rng.h"
+#include "game/aquatik.h"
+#include "game/level_config.h"
+#include "game/pearl.h"
+#include "game/track.h"
+
+namespace nacre {
+
+struct Boss;
+class Sprite;
+
+constexpr int kTrackLimit = 3;
+constexpr int kOpeningLength = 8000;
+constexpr int kPreviewLength = 6000;
+constexpr int kRefireLength = 300;
+
+struct Track {
+    TrackPath path;
+    int16_t head = kNoPearl;
+    Fixed entry;
+    Fixed front;
+    bool stopSoundPlayed = false;
+    Pearl marker;
+    int16_t finishX = 0;
+    int16_t finishY = 0;
+    int16_t finishW = 0;
+    int16_t finishH = 0;
+    Tunnel tunnels[kTunnelLimit];
+    int glowAlpha = 0;
+    bool glowRising = true;
+    int shellFrame = 0;
+};
+
+class GameState {
+public:
+    GameState();
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // ---- level loading (level_loader.cpp)
+    // Sets up the level of the current profile's mode and level; retry skips the creature.
+    void loadLevel(bool retry);
+    // Step 1 of a load, also run when the level is left.
+    void releaseLevel();
+
+    // ---- chains (chain.cpp)
+    int allocPearl();
+    int spawnPearl(int track, Fixed d);
+    void unlinkPearl(int p);
+    int runEnd(int p, bool forward) const;
+    void moveSegment(int p, bool forward, Fixed delta, Fixed v);
+    void updateChains(int32_t now);
+    void updatePearlsOnTrack(int32_t now);
+    void applyTunnels(Pearl& pearl) const;
+    // Places the track marker at distance d and applies the marker rules.
+    void updateMarker(int track, Fixed d);
+    // The flowing sound of the chains from this step's fastest segment.
+    void updateRollingSound();
+
+    // ---- gun and shots (gun.cpp)
+    void aimAt(int mx, int my);
+    void arrowDown(bool left);
+    void arrowUp(bool left);
+    void turnWithKeys(int32_t now);
+    void setGunAngle(Fixed angle);
+    void placeGunPearls();
+    void reloadGun();
+    int nextGunColour();
+    void swapGunPearls();
+    void fireCommand();
+    // The two timed halves of a fire command: the pearl leaves at +25, the guard at +175.
+    void completeFire(int32_t now);
+    void flyShot(int p);
+    void insertShot(int shot, int hit);
+    void insertionStep(int p);
+    bool isPlaying() const;
+    bool openingOver() const { return now >= openingTimer.start + kOpeningLength; }
+
+    // ---- matching and scoring (match.cpp)
+    int countRun(int p, bool forward, int& end) const;
+    bool checkMatch(int p, int mode);
+    void collapseRun(int rear, int front);
+    void popPearl(int p);
+    void addScore(int n);
+    void refreshGunColours();
+
+    // ---- one update of this share of the game screen's step (play_step.cpp)
+    void playStep();
+
+    bool isStopRunning() const { return stopTimer.isRunning(now); }
+    bool isBackRunning() const { return backTimer.isRunning(now); }
+    bool isQuakeRunning() const { return quakeTimer.isRunning(now); }
+    bool isLost() const { return defeatTimer.start <= now; }
+    bool isWon() const { return winTimer.start <= now || levelUpTimer.start <= now; }
+    int mode() const;
+    int difficulty() const;
+    // The HUD's "stars": shots left in puzzle mode, else the profile's stars.
+    void showShotsOrStars();
+
+    // The screen's age in ms: 0 at construction, +25 per update step.
+    int32_t now = 0;
+
+    Pearl pearls[kPearlPool];
+
+    LevelConfig config;
+    Sprite* background = nullptr;
+    int trackCount = 0;
+    Track tracks[kTrackLimit];
+    int levelIndex = 0;
+    // Width and frame height of the finish shell picture, set from the shared images.
+    int shellWidth = 0;
+    int shellHeight = 0;
+
+    int spawned = 0;
+    Fixed speed;
+    Fixed maxVel;
+    Fixed backSpeed = -2_fx;
+    int8_t lastColour = -1;
+    Rng rng;
+
+    int16_t gunX = 0;
+    int16_t gunY = 0;
+    Fixed gunAngle;
+    Pearl current;
+    Pearl nextPearl;
+    Pearl spare;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    int32_t keyTime = 0;
+    Interval shotTimer;
+    Interval shortTimer;
+    bool shotPending = false;
+    int multiShots = 0;
+    int gunAnim = 0;
+
+    int8_t combo = 0;
+    int8_t streak = 0;
+    int bestShot = 0;
+    int8_t popCount = 0;
+    int levelStartScore = 0;
+
+    Interval openingTimer;
+    Interval levelUpTimer;
+    Interval winTimer;
+    Interval defeatTimer;
+    Interval quakeTimer;
+    Interval stopTimer;
+    Interval backTimer;
+    bool winShown = false;
+    int levelBonus = 0;
+    int targetsLeft = 0;
+
+    int starCount = 0;
+    Fixed shakeX;
+    Fixed shakeY;
+    int shakeNext = 50;
+    bool cheatKinds[14] = {};
+    int glowPulse = 0;
+    int8_t glowStep = 1;
+    bool debugMode = false;
+
+    std::unique_ptr<Boss> boss;
+    Aquatik creature;
+};
+
+}  // namespace nacre

@@ -1,0 +1,159 @@
+// Setting up a level: the mode file's section for the current level, its playfield in
+// "data/levels.ini" with up to three tracks, and the reset of every runtime value.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/ini.h"
+#include "game/aquatik.h"
+#include "game/boss.h"
+#include "game/flow.h"
+#include "game/game_draw.h"
+#include "game/game_sound.h"
+#include "game/game_state.h"
+#include "game/hud.h"
+#include "game/profile.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr const char* kLevelsFile = "data/levels.ini";
+
+// The INI store's result buffer is shared: keep a copy.
+std::string text(const char* file, const char* section, const char* key) { return iniGetString(file, section, key); }
+
+void emptyGunPearls(GameState& g) {
+    for (Pearl* p : {&g.current, &g.nextPearl, &g.spare}) p->empty();
+}
+
+void readTrack(GameState& g, Track& track, int index, const char* section) {
+    const LevelConfig& c = g.config;
+    const std::string file = text(kLevelsFile, section, "track");
+    loadTrack(track.path, file.c_str(), c.xoff, c.yoff, c.xmul, c.ymul, 480);
+    track.head = kNoPearl;
+    track.entry = Fixed();
+    track.front = Fixed();
+
+    const int width = iniGetInt(kLevelsFile, section, "xsFinish") * g.shellWidth * c.xmul;
+    const int height = iniGetInt(kLevelsFile, section, "ysFinish") * g.shellHeight * c.ymul;
+    track.finishW = int16_t(width);
+    track.finishH = int16_t(height);
+    int x = iniGetInt(kLevelsFile, section, "xFinish") * c.xmul + c.xoff;
+    int y = iniGetInt(kLevelsFile, section, "yFinish") * c.ymul + c.yoff;
+    if (c.xmul < 0) x += track.finishW;
+    if (c.ymul < 0) y -= std::abs(track.finishH);
+    track.finishX = int16_t(x);
+    track.finishY = int16_t(y);
+
+    for (int k = 0; k < kTunnelLimit; ++k) {
+        char key[24];
+        std::snprintf(key, sizeof key, "LayerStart%d", k);
+        track.tunnels[k].start = iniGetInt(kLevelsFile, section, key);
+        std::snprintf(key, sizeof key, "LayerFinish%d", k);
+        track.tunnels[k].finish = iniGetInt(kLevelsFile, section, key);
+    }
+    track.stopSoundPlayed = false;
+    track.glowAlpha = 0;
+    track.glowRising = true;
+    track.shellFrame = 0;
+    track.marker = Pearl();
+    track.marker.track = uint8_t(index);
+}
+
+}  // namespace
+
+void GameState::releaseLevel() {
+    rollingSoundStop();
+    gameReleaseSprite(background);
+    background = nullptr;
+    boss.reset();
+}
+
+void GameState::loadLevel(bool retry) {
+    releaseLevel();
+
+    glowPulse = 0;
+    glowStep = 1;
+    for (bool& selected : cheatKinds) selected = false;
+    backSpeed = -2_fx;
+    bestShot = 0;
+    levelBonus = 0;
+    combo = 0;
+    streak = 0;
+    keyTime = 0;
+    emptyGunPearls(*this);
+
+    const int m = mode();
+    const char* modeFile = kModeFiles[m];
+    levelIndex = gProfile.level[m];
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", levelIndex);
+    config = LevelConfig();
+    readLevelNumbers(config, modeFile, section, difficulty());
+    starCount = 0;
+    showShotsOrStars();
+    speed = config.vMaxStart;
+
+    const std::string level = text(modeFile, section, "level");
+    gunX = int16_t(iniGetInt(kLevelsFile, level.c_str(), "xgun") * config.xmul + config.xoff);
+    gunY = int16_t(iniGetInt(kLevelsFile, level.c_str(), "ygun") * config.ymul + config.yoff);
+    background = gameLoadSprite(text(kLevelsFile, level.c_str(), "back").c_str());
+    winShown = false;
+    levelUpTimer = Interval();
+    winTimer = Interval();
+    defeatTimer = Interval();
+    multiShots = 0;
+
+    const std::string bossName = text(modeFile, section, "boss");
+    if (!bossName.empty()) {
+        boss = std::make_unique<Boss>();
+        bossLoad(*boss, bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
+        boss->state = 2;
+    }
+
+    config.flevel.load(text(kLevelsFile, level.c_str(), "flevel").c_str());
+    config.fgun.load(text(modeFile, section, "fgun").c_str());
+
+    trackCount = 0;
+    for (int k = 0; k < kTrackLimit; ++k) {
+        char key[16];
+        std::snprintf(key, sizeof key, "track%d", k);
+        const std::string trackSection = text(kLevelsFile, level.c_str(), key);
+        if (trackSection.empty()) break;
+        readTrack(*this, tracks[k], k, trackSection.c_str());
+        trackCount = k + 1;
+    }
+
+    spawned = 0;
+    lastColour = -1;
+    leftHeld = false;
+    rightHeld = false;
+    emptyGunPearls(*this);
+    openingTimer.restart(now, kOpeningLength);
+    shortTimer.restart(now, kRefireLength);
+    reloadGun();
+    shakeX = Fixed();
+    shakeY = Fixed();
+    shakeNext = 50;
+
+    const float stars = starFactor(difficulty());
+    if (m == kModeAdventure)
+        config.scoreStars = int(float(iniGetInt(kModeFiles[kModeAdventure], section, "scoreStars")) * stars);
+    if (m == kModeStrategy) {
+        loadPointPairList(config.puzzlepoint, text(modeFile, section, "puzzlepoint").c_str(), 1, 1, 480);
+        targetsLeft = config.puzzlepoint.count;
+        createTargets(*this);
+    }
+    if (!retry) {
+        config.live = uint8_t(iniGetInt(modeFile, section, "live"));
+        if (config.live) loadPointList(config.livepoint, text(modeFile, section, "livepoint").c_str(), 1, 1, 480);
+        config.scoreLive = int(float(iniGetInt(modeFile, section, "scoreLive")) * stars);
+        creature.points = config.livepoint;
+        creature.enabled = config.live != 0;
+        AquatikStart(creature, 500, config.scoreLive, rng);
+    }
+    gameMusicPlay("gameplay");
+}
+
+}  // namespace nacre

@@ -1,0 +1,22 @@
+// The sliding message panel of the game screen: texts that slide in, hold and slide out.
+#pragma once
+
+namespace nacre {
+
+class GameState;
+
+void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
+                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY);
+// Every message that is entering or holding is asked to leave.
+void hideMessages(GameState& game);
+
+// The message texts of the collapse, read with the shared resources.
+struct GameTexts {
+    char16_t combo[4][33] = {};
+    char16_t bonus[13][33] = {};
+    char16_t bestShot[33] = {};
+    char16_t inARow[33] = {};
+};
+extern GameTexts gGameTexts;
+
+}  // namespace nacre

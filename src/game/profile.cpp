@@ -1,0 +1,270 @@
+// Reading, checking and writing the profile table; creating and deleting players; the
+// upgrade table stored in the record.
+#include "game/profile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/file.h"
+#include "core/ini.h"
+#include "core/log.h"
+#include "game/game_sound.h"
+
+namespace nacre {
+
+Profile gProfile;
+ProfileTable gProfiles;
+
+namespace {
+
+constexpr const char* kTableFile = "profile.dat";
+constexpr const char* kGameIni = "game.ini";
+
+class Writer {
+public:
+    explicit Writer(uint8_t* out) : at_(out) {}
+    void bytes(const void* data, int count) {
+        std::memcpy(at_, data, size_t(count));
+        at_ += count;
+    }
+    void i32(int32_t v) {
+        const uint32_t u = uint32_t(v);
+        for (int i = 0; i < 4; ++i) *at_++ = uint8_t(u >> (8 * i));
+    }
+    void f32(float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, 4);
+        i32(int32_t(u));
+    }
+
+private:
+    uint8_t* at_;
+};
+
+class Reader {
+public:
+    explicit Reader(const uint8_t* in) : at_(in) {}
+    void bytes(void* data, int count) {
+        std::memcpy(data, at_, size_t(count));
+        at_ += count;
+    }
+    int32_t i32() {
+        uint32_t u = 0;
+        for (int i = 0; i < 4; ++i) u |= uint32_t(*at_++) << (8 * i);
+        return int32_t(u);
+    }
+    float f32() {
+        const uint32_t u = uint32_t(i32());
+        float v;
+        std::memcpy(&v, &u, 4);
+        return v;
+    }
+
+private:
+    const uint8_t* at_;
+};
+
+// The stored value of an upgrade level; false for the types that have no upgrade.
+bool encodeUpgrade(int type, int n, int32_t& value) {
+    switch (type) {
+        case 1: value = n + 2; return true;
+        case 2: value = n + 3; return true;
+        case 4: value = 5000 + 2000 * n; return true;
+        case 6: value = 3000 + 2000 * n; return true;
+        case 7: value = 16 * (n + 6); return true;
+        case 8: value = 21 + 21 * n; return true;
+        case 10: value = n; return true;
+        case 12: value = 16 * (n + 9); return true;
+        default: return false;
+    }
+}
+
+bool validSlot(int slot) { return slot >= 0 && slot < kProfileSlots; }
+
+// The values of a new player; the name stays.
+void setNewProfileValues() {
+    Profile& p = gProfile;
+    for (int m = 0; m < kModeCount; ++m) {
+        p.lives[m] = 3;
+        p.score[m] = 0;
+        p.level[m] = 0;
+        p.helpPending[m] = 1;
+    }
+    p.bestScore = 0;
+    p.difficulty = 1;
+    p.mode = 0;
+    p.bubbleStyle = 0;
+    p.sensitivity = 0.7f;
+    p.soundVolume = 0.8f;
+    p.musicVolume = 0.6f;
+    ResetUpgrades();
+}
+
+void readTable() {
+    for (Profile& slot : gProfiles.slots) slot = Profile();
+    std::vector<uint8_t> bytes;
+    const int size = fileReadAll(kTableFile, bytes);
+    const int whole = std::min(size, kProfileBytes * kProfileSlots) / kProfileBytes;
+    if (size != kProfileBytes * kProfileSlots && size > 0)
+        logWarn("%s holds %d bytes instead of %d; reading %d whole records", kTableFile, size,
+                kProfileBytes * kProfileSlots, whole);
+    for (int i = 0; i < whole; ++i) {
+        gProfiles.slots[i] = decodeProfile(bytes.data() + i * kProfileBytes);
+        gProfiles.slots[i].name[15] = 0;
+    }
+}
+
+void checkSettings(Profile& p) {
+    if (p.difficulty < 0 || p.difficulty > 3) p.difficulty = 1;
+    // Four modes index the per-mode arrays; a fifth would reach into the next field.
+    if (p.mode < 0 || p.mode >= kModeCount) p.mode = 0;
+    if (p.bubbleStyle < 0 || p.bubbleStyle > 2) p.bubbleStyle = 0;
+    if (!(p.sensitivity >= 0.5f && p.sensitivity <= 1.5f)) p.sensitivity = 0.7f;
+    // Volumes feed the mixer; keep a garbage record from making it scream or go silent by NaN.
+    if (!(p.soundVolume >= 0.0f && p.soundVolume <= 1.0f)) p.soundVolume = 0.8f;
+    if (!(p.musicVolume >= 0.0f && p.musicVolume <= 1.0f)) p.musicVolume = 0.6f;
+}
+
+}  // namespace
+
+void encodeProfile(const Profile& p, uint8_t out[kProfileBytes]) {
+    Writer w(out);
+    w.bytes(p.name, 16);
+    for (int32_t v : p.lives) w.i32(v);
+    for (int32_t v : p.score) w.i32(v);
+    w.i32(p.bestScore);
+    for (int32_t v : p.level) w.i32(v);
+    w.i32(p.difficulty);
+    w.i32(p.mode);
+    w.i32(p.bubbleStyle);
+    w.f32(p.sensitivity);
+    w.f32(p.soundVolume);
+    w.f32(p.musicVolume);
+    for (int32_t v : p.upgrades) w.i32(v);
+    for (int32_t v : p.helpPending) w.i32(v);
+}
+
+Profile decodeProfile(const uint8_t in[kProfileBytes]) {
+    Profile p;
+    Reader r(in);
+    r.bytes(p.name, 16);
+    for (int32_t& v : p.lives) v = r.i32();
+    for (int32_t& v : p.score) v = r.i32();
+    p.bestScore = r.i32();
+    for (int32_t& v : p.level) v = r.i32();
+    p.difficulty = r.i32();
+    p.mode = r.i32();
+    p.bubbleStyle = r.i32();
+    p.sensitivity = r.f32();
+    p.soundVolume = r.f32();
+    p.musicVolume = r.f32();
+    for (int32_t& v : p.upgrades) v = r.i32();
+    for (int32_t& v : p.helpPending) v = r.i32();
+    return p;
+}
+
+void LoadProfiles() {
+    gProfiles.currentSlot = iniGetInt(kGameIni, "main", "iCurrentUser");
+    gProfiles.profileCount = iniGetInt(kGameIni, "main", "iAll_Users");
+    const int slot = gProfiles.currentSlot;
+    const int count = gProfiles.profileCount;
+    // The table is read even when the counters are off, so that a later save cannot wipe the
+    // players it holds; the counters are then rebuilt from the names and no profile is current.
+    readTable();
+    if (!(0 <= slot && slot <= count && count <= kProfileSlots && slot < kProfileSlots)) {
+        logWarn("game.ini names profile %d of %d; no profile is current", slot, count);
+        int used = 0;
+        while (used < kProfileSlots && gProfiles.slots[used].name[0] != 0) ++used;
+        gProfiles.profileCount = used;
+        gProfiles.currentSlot = -1;
+    } else if (gProfiles.slots[slot].name[0] != 0) {
+        gProfile = gProfiles.slots[slot];
+        checkSettings(gProfile);
+        setSoundVolumes(gProfile.soundVolume, gProfile.musicVolume);
+    }
+    if (gProfile.upgrades[12] == 0) ResetUpgrades();
+}
+
+void SaveProfiles() {
+    iniSetInt(kGameIni, "main", "iCurrentUser", gProfiles.currentSlot);
+    iniSetInt(kGameIni, "main", "iAll_Users", gProfiles.profileCount);
+    if (validSlot(gProfiles.currentSlot)) gProfiles.slots[gProfiles.currentSlot] = gProfile;
+    uint8_t bytes[kProfileBytes * kProfileSlots];
+    for (int i = 0; i < kProfileSlots; ++i) encodeProfile(gProfiles.slots[i], bytes + i * kProfileBytes);
+    if (fileWriteAll(kTableFile, bytes, int(sizeof bytes)) != int(sizeof bytes))
+        logWarn("could not write %s", kTableFile);
+}
+
+int CreateProfile() {
+    if (!validSlot(gProfiles.profileCount)) return 0;
+    gProfile.name[15] = 0;
+    gProfiles.slots[gProfiles.profileCount] = gProfile;
+    gProfiles.currentSlot = gProfiles.profileCount;
+    gProfiles.profileCount += 1;
+    setNewProfileValues();
+    setSoundVolumes(gProfile.soundVolume, gProfile.musicVolume);
+    SaveProfiles();
+    return 1;
+}
+
+int DeleteProfile(int slot) {
+    if (!validSlot(slot) || gProfiles.slots[slot].name[0] == 0) return 0;
+    gProfiles.profileCount -= 1;
+    if (gProfiles.currentSlot == gProfiles.profileCount) gProfiles.currentSlot -= 1;
+    for (int i = slot; i + 1 < kProfileSlots; ++i) gProfiles.slots[i] = gProfiles.slots[i + 1];
+    gProfiles.slots[kProfileSlots - 1] = Profile();
+    if (validSlot(gProfiles.currentSlot)) {
+        gProfile = gProfiles.slots[gProfiles.currentSlot];
+    } else {
+        gProfile = Profile();
+        ResetUpgrades();
+    }
+    SaveProfiles();
+    return 1;
+}
+
+void ResetUpgrades() {
+    std::memset(gProfile.upgrades, 0, sizeof gProfile.upgrades);
+    for (int type : {1, 4, 2, 6, 7, 12, 8, 10}) SetUpgradeLevel(type, 0);
+}
+
+int UpgradeLevel(int type) {
+    if (gProfile.mode != kModeAdventure) return 0;
+    if (type < 0 || type >= kUpgradeTypes) return -1;
+    const int v = gProfile.upgrades[type];
+    switch (type) {
+        case 1: return v - 2;
+        case 2: return v - 3;
+        case 4: return (v - 5000) / 2000;
+        case 6: return (v - 3000) / 2000;
+        case 7: return v / 16 - 6;
+        case 8: return (v - 21) / 21;
+        case 10: return v;
+        case 12: return v / 16 - 9;
+        default: return -1;
+    }
+}
+
+void SetUpgradeLevel(int type, int level) {
+    int32_t value = 0;
+    if (encodeUpgrade(type, level, value)) gProfile.upgrades[type] = value;
+}
+
+int BonusValue(int type, int mode) {
+    if (type < 0 || type >= kUpgradeTypes) return 0;
+    if (mode == kModeAdventure) return gProfile.upgrades[type];
+    switch (type) {
+        case 1: return 2;
+        case 2: return 3;
+        case 4: return 5000;
+        case 6: return 3000;
+        case 7: return 112;
+        case 8: return 32;
+        case 10: return 1;
+        case 12: return 160;
+        default: return gProfile.upgrades[type];
+    }
+}
+
+}  // namespace nacre

@@ -1,0 +1,63 @@
+// The player profile: the 160-byte record of one player's progress and settings, the table of
+// 16 slots kept in "profile.dat", and the current profile that the whole game reads and writes.
+// "game.ini" remembers the current slot and the number of profiles.
+#pragma once
+
+#include <cstdint>
+
+namespace nacre {
+
+constexpr int kProfileBytes = 160;
+constexpr int kProfileSlots = 16;
+constexpr int kModeCount = 4;
+constexpr int kUpgradeTypes = 13;
+constexpr int kStarsEntry = 11;  // the upgrade entry that holds the star balance
+
+enum GameMode : int32_t { kModeAdventure = 0, kModePuzzle = 1, kModeStrategy = 2, kModeEndless = 3 };
+
+struct Profile {
+    char name[16] = {};
+    int32_t lives[kModeCount] = {};
+    int32_t score[kModeCount] = {};
+    int32_t bestScore = 0;
+    int32_t level[kModeCount] = {};
+    int32_t difficulty = 0;
+    int32_t mode = 0;
+    int32_t bubbleStyle = 0;
+    float sensitivity = 0.0f;
+    float soundVolume = 0.0f;
+    float musicVolume = 0.0f;
+    int32_t upgrades[kUpgradeTypes] = {};
+    int32_t helpPending[kModeCount] = {};
+
+    int32_t& stars() { return upgrades[kStarsEntry]; }
+    int32_t stars() const { return upgrades[kStarsEntry]; }
+};
+
+// Little-endian, field by field, in the file's order.
+void encodeProfile(const Profile& profile, uint8_t out[kProfileBytes]);
+Profile decodeProfile(const uint8_t in[kProfileBytes]);
+
+struct ProfileTable {
+    Profile slots[kProfileSlots];
+    int currentSlot = -1;
+    int profileCount = 0;
+};
+
+// The current profile (the working copy) and the table it is saved into.
+extern Profile gProfile;
+extern ProfileTable gProfiles;
+
+void LoadProfiles();
+void SaveProfiles();
+// Appends the current profile (its name already typed) as a new player and makes it current.
+// 0 when the table is full.
+int CreateProfile();
+int DeleteProfile(int slot);
+
+void ResetUpgrades();
+int UpgradeLevel(int type);
+void SetUpgradeLevel(int type, int level);
+int BonusValue(int type, int mode);
+
+}  // namespace nacre

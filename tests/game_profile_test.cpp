@@ -1,0 +1,234 @@
+// The profile record's byte layout, the load checks and the table operations on real files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/ini.h"
+#include "core/paths.h"
+#include "game/profile.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setDataDir(data_.path());
+        setUserDir(user_.path());
+        iniFreeCache();
+        gProfile = Profile();
+        gProfiles = ProfileTable();
+    }
+    void TearDown() override { iniFreeCache(); }
+
+    static Profile named(const char* name) {
+        Profile p;
+        std::strncpy(p.name, name, 15);
+        p.difficulty = 1;
+        p.sensitivity = 0.7f;
+        p.upgrades[12] = 144;
+        return p;
+    }
+    void writeTable(const Profile* profiles, int count, int bytes = kProfileBytes * kProfileSlots) {
+        std::string file(size_t(bytes), '\0');
+        for (int i = 0; i < count && (i + 1) * kProfileBytes <= bytes; ++i)
+            encodeProfile(profiles[i], reinterpret_cast<uint8_t*>(file.data()) + i * kProfileBytes);
+        user_.write("profile.dat", file);
+    }
+    void writeGameIni(int current, int count) {
+        user_.write("game.ini",
+                    "[main]\niCurrentUser=" + std::to_string(current) + "\niAll_Users=" + std::to_string(count) + "\n");
+        iniFreeCache();
+    }
+
+    test::TempDir data_;
+    test::TempDir user_;
+};
+
+TEST_F(ProfileTest, RecordLayoutIsLittleEndianFieldByField) {
+    Profile p = named("Ann");
+    p.lives[3] = 0x01020304;
+    p.score[0] = -2;
+    p.bestScore = 77;
+    p.level[1] = 40;
+    p.difficulty = 2;
+    p.mode = 3;
+    p.bubbleStyle = 1;
+    p.sensitivity = 1.25f;
+    p.musicVolume = 0.5f;
+    p.upgrades[11] = 99;
+    p.helpPending[3] = 1;
+    uint8_t bytes[kProfileBytes];
+    encodeProfile(p, bytes);
+    auto i32 = [&](int at) {
+        return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t(bytes[at + 3]) << 24);
+    };
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes), "Ann");
+    EXPECT_EQ(bytes[28], 0x04);
+    EXPECT_EQ(bytes[31], 0x01);
+    EXPECT_EQ(i32(32), -2);
+    EXPECT_EQ(i32(48), 77);
+    EXPECT_EQ(i32(56), 40);
+    EXPECT_EQ(i32(68), 2);
+    EXPECT_EQ(i32(72), 3);
+    EXPECT_EQ(i32(76), 1);
+    EXPECT_EQ(uint32_t(i32(80)), 0x3FA00000u);  // 1.25f
+    EXPECT_EQ(uint32_t(i32(88)), 0x3F000000u);  // 0.5f
+    EXPECT_EQ(i32(92 + 11 * 4), 99);
+    EXPECT_EQ(i32(92 + 12 * 4), 144);
+    EXPECT_EQ(i32(156), 1);
+    const Profile back = decodeProfile(bytes);
+    uint8_t again[kProfileBytes];
+    encodeProfile(back, again);
+    EXPECT_EQ(std::memcmp(bytes, again, kProfileBytes), 0);
+}
+
+TEST_F(ProfileTest, FirstStartCreatesSlotZero) {
+    LoadProfiles();
+    EXPECT_EQ(gProfile.name[0], 0);
+    std::strcpy(gProfile.name, "Bo");
+    ASSERT_EQ(CreateProfile(), 1);
+    iniFreeCache();
+    EXPECT_EQ(iniGetInt("game.ini", "main", "iCurrentUser"), 0);
+    EXPECT_EQ(iniGetInt("game.ini", "main", "iAll_Users"), 1);
+    EXPECT_EQ(user_.read("profile.dat").size(), size_t(kProfileBytes * kProfileSlots));
+    EXPECT_STREQ(gProfiles.slots[0].name, "Bo");
+    EXPECT_EQ(gProfile.lives[2], 3);
+    EXPECT_EQ(gProfile.difficulty, 1);
+    EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.7f);
+    EXPECT_EQ(gProfile.upgrades[4], 5000);
+    EXPECT_EQ(gProfile.helpPending[0], 1);
+}
+
+TEST_F(ProfileTest, LoadChecksRepairTheCurrentRecord) {
+    Profile bad = named("Cy");
+    bad.mode = 7;
+    bad.difficulty = 9;
+    bad.bubbleStyle = 5;
+    bad.sensitivity = 2.0f;
+    bad.upgrades[12] = 0;
+    bad.upgrades[11] = 50;
+    bad.upgrades[7] = 999;
+    writeTable(&bad, 1);
+    writeGameIni(0, 1);
+    LoadProfiles();
+    EXPECT_STREQ(gProfile.name, "Cy");
+    EXPECT_EQ(gProfile.mode, 0);
+    EXPECT_EQ(gProfile.difficulty, 1);
+    EXPECT_EQ(gProfile.bubbleStyle, 0);
+    EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.7f);
+    EXPECT_EQ(gProfile.stars(), 0);
+    EXPECT_EQ(gProfile.upgrades[7], 96);
+    EXPECT_EQ(gProfile.upgrades[12], 144);
+
+    bad.sensitivity = std::nanf("");
+    bad.upgrades[12] = 160;
+    writeTable(&bad, 1);
+    gProfile = Profile();
+    LoadProfiles();
+    EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.7f);
+    EXPECT_EQ(gProfile.stars(), 50);  // entry 12 set: the upgrades are kept
+}
+
+TEST_F(ProfileTest, ShortOversizedAndGarbageTablesLoadWhatIsValid) {
+    const Profile players[2] = {named("Dee"), named("Eli")};
+    writeTable(players, 2, kProfileBytes + 70);  // the second record is cut
+    writeGameIni(0, 2);
+    LoadProfiles();
+    EXPECT_STREQ(gProfile.name, "Dee");
+    EXPECT_EQ(gProfiles.slots[1].name[0], 0);
+
+    user_.write("profile.dat", std::string(5000, '\xff'));  // no terminator in the names either
+    gProfile = Profile();
+    LoadProfiles();
+    for (const Profile& slot : gProfiles.slots) EXPECT_LT(std::strlen(slot.name), size_t(16));
+    EXPECT_EQ(gProfile.difficulty, 1);  // -1 repaired
+    EXPECT_EQ(gProfile.mode, 0);
+
+    // Counters out of range: nothing becomes current, and saving keeps the players on disk.
+    writeTable(players, 2);
+    writeGameIni(3, 99);
+    gProfile = Profile();
+    LoadProfiles();
+    EXPECT_EQ(gProfile.name[0], 0);
+    EXPECT_EQ(gProfiles.currentSlot, -1);
+    EXPECT_EQ(gProfiles.profileCount, 2);
+    SaveProfiles();
+    gProfiles = ProfileTable();
+    writeGameIni(1, 2);
+    LoadProfiles();
+    EXPECT_STREQ(gProfile.name, "Eli");
+}
+
+TEST_F(ProfileTest, DeleteShiftsLaterSlotsAndPicksTheCurrent) {
+    const Profile players[3] = {named("A"), named("B"), named("C")};
+    writeTable(players, 3);
+    writeGameIni(1, 3);
+    LoadProfiles();
+    ASSERT_STREQ(gProfile.name, "B");
+    EXPECT_EQ(DeleteProfile(1), 1);
+    EXPECT_STREQ(gProfile.name, "C");
+    EXPECT_EQ(gProfiles.currentSlot, 1);
+    EXPECT_EQ(gProfiles.profileCount, 2);
+    EXPECT_EQ(gProfiles.slots[2].name[0], 0);
+
+    EXPECT_EQ(DeleteProfile(1), 1);  // the last slot: the previous profile becomes current
+    EXPECT_STREQ(gProfile.name, "A");
+    EXPECT_EQ(gProfiles.currentSlot, 0);
+    EXPECT_EQ(DeleteProfile(5), 0);
+    EXPECT_EQ(DeleteProfile(16), 0);
+    EXPECT_EQ(DeleteProfile(-1), 0);
+    EXPECT_EQ(DeleteProfile(0), 1);
+    EXPECT_EQ(gProfiles.currentSlot, -1);
+    EXPECT_EQ(gProfile.name[0], 0);
+    iniFreeCache();
+    EXPECT_EQ(iniGetInt("game.ini", "main", "iAll_Users"), 0);
+}
+
+TEST_F(ProfileTest, CreateStopsAtSixteenPlayers) {
+    for (int i = 0; i < kProfileSlots; ++i) {
+        std::snprintf(gProfile.name, sizeof gProfile.name, "P%d", i);
+        ASSERT_EQ(CreateProfile(), 1);
+    }
+    std::strcpy(gProfile.name, "extra");
+    EXPECT_EQ(CreateProfile(), 0);
+    EXPECT_EQ(gProfiles.profileCount, kProfileSlots);
+    gProfiles = ProfileTable();
+    LoadProfiles();
+    EXPECT_STREQ(gProfile.name, "P15");
+}
+
+TEST_F(ProfileTest, UpgradeLevelsAndBonusValues) {
+    gProfile.mode = kModeAdventure;
+    ResetUpgrades();
+    struct Case {
+        int type;
+        int level;
+        int stored;
+        int outside;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 2},     {2, 2, 5, 3},   {4, 3, 11000, 5000}, {6, 1, 5000, 3000},
+        {7, 2, 128, 112}, {8, 3, 84, 32}, {10, 2, 2, 1},       {12, 1, 160, 160},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UpgradeLevel(c.type), 0) << c.type;
+        SetUpgradeLevel(c.type, c.level);
+        EXPECT_EQ(gProfile.upgrades[c.type], c.stored) << c.type;
+        EXPECT_EQ(UpgradeLevel(c.type), c.level) << c.type;
+        EXPECT_EQ(BonusValue(c.type, kModeAdventure), c.stored) << c.type;
+        EXPECT_EQ(BonusValue(c.type, kModePuzzle), c.outside) << c.type;
+    }
+    SetUpgradeLevel(3, 4);
+    EXPECT_EQ(gProfile.upgrades[3], 0);
+    EXPECT_EQ(UpgradeLevel(3), -1);
+    gProfile.mode = kModeEndless;
+    EXPECT_EQ(UpgradeLevel(4), 0);
+}
+
+}  // namespace
+}  // namespace nacre
