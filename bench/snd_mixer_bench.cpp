@@ -1,7 +1,6 @@
 // Sound figures: the mixer's CPU for one second of audio with 32 voices (half of them
 // resampled), and the streaming thread's CPU per second of audio with two music streams.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <cstdlib>
@@ -57,7 +56,7 @@ void BM_Mix32Voices(benchmark::State& state) {
         voice->play(true);
         voices.push_back(std::move(voice));
     }
-    std::vector<int16_t> out(kDeviceBlock * 2);
+    std::vector<int16_t> out(size_t(kDeviceBlock) * 2);
     for (auto _ : state) {
         for (int done = 0; done < kSecond; done += kDeviceBlock) mixer.render(out.data(), kDeviceBlock);
         benchmark::DoNotOptimize(out.data());

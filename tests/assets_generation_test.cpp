@@ -45,8 +45,8 @@ TEST(AssetsGeneration, SecondRunWritesTheSameBytesWithinTheBudget) {
     std::vector<int> results(generators.size(), -1);
     for (size_t i = 0; i < generators.size(); ++i) {
         runs.emplace_back([&, i] {
-            const std::string command = std::string("\"") + NACRE_ASSETGEN + "\" " + generators[i].first + " \"" +
-                                        again.path().string() + "\"";
+            const std::string command =
+                std::string("\"") + NACRE_ASSETGEN + "\" " + generators[i].first + " \"" + again.path().string() + "\"";
             results[i] = std::system(command.c_str());
         });
     }

@@ -1,11 +1,12 @@
 // The generated pictures and fonts, loaded with the game's own sprite store on the null device:
 // every picture the game names loads without a message, frame counts divide the picture
 // heights, alpha pictures exist beside their pictures (a size mismatch would be a message),
-// the sprite libraries resolve every name the game builds, and the fonts cover 32..255 in
-// four distinct style variants.
+// the sprite libraries resolve every name the game builds, the symbol pearl style tells the
+// colours apart without hue, and the fonts cover 32..255 in four distinct style variants.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -63,8 +64,8 @@ const NamedPicture kPictures[] = {
 };
 
 const char* const kColours[] = {"red", "blue", "green", "yellow", "pink", "purp", "white", "black"};
-const char* const kKinds[] = {"pearl", "x2", "x3", "help", "pause", "color", "back",
-                              "bomb", "rocket", "colorbomb", "earthquake", "star", "aquabomb"};
+const char* const kKinds[] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
+                              "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
 
 class AssetsPictures : public test::BuiltData {
 protected:
@@ -85,7 +86,8 @@ protected:
         }
         EXPECT_TRUE(s->hasPieces()) << file;
         EXPECT_GT(s->width, 0) << file;
-        EXPECT_EQ(s->frameHeight % frames, 0) << file << " is " << s->frameHeight << " high for " << frames << " frames";
+        EXPECT_EQ(s->frameHeight % frames, 0)
+            << file << " is " << s->frameHeight << " high for " << frames << " frames";
         const std::string alphaFile = alpha ? alpha : derivedAlphaFile(file);
         EXPECT_FALSE(resolveForRead(alphaFile).empty()) << "no alpha picture " << alphaFile;
         return s;
@@ -201,7 +203,8 @@ std::vector<uint8_t> glyphColour(const std::vector<uint8_t>& colour, const Font&
     const Font::Glyph& g = font.glyphs[code];
     for (int y = 0; y < font.glyphHeight; ++y) {
         const size_t row = 18 + (static_cast<size_t>(v * font.glyphHeight + g.y + y) * width + g.x) * 3;
-        out.insert(out.end(), colour.begin() + static_cast<long>(row), colour.begin() + static_cast<long>(row + g.width * 3));
+        out.insert(out.end(), colour.begin() + static_cast<long>(row),
+                   colour.begin() + static_cast<long>(row + g.width * 3));
     }
     return out;
 }
@@ -235,6 +238,44 @@ TEST_F(AssetsPictures, FontsCoverLatin1InFourDistinctVariants) {
                         << file << " variants " << a << " and " << b << " of code " << code;
                 }
             }
+        }
+    }
+}
+
+// The pearl's brightness pattern inside its disc, with its own mean and contrast taken out: two
+// pearls that differ only by hue give (nearly) the same pattern.
+std::vector<double> brightnessPattern(const std::vector<uint8_t>& tga) {
+    std::vector<double> v;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if ((x - 16) * (x - 16) + (y - 16) * (y - 16) >= 13 * 13) continue;
+            const uint8_t* p = &tga[18 + (static_cast<size_t>(y) * 32 + x) * 3];
+            v.push_back(0.114 * p[0] + 0.587 * p[1] + 0.299 * p[2]);
+        }
+    }
+    double mean = 0, spread = 0;
+    for (double x : v) mean += x;
+    mean /= static_cast<double>(v.size());
+    for (double x : v) spread += (x - mean) * (x - mean);
+    spread = std::sqrt(spread / static_cast<double>(v.size()));
+    for (double& x : v) x = (x - mean) / spread;
+    return v;
+}
+
+TEST_F(AssetsPictures, SymbolStyleTellsEveryColourApartWithoutHue) {
+    std::vector<std::vector<double>> patterns;
+    for (const char* colour : kColours) {
+        const std::vector<uint8_t> tga = fileBytes(std::string("data/bubbles/") + colour + "/pearl2.tga");
+        ASSERT_EQ(tga.size(), 18u + 32 * 32 * 3) << colour;
+        patterns.push_back(brightnessPattern(tga));
+    }
+    for (size_t a = 0; a < patterns.size(); ++a) {
+        for (size_t b = a + 1; b < patterns.size(); ++b) {
+            double difference = 0;
+            for (size_t i = 0; i < patterns[a].size(); ++i) difference += std::fabs(patterns[a][i] - patterns[b][i]);
+            difference /= static_cast<double>(patterns[a].size());
+            // Plain glossy pearls of two colours differ by about 0.01 here; symbols by 0.3 or more.
+            EXPECT_GT(difference, 0.2) << kColours[a] << " and " << kColours[b] << " differ by hue alone";
         }
     }
 }

@@ -21,12 +21,12 @@ namespace {
 // The sound names the game screen, the flow, the bonuses, the boss, the creature, the map, the
 // messages and the widgets of our layouts play.
 const char* const kPlayedSounds[] = {
-    "shot", "changegun", "collision", "collapse", "manyball", "ncollapse", "bubblestop", "close",
-    "open", "move", "move_forward", "bubble_pop", "bubble_appear", "aquabomb", "bomb_aqua", "bomb",
-    "bomb_color", "rock_fly", "bonus_2", "bonus_3", "bonus_color", "bonus_rock", "bonus_quake",
-    "bonus_star", "bonus_prompt", "bonus_stop", "bonus_back", "bonus_score", "finish_star",
-    "liveadd", "boss_preshot", "boss_shot", "ShowMessage", "HideMessage", "LevelUp", "Defeat",
-    "aquatic_map", "focus", "press", "key"};
+    "shot",        "changegun",   "collision",    "collapse",     "manyball",    "ncollapse",     "bubblestop",
+    "close",       "open",        "move",         "move_forward", "bubble_pop",  "bubble_appear", "aquabomb",
+    "bomb_aqua",   "bomb",        "bomb_color",   "rock_fly",     "bonus_2",     "bonus_3",       "bonus_color",
+    "bonus_rock",  "bonus_quake", "bonus_star",   "bonus_prompt", "bonus_stop",  "bonus_back",    "bonus_score",
+    "finish_star", "liveadd",     "boss_preshot", "boss_shot",    "ShowMessage", "HideMessage",   "LevelUp",
+    "Defeat",      "aquatic_map", "focus",        "press",        "key"};
 
 const char* const kLibraries[] = {"data/snd/snd1.ini", "data/snd/snd2.ini"};
 
@@ -84,7 +84,8 @@ TEST_F(AssetsSounds, EveryLibraryEntryDecodesAtTheMixerRate) {
                 EXPECT_LT(std::abs(pcm.front()) + std::abs(pcm.back()), 2000) << file << " starts or ends with a click";
             }
             const std::string volume = value(library, section, "maxvolume");
-            const double level = volume.empty() ? std::atof(iniGetString(library, "main", "maxvolume")) : std::atof(volume.c_str());
+            const double level =
+                volume.empty() ? std::atof(iniGetString(library, "main", "maxvolume")) : std::atof(volume.c_str());
             EXPECT_GT(level, 0.01) << section << " would be silent";
             EXPECT_LE(level, 1.0) << section;
         }

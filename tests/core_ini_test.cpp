@@ -8,23 +8,12 @@
 
 #include "core/ini.h"
 #include "core/paths.h"
-#include "support/temp_dir.h"
+#include "support/fresh_dirs.h"
 
 namespace nacre {
 namespace {
 
-class IniTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setDataDir(data_.path());
-        setUserDir(user_.path());
-        iniFreeCache();
-    }
-    void TearDown() override { iniFreeCache(); }
-
-    test::TempDir data_;
-    test::TempDir user_;
-};
+using IniTest = test::FreshDirsTest;
 
 struct ReadCase {
     const char* what;

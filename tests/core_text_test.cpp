@@ -8,23 +8,12 @@
 #include "core/paths.h"
 #include "core/player_settings.h"
 #include "core/text.h"
-#include "support/temp_dir.h"
+#include "support/fresh_dirs.h"
 
 namespace nacre {
 namespace {
 
-class TextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setDataDir(data_.path());
-        setUserDir(user_.path());
-        iniFreeCache();
-    }
-    void TearDown() override { iniFreeCache(); }
-
-    test::TempDir data_;
-    test::TempDir user_;
-};
+using TextTest = test::FreshDirsTest;
 
 TEST_F(TextTest, CaptionsAreWidenedOrTranslated) {
     data_.write("translation.ini", "#Hello=Bonjour\r\n  #MIXED = ok\r\n#Hello2=deux\r\n[s]\r\n#Late=never\r\n");

@@ -32,16 +32,25 @@ TEST(CreateDecoder, ChoosesByTheLastExtension) {
         const char* kind;  // "wav", "ogg" or "none"
     };
     const Case cases[] = {
-        {"data/snd/a.wav", "wav"}, {"A.WAV", "wav"},       {"music.OGG", "ogg"},   {"x.Ogg", "ogg"},
-        {"x.ogg.wav", "wav"},      {"x.wav.mp3", "none"},  {"x.wav.", "none"},     {"noext", "none"},
-        {"wa", "none"},            {"", "none"},           {"x.wavx", "none"},     {"dir.wav/file", "none"},
+        {"data/snd/a.wav", "wav"},
+        {"A.WAV", "wav"},
+        {"music.OGG", "ogg"},
+        {"x.Ogg", "ogg"},
+        {"x.ogg.wav", "wav"},
+        {"x.wav.mp3", "none"},
+        {"x.wav.", "none"},
+        {"noext", "none"},
+        {"wa", "none"},
+        {"", "none"},
+        {"x.wavx", "none"},
+        {"dir.wav/file", "none"},
     };
     for (const Case& c : cases) {
         const auto decoder = CreateDecoder(c.name);
-        const char* kind = !decoder                                          ? "none"
+        const char* kind = !decoder                                              ? "none"
                            : dynamic_cast<WavDecoder*>(decoder.get()) != nullptr ? "wav"
                            : dynamic_cast<OggDecoder*>(decoder.get()) != nullptr ? "ogg"
-                                                                                  : "other";
+                                                                                 : "other";
         EXPECT_STREQ(kind, c.kind) << c.name;
     }
     EXPECT_EQ(CreateDecoder(nullptr), nullptr);
@@ -76,8 +85,8 @@ TEST_F(DecoderTest, WavReadsTheDataThenZeroAtItsEndLeavingTheBufferAlone) {
     std::string samples;
     for (int i = 0; i < 1000; ++i) samples += char(i * 7);
     // A chunk of odd length before "data" is padded to an even length.
-    data_.write("a.wav", test::riff(test::fmtChunk(1, 8, 8000) + test::chunk("LIST", "odd") +
-                                    test::chunk("data", samples)));
+    data_.write("a.wav",
+                test::riff(test::fmtChunk(1, 8, 8000) + test::chunk("LIST", "odd") + test::chunk("data", samples)));
     WavDecoder wav;
     ASSERT_EQ(wav.Open("data/a.wav"), 0);
     std::vector<char> out(600);
@@ -139,7 +148,8 @@ TEST_F(DecoderTest, BrokenWavFilesGiveNoFormatOrNoData) {
     const Case cases[] = {
         {"nodata", test::riff(test::fmtChunk(1, 8, 8000)), true, false},
         {"nofmt", test::riff(test::chunk("data", "abcd")), false, true},
-        {"short fmt", test::riff(test::chunk("fmt ", std::string("\x01\x00\x02", 3)) + test::chunk("data", "ab")), true, true},
+        {"short fmt", test::riff(test::chunk("fmt ", std::string("\x01\x00\x02", 3)) + test::chunk("data", "ab")), true,
+         true},
         {"not riff", "RIFX" + std::string(40, '\0'), false, false},
         {"header only", std::string("RIFF\x04\x00\x00\x00WAVE", 12), false, false},
         {"cut header", "RIFF\xFF", false, false},

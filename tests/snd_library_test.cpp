@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         SoundLayerTest::SetUp();
         const std::string beep = test::wavFile(1, 16, 22050, test::pcm16(test::sine(2205, 1, 441.0, 22050, 8000.0)));
-        for (const char* name : {"a", "b", "c", "click", "roll"}) data_.write(std::string("snd/") + name + ".wav", beep);
+        for (const char* name : {"a", "b", "c", "click", "roll"})
+            data_.write(std::string("snd/") + name + ".wav", beep);
     }
     void library(const std::string& text) { data_.write("snd/lib.ini", text); }
     static constexpr const char* kLib = "data/snd/lib.ini";
@@ -79,9 +80,9 @@ TEST_F(LibraryTest, GroupVariantChoiceIsFixedByTheSeedAndEven) {
     std::map<std::string, int> counts;
     for (int i = 0; i < 3000; ++i) {
         state = state * 214013u + 2531011u;
-        const char* expected = "abc" + ((3 * ((state >> 16) & 32767u)) >> 15);
+        const char expected = "abc"[(3 * ((state >> 16) & 32767u)) >> 15];
         Sound* instance = sndInstance(hit);
-        ASSERT_EQ(instance->id[0], expected[0]) << i;
+        ASSERT_EQ(instance->id[0], expected) << i;
         ++counts[instance->id];
         sndDelete(instance);
     }

@@ -58,13 +58,10 @@ TEST(Mixer, VolumeAndPanSetTheGainOfEachSide) {
         int left, right;
     };
     const Case cases[] = {
-        {0, 0, 32767, 32767},
-        {-600, 0, 16422, 16422},           // 32767 x 10^(-600/2000)
-        {0, 10000, 0, 32767},              // full right silences the left
-        {0, -10000, 32767, 0},
-        {0, 2000, 3277, 32767},            // the far side loses 20 dB
-        {-600, -600, 16422, 8231},
-        {-10000, 0, 0, 0},
+        {0, 0, 32767, 32767},      {-600, 0, 16422, 16422},  // 32767 x 10^(-600/2000)
+        {0, 10000, 0, 32767},                                // full right silences the left
+        {0, -10000, 32767, 0},     {0, 2000, 3277, 32767},   // the far side loses 20 dB
+        {-600, -600, 16422, 8231}, {-10000, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Mixer mixer;
@@ -104,7 +101,7 @@ TEST(Mixer, HalfTheFrequencyHalvesThePitch) {
     // Every second output frame lands on a source frame; the ones between are interpolated.
     for (int k = 0; k < 4410; ++k) ASSERT_NEAR(out[size_t(4 * k)], source[size_t(k)], 1) << k;
     for (int k = 0; k < 4409; ++k) {
-        ASSERT_NEAR(out[size_t(4 * k + 2)], (source[size_t(k)] + source[size_t(k + 1)]) / 2, 1) << k;
+        ASSERT_NEAR(out[size_t(4 * k + 2)], (source[size_t(k)] + source[size_t(k + 1)]) / 2.0, 1) << k;
     }
     // 0.2 s of 220.5 Hz: 44 half periods where the source tone has 88.
     EXPECT_NEAR(signChanges(out, 0), 88, 1);
@@ -204,8 +201,8 @@ TEST(Mixer, RefusesFormatsItCannotPlay) {
     Mixer mixer;
     PcmFormat wrongAlign = pcm(2, 16, 44100);
     wrongAlign.blockAlign = 3;
-    for (const PcmFormat& format : {pcm(0, 16, 44100), pcm(3, 16, 44100), pcm(1, 24, 44100), pcm(1, 16, 50),
-                                    pcm(1, 16, 300000), wrongAlign}) {
+    for (const PcmFormat& format :
+         {pcm(0, 16, 44100), pcm(3, 16, 44100), pcm(1, 24, 44100), pcm(1, 16, 50), pcm(1, 16, 300000), wrongAlign}) {
         EXPECT_EQ(mixer.createBuffer(format, 4096), nullptr);
     }
     EXPECT_EQ(mixer.createBuffer(pcm(2, 16, 44100), 3), nullptr);

@@ -3,10 +3,9 @@
 // without a device.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
-
-#include <chrono>
 #include <thread>
 
 #include "snd/ogg_decoder.h"
@@ -32,8 +31,8 @@ TEST_F(SoundTest, VolumeScaleOfTheDevice) {
         float volume;
         int hundredthsDb;
     };
-    for (const Case& c : {Case{1.0f, 0}, Case{0.0f, -10000}, Case{0.5f, -512}, Case{2.0f, 0}, Case{-1.0f, -10000},
-                          Case{NAN, -10000}}) {
+    for (const Case& c :
+         {Case{1.0f, 0}, Case{0.0f, -10000}, Case{0.5f, -512}, Case{2.0f, 0}, Case{-1.0f, -10000}, Case{NAN, -10000}}) {
         EXPECT_EQ(sndVolumeToDevice(c.volume), c.hundredthsDb) << c.volume;
     }
     // n = round(255 v), attenuation = round(10000 log10(1 + 9 log2(1 + n) / 8)) - 10000
@@ -68,8 +67,13 @@ TEST_F(SoundTest, PanFollowsTheEntrysStrength) {
 
 TEST_F(SoundTest, FrequencyIsAFactorOf44100Hz) {
     Sound* s = tone("a.wav");
-    for (auto [factor, hz] : {std::pair{10.0f, 200000u}, {0.001f, 100u}, {0.5f, 22050u}, {1.0f, 44100u},
-                              {1.5f, 66150u}, {-1.0f, 100u}, {1e30f, 200000u}}) {
+    for (auto [factor, hz] : {std::pair{10.0f, 200000u},
+                              {0.001f, 100u},
+                              {0.5f, 22050u},
+                              {1.0f, 44100u},
+                              {1.5f, 66150u},
+                              {-1.0f, 100u},
+                              {1e30f, 200000u}}) {
         sndSetFrequency(s, factor);
         EXPECT_EQ(s->buffer->frequency(), hz) << factor;
     }
@@ -330,6 +334,21 @@ TEST_F(SoundWithoutDeviceTest, TheDummyDriverRunsTheRealDeviceAndThread) {
         EXPECT_GT(music->written, kStreamBytes);
     }
     EXPECT_TRUE(sndIsPlaying(music));
+
+    // A music change completes on the streaming thread: the fade out's end swaps the tracks.
+    data_.write("next.ogg", test::oggFile(1, 22050, 2205));
+    musicPlay("data/loop.ogg");
+    musicPlay("data/next.ogg");
+    const auto currentId = [] {
+        std::lock_guard lock(soundLock());
+        return std::string(soundState().currentMusic ? soundState().currentMusic->id : "");
+    };
+    EXPECT_EQ(currentId(), "data/loop.ogg");
+    for (int i = 0; i < 300 && currentId() != "data/next.ogg"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(currentId(), "data/next.ogg");
+    EXPECT_TRUE(sndIsPlaying(soundState().currentMusic));
     sndDone();
     EXPECT_FALSE(sndAvailable());
 }

@@ -93,10 +93,10 @@ int Shell::run() {
     return 0;
 }
 
+// The window itself goes after shut-down, which still needs its drawing context.
 void Shell::closeWindow() {
-    if (!platform::windowExists()) return;
+    if (quit_) return;
     if (!platform::isFullScreen()) platform::windowPosition(settings_.x, settings_.y);
-    platform::windowDestroy();
     quit_ = true;
 }
 
@@ -164,11 +164,13 @@ void Shell::pollJoystick() {
 
 bool Shell::gameTick() {
     tick_.add(platform::timerSinceLast());
-    while (tick_.takeStep()) {
+    while (!quit_ && tick_.takeStep()) {
         feedScript();
+        if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         ++stepsRun_;
     }
+    if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
     routing_.client->draw();

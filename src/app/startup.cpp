@@ -4,6 +4,8 @@
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
+#include "game/profile.h"
+#include "gui/fonts.h"
 #include "platform/video.h"
 #include "screens/loading_screen.h"
 #include "screens/screen_stack.h"
@@ -23,6 +25,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     // The root window and the loading screen, which the progress steps redraw from here on.
     createRootWindow();
     client_ = std::make_unique<GuiClient>();
+    loadFonts();
     PushScreen(CreateLoadingScreen());
     loadCursorSprites();
     AdvanceLoading(0.1f);
@@ -31,6 +34,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     AdvanceLoading(0.1f);
     sndLoadLibrary(kCommonSounds);
     AdvanceLoading(0.2f);
+    LoadProfiles();
     AdvanceLoading(0.1f);  // the player profiles: three steps
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);
@@ -45,6 +49,8 @@ StartUp::~StartUp() {
     destroyRootWindow();
     sndUnloadLibrary(kCommonSounds);
     releaseCursorSprites();
+    releaseFonts();
+    SaveProfiles();
     grFreeSpriteLibrary(kMenuSprites);
     sndDone();
     grDone();

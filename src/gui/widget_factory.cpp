@@ -18,7 +18,6 @@
 
 namespace nacre {
 
-Font* fontMenu = nullptr;
 
 namespace {
 

@@ -5,13 +5,10 @@
 
 #include <memory>
 
+#include "gui/fonts.h"
 #include "gui/window.h"
 
 namespace nacre {
-
-// The font of menus, widgets and dialogs ("data/fontmenu.tga"). Start-up loads it and
-// shut-down releases it; until then widgets have no font and draw no captions.
-extern Font* fontMenu;
 
 // A new widget of the type named (letter case of a to z ignored), or null for an unknown,
 // empty or missing name. It is neither added nor loaded.

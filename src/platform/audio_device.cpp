@@ -9,7 +9,8 @@ namespace nacre::platform {
 
 void AudioDevice::callback(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
-    device->render_(device->context_, reinterpret_cast<int16_t*>(stream), bytes / int(sizeof(int16_t)) / device->channels_);
+    device->render_(device->context_, reinterpret_cast<int16_t*>(stream),
+                    bytes / int(sizeof(int16_t)) / device->channels_);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::open(int rate, int channels, int bufferFrames, AudioRender render,

@@ -154,8 +154,8 @@ void SoundBuffer::mixFrames(float* mix, int frames) {
             left += (nextLeft - left) * t;
             right += (nextRight - right) * t;
         }
-        mix[2 * i] += left * gainLeft;
-        mix[2 * i + 1] += right * gainRight;
+        mix[2 * size_t(i)] += left * gainLeft;
+        mix[2 * size_t(i) + 1] += right * gainRight;
         position += step;
         if (position >= end) {
             if (!looping_) {
@@ -226,7 +226,7 @@ void Mixer::render(int16_t* out, int frames) {
         for (int i = 0; i < count * kChannels; ++i) {
             out[i] = int16_t(std::lrint(std::clamp(mix_[i], -32768.0f, 32767.0f)));
         }
-        out += count * kChannels;
+        out += size_t(count) * kChannels;
         frames -= count;
     }
 }

@@ -53,7 +53,7 @@ const ov_callbacks kMemoryCallbacks = {readBytes, seekBytes, closeBytes, tellByt
 
 OggDecoder::OggDecoder() = default;
 
-OggDecoder::~OggDecoder() { Close(0); }
+OggDecoder::~OggDecoder() { release(); }
 
 int OggDecoder::Open(const char* name) {
     Close(1);
@@ -86,8 +86,8 @@ int OggDecoder::fill(uint8_t* out, int length) {
     int delivered = 0;
     while (delivered < length && bytesRead < totalBytes) {
         int section = 0;
-        const long got = ov_read(&stream_->file, reinterpret_cast<char*>(out + delivered), length - delivered,
-                                 0, 2, 1, &section);
+        const long got =
+            ov_read(&stream_->file, reinterpret_cast<char*>(out + delivered), length - delivered, 0, 2, 1, &section);
         if (got <= 0) break;
         delivered += int(got);
         bytesRead += int32_t(got);
@@ -111,11 +111,14 @@ int OggDecoder::Read(void* buffer, int length, bool loop) {
     return delivered;
 }
 
+void OggDecoder::release() {
+    if (!stream_) return;
+    ov_clear(&stream_->file);
+    stream_.reset();
+}
+
 int OggDecoder::Close(int code) {
-    if (stream_) {
-        ov_clear(&stream_->file);
-        stream_.reset();
-    }
+    release();
     return code;
 }
 

@@ -27,6 +27,8 @@ public:
 private:
     // Decodes into the buffer until it is full or the stream ends; bytes delivered.
     int fill(uint8_t* out, int length);
+    // Frees libvorbisfile's state and the bytes, once.
+    void release();
 
     std::unique_ptr<Stream> stream_;  // null while closed
 };

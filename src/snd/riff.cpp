@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kHeader = 8;  // four-character id and a 32-bit little-endian size
 
-uint32_t readLe32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t readLe32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t readLe16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 struct Chunk {

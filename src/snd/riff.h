@@ -11,9 +11,9 @@
 namespace nacre {
 
 struct WavLayout {
-    PcmFormat format;          // zero when the file has no "fmt " chunk
-    uint32_t dataOffset = 0;   // where the samples start in the file
-    uint32_t dataBytes = 0;    // zero when the file has no "data" chunk
+    PcmFormat format;         // zero when the file has no "fmt " chunk
+    uint32_t dataOffset = 0;  // where the samples start in the file
+    uint32_t dataBytes = 0;   // zero when the file has no "data" chunk
     bool hasFormat = false;
     bool hasData = false;
 };

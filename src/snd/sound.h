@@ -18,15 +18,15 @@ constexpr int SNDTYPE_SOUND = 0;
 constexpr int SNDTYPE_MUSIC = 1;
 
 // Bits of SoundItem::flags.
-constexpr uint32_t kSoundIsPlay = 1u << 0;   // playing as far as the layer knows
+constexpr uint32_t kSoundIsPlay = 1u << 0;  // playing as far as the layer knows
 constexpr uint32_t kSoundLoop = 1u << 1;
-constexpr int kSoundKindShift = 2;            // two bits: SNDTYPE_*
+constexpr int kSoundKindShift = 2;  // two bits: SNDTYPE_*
 constexpr uint32_t kSoundKindMask = 3u << kSoundKindShift;
-constexpr uint32_t kSoundQuant = 1u << 4;    // the streaming thread services the sound
-constexpr uint32_t kSoundAuto = 1u << 5;     // deleted once it has stopped (sndPlay)
-constexpr int kSoundFadeShift = 6;            // two bits: 0 none, 1 in, 2 out
+constexpr uint32_t kSoundQuant = 1u << 4;  // the streaming thread services the sound
+constexpr uint32_t kSoundAuto = 1u << 5;   // deleted once it has stopped (sndPlay)
+constexpr int kSoundFadeShift = 6;         // two bits: 0 none, 1 in, 2 out
 constexpr uint32_t kSoundFadeMask = 3u << kSoundFadeShift;
-constexpr int kSoundVariantShift = 8;         // four bits: variants of a SoundGroup
+constexpr int kSoundVariantShift = 8;  // four bits: variants of a SoundGroup
 constexpr uint32_t kSoundVariantMask = 15u << kSoundVariantShift;
 
 constexpr int kFadeIn = 1;
@@ -41,7 +41,7 @@ struct SoundItem {
 
     uint32_t flags = 0;
     float volume = 1.0f;
-    int32_t rangeSq = 0;       // square of the library key "r"; kept for callers
+    int32_t rangeSq = 0;  // square of the library key "r"; kept for callers
     char id[kSoundNameSize] = {};
 };
 
@@ -54,11 +54,11 @@ struct Sound : SoundItem {
     int32_t fadeTimer = 0;  // milliseconds left of the running fade
     float minVolume = 0.0f, maxVolume = 1.0f;
     float minFrequency = 0.0f, maxFrequency = 1.0f;
-    float pan = 0.0f;       // pan strength of the library entry
+    float pan = 0.0f;  // pan strength of the library entry
     void (*fadeCallback)() = nullptr;
     std::unique_ptr<SoundBuffer> buffer;    // null when silent or without a device
     std::unique_ptr<SoundDecoder> decoder;  // only for a streamed sound
-    int32_t written = 0;    // bytes written into the ring since the stream was last rewound
+    int32_t written = 0;                    // bytes written into the ring since the stream was last rewound
 };
 
 // A library item that stands for up to eight variants; each play picks one at random.
@@ -70,8 +70,8 @@ struct SoundGroup : SoundItem {
 };
 
 // Device and sound list.
-void sndInit();   // opens the audio device and starts the streaming thread
-void sndDone();   // stops the thread, deletes every item, closes the device
+void sndInit();  // opens the audio device and starts the streaming thread
+void sndDone();  // stops the thread, deletes every item, closes the device
 bool sndAvailable();
 Sound* sndCreate(const char* file, int kind);
 void sndDelete(SoundItem* item);  // nothing when the item is not in the list
@@ -80,9 +80,9 @@ void sndDelete(SoundItem* item);  // nothing when the item is not in the list
 int sndStart(Sound* sound, int loop);  // loop: -1 keep, 0 once, 1 loop; nonzero when started
 void sndStop(Sound* sound);            // stops and rewinds
 bool sndIsPlaying(SoundItem* item);
-void sndSetVolume(SoundItem* item, float volume);  // 0 to 1; nothing for a group
-Sound* sndSetPan(Sound* sound, float pan);          // -1 left to 1 right, times the entry's pan
-void sndSetFrequency(Sound* sound, float factor);  // factor of 44100 Hz
+void sndSetVolume(SoundItem* item, float volume);               // 0 to 1; nothing for a group
+Sound* sndSetPan(Sound* sound, float pan);                      // -1 left to 1 right, times the entry's pan
+void sndSetFrequency(Sound* sound, float factor);               // factor of 44100 Hz
 void sndFade(Sound* sound, int direction, void (*callback)());  // kFadeIn / kFadeOut, 1 s
 float sndGetKindVolume(int kind);
 void sndSetKindVolume(float volume, int kind);

@@ -111,7 +111,8 @@ void sndInit() {
     Runtime& run = runtime();
     if (state.mixer) return;
     state.mixer = std::make_unique<Mixer>();
-    run.device = platform::AudioDevice::open(Mixer::kRate, Mixer::kChannels, kDeviceFrames, renderMixer, state.mixer.get());
+    run.device =
+        platform::AudioDevice::open(Mixer::kRate, Mixer::kChannels, kDeviceFrames, renderMixer, state.mixer.get());
     if (!run.device) {
         // Without a device the mixer would never advance; the game goes on without sound.
         state.mixer.reset();

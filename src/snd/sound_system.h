@@ -12,11 +12,11 @@
 
 namespace nacre {
 
-constexpr int kStreamBytes = 131072;            // the ring of a streamed sound
-constexpr int kStreamThreshold = 1048576;       // PCM bytes above which a sound is streamed
-constexpr int kStreamPeriodMs = 50;             // the streaming thread's sleep after each pass
+constexpr int kStreamBytes = 131072;       // the ring of a streamed sound
+constexpr int kStreamThreshold = 1048576;  // PCM bytes above which a sound is streamed
+constexpr int kStreamPeriodMs = 50;        // the streaming thread's sleep after each pass
 constexpr int kFadeMs = 1000;
-constexpr int kDeviceFrames = 512;              // audio device buffer: about 12 ms
+constexpr int kDeviceFrames = 512;  // audio device buffer: about 12 ms
 
 struct SoundState {
     std::recursive_mutex lock;  // the sound lock

@@ -6,14 +6,10 @@
 
 namespace nacre::assetgen {
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 Rgb darken(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
-Rgb hexColour(unsigned v) {
-    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
+Rgb hexColour(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 
 void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
@@ -21,7 +17,8 @@ void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
@@ -140,7 +137,8 @@ void glossySphere(cairo_t* cr, double cx, double cy, double r, Rgb base) {
     cairo_save(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_clip(cr);
-    cairo_pattern_t* rim = cairo_pattern_create_radial(cx + r * 0.15, cy + r * 0.95, 0, cx + r * 0.15, cy + r * 0.95, r * 0.9);
+    cairo_pattern_t* rim =
+        cairo_pattern_create_radial(cx + r * 0.15, cy + r * 0.95, 0, cx + r * 0.15, cy + r * 0.95, r * 0.9);
     addStop(rim, 0.0, lighten(base, 0.6), 0.55);
     addStop(rim, 1.0, lighten(base, 0.6), 0.0);
     cairo_set_source(cr, rim);

@@ -42,8 +42,8 @@ cairo_surface_t* toSurface(const Rgba& p) {
     return s;
 }
 
-void drawScaled(cairo_t* cr, cairo_surface_t* s, double sx, double sy, double sw, double sh,
-                double x, double y, double w, double h) {
+void drawScaled(cairo_t* cr, cairo_surface_t* s, double sx, double sy, double sw, double sh, double x, double y,
+                double w, double h) {
     const double scale = std::min(w / sw, h / sh);
     cairo_save(cr);
     cairo_translate(cr, x + (w - sw * scale) / 2, y + (h - sh * scale) / 2);
@@ -57,6 +57,19 @@ void drawScaled(cairo_t* cr, cairo_surface_t* s, double sx, double sy, double sw
 }
 
 namespace fs = std::filesystem;
+
+// True when the name contains one of the '|'-separated parts of the filter (or it is empty).
+bool matches(const std::string& name, const std::string& filter) {
+    if (filter.empty()) return true;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = filter.find('|', start);
+        const std::string part = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!part.empty() && name.find(part) != std::string::npos) return true;
+        if (bar == std::string::npos) return false;
+        start = bar + 1;
+    }
+}
 
 fs::path fontMetrics(const fs::path& dataDir, const std::string& picture) {
     fs::path p = dataDir / picture;
@@ -81,7 +94,9 @@ int fontSample(cairo_t* cr, const std::filesystem::path& metricsFile, cairo_surf
     std::ifstream in(metricsFile);
     int unused = 0, height = 0, count = 0;
     in >> unused >> height >> count;
-    struct G { int x = 0, width = 0, offset = 0, adjust = 0; };
+    struct G {
+        int x = 0, width = 0, offset = 0, adjust = 0;
+    };
     std::vector<G> table(256);
     for (int i = 0; i < count; ++i) {
         int code = 0, gx = 0, gy = 0, offset = 0, width = 0, adjust = 0;
@@ -128,7 +143,7 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         if (file[0] == '_' || (ext != ".tga" && ext != ".jpg")) continue;
         Entry entry;
         entry.name = std::filesystem::relative(path, dataDir).string();
-        if (entry.name.find(only) == std::string::npos) continue;
+        if (!matches(entry.name, only)) continue;
         entry.picture = ext == ".tga" ? decodeTga(readFile(path)) : decodeJpeg(readFile(path));
         if (entry.picture.width == 0) continue;
         // The coloured cursors share the plain cursor's alpha picture one folder up.
@@ -147,21 +162,31 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
     const int kCell = only.empty() ? 150 : 660, kLabel = 14, kColumns = only.empty() ? 12 : 3,
               kWidth = kCell * kColumns;
     // Lay out: wide pictures take a full row, the rest fill the grid.
-    struct Place { size_t entry; int x, y, w, h; };
+    struct Place {
+        size_t entry;
+        int x, y, w, h;
+    };
     std::vector<Place> places;
     int column = 0, y = 40;
     for (size_t i = 0; i < entries.size(); ++i) {
         const Rgba& p = entries[i].picture;
         if (p.width > 6 * p.height && p.width > kWidth / 2) {
-            if (column) { y += kCell + kLabel; column = 0; }
-            const int h = std::min(kCell, static_cast<int>(std::ceil(static_cast<double>(p.height) * kWidth / p.width)) + 8);
+            if (column) {
+                y += kCell + kLabel;
+                column = 0;
+            }
+            const int h =
+                std::min(kCell, static_cast<int>(std::ceil(static_cast<double>(p.height) * kWidth / p.width)) + 8);
             places.push_back({i, 0, y, kWidth, h});
             y += h + kLabel;
             if (fs::exists(fontMetrics(dataDir, entries[i].name))) y += 2 * p.height + 16;
             continue;
         }
         places.push_back({i, column * kCell, y, kCell, kCell});
-        if (++column == kColumns) { column = 0; y += kCell + kLabel; }
+        if (++column == kColumns) {
+            column = 0;
+            y += kCell + kLabel;
+        }
     }
     if (column) y += kCell + kLabel;
 

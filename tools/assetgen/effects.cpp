@@ -1,6 +1,7 @@
 // Effect pictures of the game screen: the marker ring, the pop flare, bonus and finish glows,
 // caustics, the stone, the rainbow overlays, the pearl shadow, soap bubbles (whole and
 // bursting), the particle pictures and the finish shell.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -65,34 +66,74 @@ void glows(Output& out) {
     savePicture(out, "fx/red_glow.tga", red);
 }
 
-// Tileable caustics: a field of interfering waves whose bright ridges drift; every term uses
-// whole periods across the tile and the loop, so the picture tiles and the animation loops.
+// Tileable caustics: the bright web where light focused by the waves meets, drawn as the
+// edges of a cellular pattern (distance to the second-nearest minus the nearest of sixteen
+// drifting points). The points move on circles that close over the loop, and distances wrap
+// round the tile, so the picture tiles and the animation loops.
 void caustics(Output& out) {
-    constexpr int kSize = 128, kFrames = 32;
-    Rgba p;
-    p.width = kSize;
-    p.height = kSize * kFrames;
-    p.pixels.resize(static_cast<size_t>(p.width) * p.height * 4);
+    constexpr int kSize = 128, kFrames = 32, kGrid = 4, kPoints = kGrid * kGrid;
+    struct Point {
+        double x, y, radius, phase;
+        int turns;
+    };
+    Point points[kPoints];
+    uint32_t seed = 97;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    // A jittered grid keeps the points apart, so no two cells ever collapse into a smear.
+    for (int i = 0; i < kPoints; ++i) {
+        const double cell = static_cast<double>(kSize) / kGrid;
+        points[i] = {(i % kGrid + 0.5) * cell + (next() - 0.5) * cell * 0.65,
+                     (i / kGrid + 0.5) * cell + (next() - 0.5) * cell * 0.65, 3 + next() * 4, next() * 2 * kPi,
+                     1 + static_cast<int>(next() * 2)};
+    }
+    Rgba pic;
+    pic.width = kSize;
+    pic.height = kSize * kFrames;
+    pic.pixels.resize(static_cast<size_t>(pic.width) * pic.height * 4);
     for (int f = 0; f < kFrames; ++f) {
         const double t = 2 * kPi * f / kFrames;
+        double px[kPoints], py[kPoints];
+        for (int i = 0; i < kPoints; ++i) {
+            const double a = points[i].phase + t * points[i].turns * (i % 2 ? 1 : -1);
+            px[i] = points[i].x + points[i].radius * std::cos(a);
+            py[i] = points[i].y + points[i].radius * std::sin(a);
+        }
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
+                double d1 = 1e9, d2 = 1e9;
+                for (int i = 0; i < kPoints; ++i) {
+                    double dx = std::fabs(x - px[i]);
+                    double dy = std::fabs(y - py[i]);
+                    dx = std::fmod(dx, kSize);
+                    dy = std::fmod(dy, kSize);
+                    dx = std::min(dx, kSize - dx);
+                    dy = std::min(dy, kSize - dy);
+                    const double d = std::sqrt(dx * dx + dy * dy);
+                    if (d < d1) {
+                        d2 = d1;
+                        d1 = d;
+                    } else if (d < d2) {
+                        d2 = d;
+                    }
+                }
+                const double edge = d2 - d1;
+                const double line = std::exp(-edge * edge / 10.0);
+                const double glow = std::exp(-edge / 9.0) * 0.25;
+                // Some strands burn brighter than others, drifting with the loop.
                 const double u = 2 * kPi * x / kSize, v = 2 * kPi * y / kSize;
-                // Domain warp, then sharp ridges where the warped waves meet.
-                const double wu = u + 0.55 * std::sin(v * 2 + t) + 0.3 * std::sin(u * 1 + v * 3 - t * 2);
-                const double wv = v + 0.55 * std::sin(u * 2 - t) + 0.3 * std::sin(u * 3 - v * 1 + t);
-                const double a = std::sin(wu * 3 + t) * std::sin(wv * 2 - t);
-                const double b = std::sin(wu * 2 - wv * 3 + 2 * t);
-                const double ridge = std::pow(1.0 - std::fabs(a), 6.0) * 0.7 + std::pow(1.0 - std::fabs(b), 8.0) * 0.5;
-                const int level = static_cast<int>(std::min(1.0, ridge) * 255.0 + 0.5);
-                uint8_t* d = &p.pixels[((static_cast<size_t>(f) * kSize + y) * kSize + x) * 4];
+                const double shimmer = 0.6 + 0.4 * std::sin(u + 2 * v + t) * std::cos(2 * u - v - t);
+                const int level = static_cast<int>(std::min(1.0, (line * 0.85 + glow) * shimmer) * 255.0 + 0.5);
+                uint8_t* d = &pic.pixels[((static_cast<size_t>(f) * kSize + y) * kSize + x) * 4];
                 d[0] = d[1] = d[2] = static_cast<uint8_t>(level);
                 d[3] = static_cast<uint8_t>(level);
             }
         }
     }
-    out.write("gameinterf/caustic2.tga", encodeTgaColour(p));
-    out.write("gameinterf/_caustic2.tga", encodeTgaAlpha(p));
+    out.write("gameinterf/caustic2.tga", encodeTgaColour(pic));
+    out.write("gameinterf/_caustic2.tga", encodeTgaAlpha(pic));
 }
 
 void stone(Output& out) {
@@ -148,11 +189,13 @@ void rainbowOverlay(Output& out, const char* name, int frames, double strength) 
     savePicture(out, name, c);
 }
 
+// The pearl's shadow is drawn on the same square as the pearl and turns with it, so it is a
+// centred soft halo that shows as a dark rim round the pearl, whatever its heading.
 void shadow(Output& out) {
     Canvas c(32, 32);
-    cairo_pattern_t* g = cairo_pattern_create_radial(18, 19, 0, 18, 19, 14);
-    addStop(g, 0, hexColour(0x000818), 0.6);
-    addStop(g, 0.7, hexColour(0x000818), 0.35);
+    cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+    addStop(g, 0, hexColour(0x000818), 0.65);
+    addStop(g, 0.78, hexColour(0x000818), 0.5);
     addStop(g, 1, hexColour(0x000818), 0.0);
     cairo_set_source(c.cr(), g);
     cairo_paint(c.cr());

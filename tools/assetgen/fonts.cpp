@@ -19,21 +19,21 @@ struct VariantLook {
     double glow;  // alpha of a soft outer glow in the outline colour
 };
 
-struct FontSpec {
+struct FontDesign {
     const char* file;  // relative to the data directory, ".tga"
     Typeface face;
     double size;
-    double pad;        // outline room around every glyph
+    double pad;  // outline room around every glyph
     VariantLook looks[4];
 };
 
 // Latin-1 code to Unicode; 128..159 follow the Windows code page so that quotes and dashes in
 // the texts show properly. Codes with no character there get an open box.
 unsigned unicodeOf(int code) {
-    static const unsigned windows[32] = {
-        0x20AC, 0x25A1, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x25A1, 0x017D, 0x25A1, 0x25A1, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x25A1, 0x017E, 0x0178};
+    static const unsigned windows[32] = {0x20AC, 0x25A1, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x25A1, 0x017D, 0x25A1,
+                                         0x25A1, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x25A1, 0x017E, 0x0178};
     if (code == 127) return 0x25A1;
     if (code >= 128 && code < 160) return windows[code - 128];
     if (code == 0xAD) return '-';
@@ -62,13 +62,13 @@ struct Glyph {
     double penX = 0;  // where the glyph's origin lies inside its cell
 };
 
-void writeFont(Output& out, const FontSpec& spec) {
+void writeFont(Output& out, const FontDesign& design) {
     Canvas probe(8, 8);
-    useTypeface(probe.cr(), spec.face, spec.size);
+    useTypeface(probe.cr(), design.face, design.size);
     cairo_font_extents_t fe;
     cairo_font_extents(probe.cr(), &fe);
-    const int glyphHeight = static_cast<int>(std::ceil(fe.ascent + fe.descent + 2 * spec.pad));
-    const double baseline = spec.pad + fe.ascent;
+    const int glyphHeight = static_cast<int>(std::ceil(fe.ascent + fe.descent + 2 * design.pad));
+    const double baseline = design.pad + fe.ascent;
 
     std::vector<Glyph> glyphs;
     int x = 0;
@@ -89,8 +89,8 @@ void writeFont(Output& out, const FontSpec& spec) {
             inkLeft = std::min(0.0, e.x_bearing);
             inkRight = std::max(advance, e.x_bearing + e.width);
         }
-        const int left = static_cast<int>(std::floor(inkLeft - spec.pad));
-        const int right = static_cast<int>(std::ceil(inkRight + spec.pad));
+        const int left = static_cast<int>(std::floor(inkLeft - design.pad));
+        const int right = static_cast<int>(std::ceil(inkRight + design.pad));
         g.xOffset = std::clamp(left, -7, 7);
         g.width = right - g.xOffset;
         g.adjust = std::clamp(static_cast<int>(std::lround(advance)) - g.width - g.xOffset, -7, 7);
@@ -102,9 +102,9 @@ void writeFont(Output& out, const FontSpec& spec) {
 
     Canvas canvas(x, glyphHeight * 4);
     cairo_t* cr = canvas.cr();
-    useTypeface(cr, spec.face, spec.size);
+    useTypeface(cr, design.face, design.size);
     for (int v = 0; v < 4; ++v) {
-        const VariantLook& look = spec.looks[v];
+        const VariantLook& look = design.looks[v];
         const double top = v * glyphHeight;
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, top + baseline - fe.ascent * 0.8, 0, top + baseline);
         addStop(fill, 0, look.top);
@@ -117,18 +117,18 @@ void writeFont(Output& out, const FontSpec& spec) {
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             if (look.glow > 0) {
                 setColour(cr, look.outline, look.glow);
-                cairo_set_line_width(cr, spec.pad * 2);
+                cairo_set_line_width(cr, design.pad * 2);
                 cairo_stroke_preserve(cr);
             }
             setColour(cr, look.outline, 0.95);
-            cairo_set_line_width(cr, std::max(1.5, spec.pad * 1.1));
+            cairo_set_line_width(cr, std::max(1.5, design.pad * 1.1));
             cairo_stroke_preserve(cr);
             cairo_set_source(cr, fill);
             cairo_fill(cr);
         }
         cairo_pattern_destroy(fill);
     }
-    const std::string file = spec.file;
+    const std::string file = design.file;
     savePicture(out, file, canvas);
 
     std::string metrics = "1\n" + std::to_string(glyphHeight) + "\n" + std::to_string(glyphs.size()) + "\n";
@@ -149,17 +149,17 @@ void generateFonts(Output& out) {
     const VariantLook normal{hexColour(0xfffaf0), hexColour(0xf3d9a0), navy, 0};
     const VariantLook active{hexColour(0xffffc8), hexColour(0xffc93a), hexColour(0x5a2400), 0.35};
     const VariantLook pressed{hexColour(0xffc070), hexColour(0xe07010), hexColour(0x3a1400), 0};
-    const FontSpec menu{"fontmenu.tga", Typeface::SansBold, 19, 2.0, {inert, normal, active, pressed}};
-    const FontSpec game{"fontgame.tga", Typeface::SansBold, 17, 2.0, {inert, normal, active, pressed}};
+    const FontDesign menu{"fontmenu.tga", Typeface::SansBold, 19, 2.0, {inert, normal, active, pressed}};
+    const FontDesign game{"fontgame.tga", Typeface::SansBold, 17, 2.0, {inert, normal, active, pressed}};
     const VariantLook levelNormal{hexColour(0xfff6d8), hexColour(0xf0a830), navy, 0.3};
-    const FontSpec level{"font_level.tga", Typeface::SerifBold, 28, 3.0, {inert, levelNormal, active, pressed}};
+    const FontDesign level{"font_level.tga", Typeface::SerifBold, 28, 3.0, {inert, levelNormal, active, pressed}};
     // The hero speaks dark on its light cloud.
     const VariantLook heroInk{hexColour(0x1a3a6a), hexColour(0x0a1f44), hexColour(0xffffff), 0};
     const VariantLook heroMuted{hexColour(0x6a7a90), hexColour(0x4a5a70), hexColour(0xffffff), 0};
     const VariantLook heroActive{hexColour(0x0a5aa0), hexColour(0x063a70), hexColour(0xfff2c0), 0.3};
     const VariantLook heroPressed{hexColour(0xb04a10), hexColour(0x7a2a00), hexColour(0xffffff), 0};
-    const FontSpec hero{"fonthero.tga", Typeface::SansBold, 15, 1.5, {heroMuted, heroInk, heroActive, heroPressed}};
-    for (const FontSpec* spec : {&menu, &game, &level, &hero}) writeFont(out, *spec);
+    const FontDesign hero{"fonthero.tga", Typeface::SansBold, 15, 1.5, {heroMuted, heroInk, heroActive, heroPressed}};
+    for (const FontDesign* design : {&menu, &game, &level, &hero}) writeFont(out, *design);
 }
 
 }  // namespace nacre::assetgen

@@ -15,10 +15,10 @@ constexpr double kSize = 96;
 enum class Eyes { Open, Closed, Happy, Sad };
 
 struct Pose {
-    double lift = 0;        // body moved back (up the picture) in pixels
-    double mouth = 1.0;     // mouth opening scale
-    double glint = 0.0;     // position of the travelling glint, 0..1 round the rim
-    double pale = 0.0;      // 0 healthy, 1 washed out
+    double lift = 0;     // body moved back (up the picture) in pixels
+    double mouth = 1.0;  // mouth opening scale
+    double glint = 0.0;  // position of the travelling glint, 0..1 round the rim
+    double pale = 0.0;   // 0 healthy, 1 washed out
     Eyes eyes = Eyes::Open;
 };
 
@@ -145,7 +145,10 @@ void nautilus(cairo_t* cr, const Pose& pose) {
         const double a = -kPi / 2 + step * 0.2;
         const double r = 1.5 + step * 0.2;
         const double x = cx + r * std::cos(a), y = cy - 6 + r * std::sin(a);
-        if (step == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (step == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_stroke(cr);
     setColour(cr, darken(shellDark, 0.45), 0.9);
@@ -220,8 +223,7 @@ void sparkleRing(cairo_t* cr, double t) {
     }
 }
 
-void animation(Output& out, const char* name, int frames,
-               const std::function<void(cairo_t*, int, double)>& draw) {
+void animation(Output& out, const char* name, int frames, const std::function<void(cairo_t*, int, double)>& draw) {
     Canvas canvas(static_cast<int>(kSize), static_cast<int>(kSize) * frames);
     canvas.frames(frames, draw);
     savePicture(out, name, canvas);

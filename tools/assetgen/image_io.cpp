@@ -1,11 +1,11 @@
 // TGA and JPEG encoding and decoding for the asset generator.
 #include "image_io.h"
 
-#include <cstdio>
-#include <csetjmp>
-#include <cstdlib>
-
 #include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 
 namespace nacre::assetgen {
 namespace {
@@ -27,9 +27,7 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-void jpegErrorExit(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
+void jpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // assetgen GENERATOR DATA_DIR STAMP: runs one generator into the data directory and writes the
 // list of its files to STAMP. "all" runs every generator; "contact_sheet" draws the review sheet
-// (an optional fifth argument keeps only the pictures whose names contain it).
+// (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts).
 #include <cstdio>
 #include <cstring>
 #include <fstream>

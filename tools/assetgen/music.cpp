@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "generators.h"
@@ -35,12 +36,12 @@ struct Song {
     const char* name;
     double bpm;
     int bars;
-    int root;                   // midi note of the key's tonic
-    std::array<int, 7> scale;   // semitones of the seven degrees
-    std::vector<int> chords;    // scale degree (0..6) of the chord of each bar, repeating
+    int root;                  // midi note of the key's tonic
+    std::array<int, 7> scale;  // semitones of the seven degrees
+    std::vector<int> chords;   // scale degree (0..6) of the chord of each bar, repeating
     uint32_t seed;
-    double drive;               // 0 calm .. 1 driving: percussion and arpeggio density
-    double brightness;          // pad filter opening
+    double drive;       // 0 calm .. 1 driving: percussion and arpeggio density
+    double brightness;  // pad filter opening
 };
 
 int degreeNote(const Song& song, int degree) {
@@ -85,8 +86,10 @@ Samples padChord(const std::vector<double>& freqs, double length, double brightn
 
 Samples bassNote(double freq, double length) {
     Samples s;
-    addTone(s, 0, length + 0.1, freq, freq, Wave::Sine, 0.7, [length](double t) { return gate(t, 0.005, length, 0.08); });
-    addTone(s, 0, length + 0.1, freq * 2, freq * 2, Wave::Triangle, 0.15, [](double t) { return pluck(t, 0.005, 0.25); });
+    addTone(s, 0, length + 0.1, freq, freq, Wave::Sine, 0.7,
+            [length](double t) { return gate(t, 0.005, length, 0.08); });
+    addTone(s, 0, length + 0.1, freq * 2, freq * 2, Wave::Triangle, 0.15,
+            [](double t) { return pluck(t, 0.005, 0.25); });
     return s;
 }
 
@@ -98,13 +101,16 @@ Samples kick() {
 
 Samples hat(Noise& n, double length) {
     Samples s;
-    addNoise(s, 0, length, Biquad(Biquad::HighPass, 7000, 0.7), 0.5, [length](double t) { return pluck(t, 0.001, length); }, n);
+    addNoise(
+        s, 0, length, Biquad(Biquad::HighPass, 7000, 0.7), 0.5, [length](double t) { return pluck(t, 0.001, length); },
+        n);
     return s;
 }
 
 Samples shaker(Noise& n) {
     Samples s;
-    addNoise(s, 0, 0.09, Biquad(Biquad::BandPass, 5000, 1.2), 0.6, [](double t) { return gate(t, 0.02, 0.03, 0.04); }, n);
+    addNoise(
+        s, 0, 0.09, Biquad(Biquad::BandPass, 5000, 1.2), 0.6, [](double t) { return gate(t, 0.02, 0.03, 0.04); }, n);
     return s;
 }
 
@@ -128,7 +134,10 @@ std::vector<Note> composeMelody(const Song& song, Noise& rng) {
     int degree = 7 + 2 * rng.below(2);
     while (beat < 8) {
         const bool strong = std::fmod(beat, 2.0) == 0;
-        double length = strong ? (rng.uniform() < 0.5 ? 1.5 : 1.0) : (rng.uniform() < 0.6 ? 0.5 : 1.0);
+        // Driving songs move in quavers; calm ones linger on the strong beats.
+        double length = song.drive > 0.6 ? (strong && rng.uniform() < 0.4 ? 1.0 : 0.5)
+                        : strong         ? (rng.uniform() < 0.5 ? 1.5 : 1.0)
+                                         : (rng.uniform() < 0.6 ? 0.5 : 1.0);
         if (beat + length > 8) length = 8 - beat;
         if (rng.uniform() < (strong ? 0.08 : 0.2)) {  // rests let the line breathe
             beat += length;
@@ -142,7 +151,7 @@ std::vector<Note> composeMelody(const Song& song, Noise& rng) {
     std::vector<Note> melody;
     const int phrases = song.bars / 2;
     for (int p = 0; p < phrases; ++p) {
-        const int section = (p / 2) % 4;  // A A' B A''
+        const int section = (p / 2) % 4;               // A A' B A''
         if (song.drive < 0.3 && p % 4 == 3) continue;  // calm songs leave space
         const int chord = song.chords[(p * 2) % song.chords.size()];
         for (const Note& m : motif) {
@@ -157,7 +166,7 @@ std::vector<Note> composeMelody(const Song& song, Noise& rng) {
     return melody;
 }
 
-void renderSong(Output& out, const Song& song, float quality) {
+std::vector<uint8_t> renderSong(const Song& song, float quality) {
     const double beat = 60.0 / song.bpm;
     const double loopSeconds = song.bars * 4 * beat;
     const int loop = samplesOf(loopSeconds);
@@ -178,7 +187,8 @@ void renderSong(Output& out, const Song& song, float quality) {
         const int pulses = song.drive > 0.6 ? 8 : song.drive > 0.3 ? 4 : 2;
         for (int p = 0; p < pulses; ++p) {
             const double b = barBeat + p * 4.0 / pulses;
-            const double f = (p % 4 == 3 && song.drive > 0.6) ? root * 1.5 : (p % 2 && song.drive > 0.6 ? root * 2 : root);
+            const double f =
+                (p % 4 == 3 && song.drive > 0.6) ? root * 1.5 : (p % 2 && song.drive > 0.6 ? root * 2 : root);
             mix.add(bassNote(f, 4.0 / pulses * beat * 0.9), at(b), 0.0, 0.5);
         }
         // Arpeggio: bell tones climbing the chord.
@@ -186,10 +196,10 @@ void renderSong(Output& out, const Song& song, float quality) {
         for (int s = 0; s < steps; ++s) {
             if (song.drive < 0.3 && s % 2) continue;
             const int pattern[] = {0, 2, 4, 7, 4, 2, 4, 9};
-            const int degree = chord + pattern[s % 8] + 7;
+            const int degree = chord + pattern[s % 8] + (steps > 8 ? 0 : 7);  // fast runs sit lower
             const double pan = std::sin(s * 0.8) * 0.5;
-            mix.add(bell(midi(degreeNote(song, degree)), song.drive > 0.6 ? 0.35 : 0.9), at(barBeat + s * 4.0 / steps), pan,
-                    0.16);
+            mix.add(bell(midi(degreeNote(song, degree)), song.drive > 0.6 ? 0.35 : 0.9), at(barBeat + s * 4.0 / steps),
+                    pan, 0.16);
         }
         // Percussion.
         for (int b = 0; b < 4; ++b) {
@@ -237,7 +247,7 @@ void renderSong(Output& out, const Song& song, float quality) {
         left[i] *= k;
         right[i] *= k;
     }
-    out.write(std::string("snd/music/") + song.name + ".ogg", encodeOgg(left, right, quality));
+    return encodeOgg(left, right, quality);
 }
 
 }  // namespace
@@ -246,9 +256,20 @@ void generateMusic(Output& out) {
     const std::array<int, 7> major{0, 2, 4, 5, 7, 9, 11};
     const std::array<int, 7> dorian{0, 2, 3, 5, 7, 9, 10};
     const std::array<int, 7> minor{0, 2, 3, 5, 7, 8, 10};
-    renderSong(out, {"menu", 92, 24, 62, major, {0, 5, 3, 4, 0, 5, 1, 4}, 1201, 0.25, 0.6}, 0.3f);
-    renderSong(out, {"gameplay", 116, 32, 57, dorian, {0, 6, 5, 6, 0, 3, 6, 4}, 1733, 0.9, 0.8}, 0.3f);
-    renderSong(out, {"gameover", 70, 18, 60, minor, {0, 5, 2, 6, 0, 3, 4, 4}, 977, 0.0, 0.35}, 0.3f);
+    const Song songs[] = {
+        {"menu", 92, 24, 62, major, {0, 5, 3, 4, 0, 5, 1, 4}, 1201, 0.25, 0.6},
+        {"gameplay", 116, 32, 57, dorian, {0, 6, 5, 6, 0, 3, 6, 4}, 1733, 0.9, 0.8},
+        {"gameover", 70, 18, 60, minor, {0, 5, 2, 6, 0, 3, 4, 4}, 977, 0.0, 0.35},
+    };
+    // The songs are independent: render them side by side, write them in order.
+    std::vector<std::vector<uint8_t>> files(std::size(songs));
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < std::size(songs); ++i) {
+        workers.emplace_back([&, i] { files[i] = renderSong(songs[i], 0.3f); });
+    }
+    for (std::thread& w : workers) w.join();
+    for (size_t i = 0; i < std::size(songs); ++i)
+        out.write(std::string("snd/music/") + songs[i].name + ".ogg", files[i]);
 }
 
 }  // namespace nacre::assetgen

@@ -15,8 +15,7 @@ void Output::write(const std::string& name, const std::vector<uint8_t>& bytes) {
     {
         std::ifstream old(path, std::ios::binary);
         if (old) {
-            const std::vector<uint8_t> have((std::istreambuf_iterator<char>(old)),
-                                            std::istreambuf_iterator<char>());
+            const std::vector<uint8_t> have((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
             if (have == bytes) return;
         }
     }

@@ -7,8 +7,8 @@
 namespace nacre::assetgen {
 
 inline constexpr int kColourCount = 8;
-inline constexpr const char* kColourNames[kColourCount] = {"red", "blue", "green", "yellow",
-                                                          "pink", "purp", "white", "black"};
+inline constexpr const char* kColourNames[kColourCount] = {"red",  "blue", "green", "yellow",
+                                                           "pink", "purp", "white", "black"};
 
 inline Rgb pearlColour(int c) {
     static const unsigned values[kColourCount] = {0xe0303a, 0x2f74e6, 0x2fb84a, 0xf5c928,
@@ -21,7 +21,6 @@ inline Rgb inkFor(int c) { return (c == 3 || c == 6) ? hexColour(0x14204a) : hex
 
 inline const Rgb kDeepSea = hexColour(0x06183a);
 inline const Rgb kSea = hexColour(0x0d3a6e);
-inline const Rgb kShallow = hexColour(0x2a86b8);
 inline const Rgb kFoam = hexColour(0xcfefff);
 inline const Rgb kSand = hexColour(0xf3dca6);
 inline const Rgb kGold = hexColour(0xf6b73c);

@@ -1,7 +1,8 @@
 // The pearl image table: for each colour the plain pearl in three styles (glossy, nacre, and
 // glossy with the colour's own symbol for colour-blind players), every bonus kind, the bonus
 // background, the animated star; plus the shared colour and aquabomb pearls and the upgrade
-// badges. All pictures are 32 by 32 per frame, under data/bubbles/.
+// badges. Bonus pearls carry a small copy of their colour's symbol. All pictures are 32 by 32
+// per frame, under data/bubbles/.
 #include <cmath>
 #include <string>
 
@@ -12,8 +13,8 @@
 namespace nacre::assetgen {
 namespace {
 
-constexpr double kC = 16.0;   // centre of a 32-pixel pearl
-constexpr double kR = 14.6;   // pearl radius, leaving room for the outline's antialiasing
+constexpr double kC = 16.0;  // centre of a 32-pixel pearl
+constexpr double kR = 14.6;  // pearl radius, leaving room for the outline's antialiasing
 
 void ink(cairo_t* cr, int colour, double alpha = 1.0) { setColour(cr, inkFor(colour), alpha); }
 
@@ -35,7 +36,10 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, dou
         const double a = rotation - kPi / 2 + i * kPi / 5;
         const double r = (i % 2) ? inner : outer;
         const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -108,26 +112,19 @@ void symbolPath(cairo_t* cr, int colour) {
     }
 }
 
-// Style 1: nacre, a softer pearl with iridescent banding.
+// Style 1: nacre, a paler pearl with a pearlescent sheen: cool and warm tints on opposite
+// sides and a bright inner rim.
 void nacrePearl(cairo_t* cr, Rgb base) {
-    glossySphere(cr, kC, kC, kR, mix(base, lighten(base, 0.3), 0.4));
+    glossySphere(cr, kC, kC, kR, lighten(base, 0.22));
     cairo_save(cr);
     cairo_arc(cr, kC, kC, kR - 0.5, 0, 2 * kPi);
     cairo_clip(cr);
-    cairo_set_line_width(cr, 1.6);
-    for (int i = 0; i < 4; ++i) {
-        const double r = 5.0 + i * 3.2;
-        setColour(cr, mix(lighten(base, 0.7), hexColour(0xc8f0ff), i / 3.0), 0.22);
-        cairo_arc(cr, kC + 4.0, kC + 4.5, r, kPi * 0.95, kPi * 1.55);
-        cairo_stroke(cr);
-    }
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, 32, 32);
-    addStop(sheen, 0.0, hexColour(0xffd0f0), 0.0);
-    addStop(sheen, 0.55, hexColour(0xb0ffe8), 0.18);
-    addStop(sheen, 1.0, hexColour(0x80a0ff), 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sheen);
+    softGlow(cr, kC - 7, kC + 8, 12, hexColour(0x9ffff0), 0.3);
+    softGlow(cr, kC + 9, kC - 2, 11, hexColour(0xffb0e8), 0.3);
+    cairo_set_line_width(cr, 1.4);
+    setColour(cr, {1, 1, 1}, 0.35);
+    cairo_arc(cr, kC, kC, kR - 1.6, kPi * 0.1, kPi * 0.9);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -161,11 +158,10 @@ void bombBody(cairo_t* cr, double cx, double cy, double r, Rgb body) {
 void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
     switch (kind) {
         case 1:
-        case 2: {
-            ink(cr, colour);
-            centredLabel(cr, kind == 1 ? "x2" : "x3", kC, kC + 0.5, 14.5, Typeface::SansBold, 3.0);
+        case 2:
+            labelPath(cr, kind == 1 ? "x2" : "x3", kC - 1.2, kC - 0.8, 14.0, Typeface::SansBold);
+            inkPath(cr, colour, 3.0);
             break;
-        }
         case 3: {  // aim help: a crosshair
             cairo_new_path(cr);
             cairo_arc(cr, kC, kC, 6.5, 0, 2 * kPi);
@@ -293,13 +289,12 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             cairo_stroke(cr);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
-const char* const kKindNames[13] = {"pearl", "x2", "x3", "help", "pause", "color", "back",
-                                    "bomb", "rocket", "colorbomb", "earthquake", "star", "aquabomb"};
+const char* const kKindNames[13] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
+                                    "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
 
 void colourPearl(cairo_t* cr, double t) {
     // Kind 5: a rainbow pearl, the same for every colour.
@@ -359,8 +354,7 @@ void aquabomb(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void savePearl(Output& out, const std::string& name, int frames,
-               const std::function<void(cairo_t*, double)>& draw) {
+void savePearl(Output& out, const std::string& name, int frames, const std::function<void(cairo_t*, double)>& draw) {
     Canvas canvas(32, 32 * frames);
     canvas.frames(frames, [&](cairo_t* cr, int, double t) { draw(cr, t); });
     savePicture(out, name, canvas);
@@ -381,6 +375,15 @@ void generatePearls(Output& out) {
             savePearl(out, dir + kKindNames[kind] + ".tga", frames, [&](cairo_t* cr, double t) {
                 glossySphere(cr, kC, kC, kR, kind == 7 || kind == 9 ? lighten(pearlColour(c), 0.1) : pearlColour(c));
                 bonusIcon(cr, c, kind, t);
+                // A small copy of the colour's symbol, so bonus pearls too can be matched
+                // without telling hues apart.
+                cairo_save(cr);
+                cairo_translate(cr, 24.5, 24.5);
+                cairo_scale(cr, 0.4, 0.4);
+                cairo_translate(cr, -kC, -kC);
+                symbolPath(cr, c);
+                inkPath(cr, c, 4.0);
+                cairo_restore(cr);
             });
         }
         // The bonus background: a halo of the colour that the glow pulses over.

@@ -23,7 +23,8 @@ struct Scatter {
 void seaweed(cairo_t* cr, double x, double base, double height, double sway, Rgb colour) {
     cairo_new_path(cr);
     cairo_move_to(cr, x - 4, base);
-    cairo_curve_to(cr, x - 10 + sway, base - height * 0.35, x + 8 + sway, base - height * 0.7, x + sway * 1.4, base - height);
+    cairo_curve_to(cr, x - 10 + sway, base - height * 0.35, x + 8 + sway, base - height * 0.7, x + sway * 1.4,
+                   base - height);
     cairo_curve_to(cr, x + 10 + sway, base - height * 0.7, x - 4 + sway, base - height * 0.35, x + 5, base);
     cairo_close_path(cr);
     setColour(cr, colour);
@@ -104,7 +105,8 @@ void undersea(cairo_t* cr, int width, int height, uint32_t seed, double dusk) {
         soapBubble(cr, x, y, 2 + rng.next() * 7, rng.next(), 0.7);
     }
     // Vignette.
-    cairo_pattern_t* v = cairo_pattern_create_radial(width / 2.0, height / 2.0, height * 0.35, width / 2.0, height / 2.0, width * 0.75);
+    cairo_pattern_t* v =
+        cairo_pattern_create_radial(width / 2.0, height / 2.0, height * 0.35, width / 2.0, height / 2.0, width * 0.75);
     addStop(v, 0, kDeepSea, 0.0);
     addStop(v, 1, kDeepSea, 0.65);
     cairo_set_source(cr, v);
@@ -118,7 +120,12 @@ void titleText(cairo_t* cr, const char* text, double x, double y, double size, T
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
     const double left = x - e.width / 2 - e.x_bearing, base = y - e.height / 2 - e.y_bearing;
-    softGlow(cr, x, y, e.width * 0.6, hexColour(0x6fd0ff), 0.35);
+    // A flat glow that fades out well inside a logo-sized picture.
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0, 0.42);
+    softGlow(cr, 0, 0, e.width * 0.6, hexColour(0x6fd0ff), 0.35);
+    cairo_restore(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, left + 2, base + 3);
     cairo_text_path(cr, text);
@@ -146,7 +153,9 @@ void logo(cairo_t* cr, double cx, double cy, double scale) {
     for (int i = 0; i < 3; ++i) {
         const double a = kPi * (1.25 + i * 0.25);
         glossySphere(cr, cx + 150 * scale * std::cos(a), cy + 40 * scale + 110 * scale * std::sin(a), 15 * scale,
-                     pearlColour(i == 0 ? 0 : i == 1 ? 3 : 1));
+                     pearlColour(i == 0   ? 0
+                                 : i == 1 ? 3
+                                          : 1));
     }
     titleText(cr, "NACRE", cx, cy + 18 * scale, 84 * scale, Typeface::SerifBold);
     setColour(cr, kFoam, 0.9);
@@ -245,8 +254,8 @@ void generateScreens(Output& out) {
     Canvas farewell(640, 480);
     undersea(farewell.cr(), 640, 480, 21, 0.6);
     savePicture(out, "exit/back.jpg", farewell, false);
-    Canvas title(420, 200);
-    logo(title.cr(), 210, 80, 1.0);
+    Canvas title(420, 220);
+    logo(title.cr(), 210, 98, 1.0);
     savePicture(out, "exit/logo.tga", title);
     credit(out, "exit/developer.tga", "Tidepool", "made by Tidepool Studio", hexColour(0x2fb8a8));
     credit(out, "exit/publisher.tga", "Quillmont", "published by Quillmont", hexColour(0x8a4ad0));

@@ -136,7 +136,8 @@ void rolling(Output& out) {
     Samples s(total, 0.0f);
     Noise n(45);
     Samples rumble;
-    addNoise(rumble, 0, length + 0.5, low(180, 1.2), 0.8, [](double) { return 1.0; }, n);
+    addNoise(
+        rumble, 0, length + 0.5, low(180, 1.2), 0.8, [](double) { return 1.0; }, n);
     // Crossfade the rumble's overrun into its start so the loop is seamless.
     const int over = samplesOf(0.5);
     for (int i = 0; i < total; ++i) s[i] = rumble[i];
@@ -248,9 +249,9 @@ void bonusRock(Output& out) {
 void quake(Output& out) {
     Samples s;
     Noise n(54);
-    addNoise(s, 0, 1.6, low(120, 1.5), 1.0, [](double t) {
-        return gate(t, 0.15, 1.2, 0.25) * (0.7 + 0.3 * std::sin(2 * 3.14159 * 9 * t));
-    }, n);
+    addNoise(
+        s, 0, 1.6, low(120, 1.5), 1.0,
+        [](double t) { return gate(t, 0.15, 1.2, 0.25) * (0.7 + 0.3 * std::sin(2 * 3.14159 * 9 * t)); }, n);
     for (int i = 0; i < 6; ++i) addBoom(s, i * 0.22 + n.uniform() * 0.05, 0.3, 60 + n.uniform() * 20, 0.35, n);
     saveEffect(out, "bonus_quake", s, 0.25);
 }
@@ -290,7 +291,8 @@ void boss(Output& out) {
     addTone(warn, 0, 0.9, 55, 70, Wave::Saw, 0.5, [](double t) { return gate(t, 0.3, 0.45, 0.15); });
     addTone(warn, 0, 0.9, 82.5, 105, Wave::Saw, 0.3, [](double t) { return gate(t, 0.35, 0.4, 0.15); });
     lowPass(warn, 500);
-    addNoise(warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.4, 0.3, 0.2); }, n);
+    addNoise(
+        warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.4, 0.3, 0.2); }, n);
     saveEffect(out, "boss_preshot", warn, 0.4);
 
     Samples shot;

@@ -22,7 +22,8 @@ void generateSoundsMenu(Output& out) {
     }
     Samples key;
     Noise n(61);
-    addNoise(key, 0, 0.03, Biquad(Biquad::BandPass, 3500, 2.0), 0.8, [](double t) { return pluck(t, 0.0005, 0.015); }, n);
+    addNoise(
+        key, 0, 0.03, Biquad(Biquad::BandPass, 3500, 2.0), 0.8, [](double t) { return pluck(t, 0.0005, 0.015); }, n);
     addBell(key, 0, 2400, 0.15, 0.03, 0.3);
     saveEffect(out, "key", key, 0.15, 0.5);
 
@@ -31,7 +32,8 @@ void generateSoundsMenu(Output& out) {
     addTone(call, 0, 1.6, 180, 260, Wave::Sine, 0.5, [](double t) { return gate(t, 0.3, 1.0, 0.3); });
     addTone(call, 0.2, 1.2, 270, 360, Wave::Triangle, 0.15, [](double t) { return gate(t, 0.3, 0.7, 0.2); });
     addBell(call, 0, 1500, 0.2, 1.0, 0.2);
-    for (int i = 0; i < 10; ++i) addBubble(call, 0.8 + i * 0.08 + n.uniform() * 0.03, 300 + n.uniform() * 400, 0.2, 0.07);
+    for (int i = 0; i < 10; ++i)
+        addBubble(call, 0.8 + i * 0.08 + n.uniform() * 0.03, 300 + n.uniform() * 400, 0.2, 0.07);
     saveEffect(out, "aquatic_map", call, 0.6);
 }
 

@@ -27,24 +27,34 @@ void Biquad::set(double cutoff) {
     const double a0 = 1 + alpha;
     switch (kind_) {
         case LowPass:
-            b0_ = (1 - c) / 2; b1_ = 1 - c; b2_ = (1 - c) / 2;
+            b0_ = (1 - c) / 2;
+            b1_ = 1 - c;
+            b2_ = (1 - c) / 2;
             break;
         case HighPass:
-            b0_ = (1 + c) / 2; b1_ = -(1 + c); b2_ = (1 + c) / 2;
+            b0_ = (1 + c) / 2;
+            b1_ = -(1 + c);
+            b2_ = (1 + c) / 2;
             break;
         case BandPass:
-            b0_ = alpha; b1_ = 0; b2_ = -alpha;
+            b0_ = alpha;
+            b1_ = 0;
+            b2_ = -alpha;
             break;
     }
     a1_ = -2 * c / a0;
     a2_ = (1 - alpha) / a0;
-    b0_ /= a0; b1_ /= a0; b2_ /= a0;
+    b0_ /= a0;
+    b1_ /= a0;
+    b2_ /= a0;
 }
 
 float Biquad::run(float x) {
     const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_; x1_ = x;
-    y2_ = y1_; y1_ = y;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
     return static_cast<float>(y);
 }
 
@@ -68,7 +78,6 @@ double wave(Wave w, double phase) {
         case Wave::Sine: return std::sin(kTwoPi * p);
         case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
         case Wave::Saw: return 2 * p - 1;
-        case Wave::Square: return p < 0.5 ? 1 : -1;
     }
     return 0;
 }
@@ -86,9 +95,8 @@ void addBell(Samples& out, double start, double freq, double amp, double decay, 
 }
 
 void addBubble(Samples& out, double start, double freq, double amp, double length) {
-    addTone(out, start, length, freq, freq * 2.6, Wave::Sine, amp, [length](double t) {
-        return pluck(t, 0.003, length) * (1.0 - t / length);
-    });
+    addTone(out, start, length, freq, freq * 2.6, Wave::Sine, amp,
+            [length](double t) { return pluck(t, 0.003, length) * (1.0 - t / length); });
 }
 
 Samples reverb(const Samples& dry, double wet, double room, double tail) {

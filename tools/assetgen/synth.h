@@ -18,8 +18,8 @@ using Samples = std::vector<float>;
 class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
-    float white();                      // -1..1
-    double uniform();                   // 0..1
+    float white();     // -1..1
+    double uniform();  // 0..1
     int below(int n) { return static_cast<int>(uniform() * n) % n; }
 
 private:
@@ -49,7 +49,7 @@ double pluck(double t, double attack, double decay);
 // Attack, hold at 1 until release starts, then linear release.
 double gate(double t, double attack, double length, double release);
 
-enum class Wave { Sine, Triangle, Saw, Square };
+enum class Wave { Sine, Triangle, Saw };
 double wave(Wave w, double phase);  // phase in turns
 
 // Adds a tone into out at start seconds: frequency glides exponentially from f0 to f1 over its

@@ -2,6 +2,8 @@
 #include "typeface.h"
 
 #include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +33,6 @@ const char* fileOf(Typeface face) {
     return "DejaVuSans.ttf";
 }
 
-}  // namespace
-
 FT_Face typefaceFace(Typeface face) {
     static FT_Face faces[3] = {nullptr, nullptr, nullptr};
     FT_Face& f = faces[static_cast<int>(face)];
@@ -45,6 +45,8 @@ FT_Face typefaceFace(Typeface face) {
     }
     return f;
 }
+
+}  // namespace
 
 cairo_font_face_t* typefaceCairo(Typeface face) {
     static cairo_font_face_t* faces[3] = {nullptr, nullptr, nullptr};
@@ -64,16 +66,19 @@ void useTypeface(cairo_t* cr, Typeface face, double size) {
     cairo_font_options_destroy(options);
 }
 
-void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
-                  double outline) {
+void labelPath(cairo_t* cr, const char* text, double x, double y, double size, Typeface face) {
     useTypeface(cr, face, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
-    cairo_pattern_t* fill = cairo_get_source(cr);
-    cairo_pattern_reference(fill);
     cairo_new_path(cr);
     cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text);
+}
+
+void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face, double outline) {
+    cairo_pattern_t* fill = cairo_get_source(cr);
+    cairo_pattern_reference(fill);
+    labelPath(cr, text, x, y, size, face);
     if (outline > 0) {
         cairo_set_source_rgba(cr, 0.02, 0.06, 0.16, 0.85);
         cairo_set_line_width(cr, outline);

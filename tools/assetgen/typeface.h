@@ -4,22 +4,19 @@
 #pragma once
 
 #include <cairo.h>
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 namespace nacre::assetgen {
 
 enum class Typeface { Sans, SansBold, SerifBold };
 
-// The FreeType face (owned here, alive for the whole run).
-FT_Face typefaceFace(Typeface face);
-// A cairo face over it; set with cairo_set_font_face. Hinting is off for stable shapes.
+// A cairo face over the FreeType face of the typeface (both alive for the whole run); set with
+// cairo_set_font_face. Hinting is off for stable shapes.
 cairo_font_face_t* typefaceCairo(Typeface face);
 void useTypeface(cairo_t* cr, Typeface face, double size);
 
-// Text centred on (x, y) by its ink box, filled with fill over an outline of the given width.
-void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face,
-                  double outline);
+// Starts a new path holding the text, centred on (x, y) by its ink box.
+void labelPath(cairo_t* cr, const char* text, double x, double y, double size, Typeface face);
+// Text centred on (x, y) by its ink box, filled with the current source over a deep blue
+// outline of the given width (none for 0).
+void centredLabel(cairo_t* cr, const char* text, double x, double y, double size, Typeface face, double outline);
 
 }  // namespace nacre::assetgen
