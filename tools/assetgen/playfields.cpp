@@ -14,6 +14,9 @@
 namespace nacre::assetgen {
 namespace {
 
+// The lighter sea blue of the HUD's buttons and plates.
+const Rgb kShallow = hexColour(0x2a86b8);
+
 struct Pt {
     double x = 0, y = 0;
 };
