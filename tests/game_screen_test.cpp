@@ -1,0 +1,170 @@
+// The game screen in process on the null graphics device with the real game data: the HUD
+// and its visibility by mode, the pause-button rule, the cheat words, and the strategy
+// targets, armed by the track preview and freed by popping.
+#include <gtest/gtest.h>
+
+#include "core/ini.h"
+#include "core/paths.h"
+#include "core/trig.h"
+#include "core/typed_words.h"
+#include "game/flow.h"
+#include "game/game_resources.h"
+#include "game/game_screen.h"
+#include "game/profile.h"
+#include "gfx/gfx.h"
+#include "platform/message_box.h"
+#include "screens/screen_stack.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+class GameScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setMessageBoxesHeadless(true);
+        buildTrigTables();
+        setDataDir(NACRE_BUILD_DATA_DIR);
+        setUserDir(user.path());
+        iniFreeCache();
+        grLoadSpriteLibrary("data/bubbles/bubbles.ini");
+        createRootWindow();
+    }
+    void TearDown() override {
+        destroyRootWindow();
+        releaseGameResources();
+        grFreeSpriteLibrary("data/bubbles/bubbles.ini");
+        grDone();
+        iniFreeCache();
+        typedCharsClear();
+    }
+    // Opens level 1 of the mode on the stack, as the direct start does.
+    GameScreen& open(int mode) {
+        gProfile = Profile();
+        gProfile.mode = mode;
+        for (int& lives : gProfile.lives) lives = 3;
+        gProfile.difficulty = 1;
+        gProfile.sensitivity = 0.7f;
+        PushScreen(createGameScreen(false));
+        collectClosedScreens();
+        EXPECT_NE(currentGame, nullptr);
+        return *currentGame;
+    }
+    void run(GameScreen& screen, int steps) {
+        for (int i = 0; i < steps && currentGame == &screen; ++i) screen.Update(25);
+    }
+    void type(GameScreen& screen, const char* word) {
+        for (const char* c = word; *c; ++c) {
+            typedCharPush(*c);
+            screen.OnChar(*c, 0);
+        }
+    }
+    static bool hidden(GameScreen& screen, const char* name) {
+        Window* w = screen.FindChild(name);
+        return !w || w->hidden;
+    }
+    test::TempDir user;
+};
+
+TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
+    const struct {
+        int mode;
+        bool lives, stars, bar;
+    } cases[] = {
+        {kModeAdventure, true, true, true},
+        {kModePuzzle, false, true, true},
+        {kModeStrategy, false, false, false},
+        {kModeEndless, false, false, false},
+    };
+    for (const auto& c : cases) {
+        GameScreen& screen = open(c.mode);
+        EXPECT_EQ(!hidden(screen, "lives"), c.lives) << c.mode;
+        EXPECT_EQ(!hidden(screen, "stars"), c.stars) << c.mode;
+        EXPECT_EQ(!hidden(screen, "bar"), c.bar) << c.mode;
+        for (const char* name : {"top_left", "menu", "scores", "level"}) EXPECT_FALSE(hidden(screen, name)) << name;
+        for (const char* name : {"get", "ready", "game", "over", "bonus", "bonusNumber", "congr", "getready_table"})
+            EXPECT_TRUE(hidden(screen, name)) << name;
+        EXPECT_NE(screen.FindChild("you_win"), nullptr) << "every element of the layout is built";
+        EXPECT_EQ(screen.FindChild("level")->text[0], u'1');
+        SwitchToScreen(nullptr);
+        collectClosedScreens();
+        EXPECT_EQ(currentGame, nullptr);
+    }
+}
+
+TEST_F(GameScreenTest, AKeyOnThePauseButtonPressesItAndItsReleaseLeavesTheGame) {
+    GameScreen& screen = open(kModeAdventure);
+    run(screen, 300);  // past the opening
+    Window* menu = screen.FindChild("menu");
+    ASSERT_NE(menu, nullptr);
+    screen.OnMouseMove(0, packPosition(menu->x + 4, menu->y + 4));
+    EXPECT_EQ(menu->state, kStateActive);
+    const int32_t shotBefore = screen.state.shotTimer.start;
+    screen.OnKeyDown(kKeyLeftButton, packPosition(menu->x + 4, menu->y + 4));
+    EXPECT_EQ(menu->state, kStatePress);
+    EXPECT_EQ(screen.state.shotTimer.start, shotBefore) << "the press does not fire";
+    screen.OnKeyUp(kKeyLeftButton, packPosition(menu->x + 4, menu->y + 4));
+    collectClosedScreens();
+    EXPECT_EQ(currentGame, nullptr) << "the game gave way to the screen over it";
+}
+
+TEST_F(GameScreenTest, CheatWordsActOnTheLevel) {
+    GameScreen& screen = open(kModeAdventure);
+    run(screen, 300);
+    type(screen, "debug");
+    EXPECT_TRUE(screen.state.debugMode);
+    type(screen, "debug");
+    EXPECT_FALSE(screen.state.debugMode);
+    type(screen, "bomb");
+    EXPECT_TRUE(screen.state.debugMode);
+    EXPECT_TRUE(screen.state.cheatKinds[kKindBomb]);
+    type(screen, "x3");
+    EXPECT_FALSE(screen.state.cheatKinds[kKindBomb]) << "one selection at a time";
+    EXPECT_TRUE(screen.state.cheatKinds[kKindX3]);
+    type(screen, "pscore");
+    EXPECT_EQ(gProfile.score[kModeAdventure], 1000);
+    EXPECT_EQ(std::u16string(screen.FindChild("scores")->text), u"1000");
+    type(screen, "sts10");
+    EXPECT_EQ(gProfile.stars(), 15);
+    type(screen, "pwin");
+    EXPECT_TRUE(screen.state.levelUpTimer.isRunning(screen.state.now));
+}
+
+TEST_F(GameScreenTest, StrategyTargetsAreArmedByThePreviewAndFreedByPopping) {
+    GameScreen& screen = open(kModeStrategy);
+    StrategyTargets& targets = screen.targets;
+    ASSERT_GT(targets.count, 2);
+    EXPECT_EQ(screen.state.targetsLeft, targets.count);
+    for (int i = 0; i < targets.count; ++i) EXPECT_EQ(targets.entries[i].state, kTargetAbsent);
+
+    run(screen, 240);  // the preview's marker runs the whole track
+    for (int i = 0; i < targets.count; ++i) EXPECT_NE(targets.entries[i].state, kTargetAbsent) << "target " << i;
+    run(screen, 120);
+    for (int i = 0; i < targets.count; ++i) ASSERT_EQ(targets.entries[i].state, kTargetFloating) << "target " << i;
+
+    // A chain pearl that pops beside a target frees it.
+    int popped = 0;
+    for (int i = 0; i < targets.count; ++i) {
+        int pearl = -1;
+        for (int p = 0; p < kPearlPool && pearl < 0; ++p)
+            if (screen.state.pearls[p].state == kPearlOnTrack) pearl = p;
+        ASSERT_GE(pearl, 0);
+        screen.state.pearls[pearl].pos = targets.entries[i].centre() + Vec2{10_fx, -8_fx};
+        screen.state.popPearl(pearl);
+        EXPECT_EQ(targets.entries[i].state, kTargetPopping);
+        EXPECT_EQ(screen.state.targetsLeft, targets.count - ++popped);
+        if (i == 0) {
+            screen.state.popPearl(pearl);  // popping again there frees nothing more
+            EXPECT_EQ(screen.state.targetsLeft, targets.count - popped);
+        }
+    }
+    run(screen, 1);
+    EXPECT_TRUE(screen.state.levelUpTimer.isRunning(screen.state.now)) << "every fish freed: the level is won";
+    run(screen, 40);
+    EXPECT_EQ(targets.entries[0].state, kTargetLeaving);
+    run(screen, 60);
+    EXPECT_FALSE(targets.entries[0].active) << "a fish that swam away is gone for good";
+}
+
+}  // namespace
+}  // namespace nacre
