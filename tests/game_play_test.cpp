@@ -1,0 +1,131 @@
+// Whole games on the real binary, headless and fast, each with a fresh user directory and a
+// level opened with --play: a scored collapse, a win through the level-up and the free-track
+// count into the next level, a defeat that takes a life, a puzzle level lost for want of shots.
+// Screenshots of the opening, of play and of the win count are checked and kept as artefacts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/paths.h"
+#include "game/profile.h"
+#include "gfx/screenshot.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+using test::TempDir;
+
+struct Script {
+    std::vector<std::pair<int, std::string>> lines;
+    Script& at(int step, const std::string& command) {
+        lines.emplace_back(step, command);
+        return *this;
+    }
+    std::string text() const {
+        auto sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string out;
+        for (const auto& [step, command] : sorted) out += std::to_string(step) + " " + command + "\n";
+        return out;
+    }
+};
+
+Profile play(const TempDir& user, const char* mode, const Script& script) {
+    user.write("script.txt", script.text());
+    const auto run = test::runGame({"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(),
+                                    "--play", mode, "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string table = user.read("profile.dat");
+    EXPECT_EQ(table.size(), size_t(kProfileBytes * kProfileSlots));
+    if (table.size() < size_t(kProfileBytes)) return Profile();
+    return decodeProfile(reinterpret_cast<const uint8_t*>(table.data()));
+}
+
+// The frame is not black and the HUD is there: the pause button's two light bars on it.
+void checkScreenshot(const TempDir& user, const std::string& name) {
+    setUserDir(user.path());
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng(name.c_str(), argb, w, h)) << name;
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    double brightness = 0;
+    for (uint32_t p : argb) brightness += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+    EXPECT_GT(brightness / (3.0 * argb.size()), 40.0) << name << " is (nearly) black";
+    auto light = [&](int x, int y) {
+        const uint32_t p = argb[size_t(y) * 640 + size_t(x)];
+        return ((p >> 16) & 255) > 170 && ((p >> 8) & 255) > 170 && (p & 255) > 170;
+    };
+    EXPECT_TRUE(light(614, 17) && light(622, 17)) << name << ": no pause button";
+    EXPECT_FALSE(light(618, 17)) << name << ": no gap between the pause bars";
+    const std::filesystem::path artefacts = NACRE_TEST_ARTIFACTS;
+    std::filesystem::create_directories(artefacts);
+    std::filesystem::copy_file(user / name, artefacts / name, std::filesystem::copy_options::overwrite_existing);
+}
+
+// Aims around the gun and fires every 20 steps (a shot and its refire guard take 19).
+void fireAround(Script& script, int from, int to) {
+    for (int step = from, k = 0; step < to; step += 20, ++k) {
+        const double a = k * 0.61;
+        const int x = int(320 + 220 * std::cos(a)), y = int(240 + 170 * std::sin(a));
+        script.at(step, "mouse " + std::to_string(x) + " " + std::to_string(y));
+        script.at(step + 1, "click " + std::to_string(x) + " " + std::to_string(y));
+    }
+}
+
+TEST(PlayedGame, AimingAndFiringCollapsesRunsForPoints) {
+    TempDir user;
+    Script script;
+    script.at(30, "screenshot play_opening.png").at(40, "click 320 100").at(600, "screenshot play_mid.png").at(1500, "quit");
+    fireAround(script, 330, 1480);
+    const Profile p = play(user, "adventure", script);
+    EXPECT_GT(p.score[kModeAdventure], 0) << "no collapse scored";
+    EXPECT_EQ(p.level[kModeAdventure], 0);
+    EXPECT_EQ(p.lives[kModeAdventure], 3);
+    checkScreenshot(user, "play_opening.png");
+    checkScreenshot(user, "play_mid.png");
+}
+
+TEST(PlayedGame, WinningCountsTheFreeTrackAndOpensTheNextLevel) {
+    TempDir user;
+    Script script;
+    // Level-up at 300, the win 80 steps later, its count from 20 steps after that, the next
+    // level 200 steps after the win began.
+    script.at(40, "click 320 100").at(300, "type pwin").at(420, "screenshot win_count.png").at(640, "quit");
+    const Profile p = play(user, "adventure", script);
+    EXPECT_EQ(p.level[kModeAdventure], 1);
+    EXPECT_GT(p.score[kModeAdventure], 0) << "the free track was paid";
+    EXPECT_EQ(p.lives[kModeAdventure], 3);
+    checkScreenshot(user, "win_count.png");
+}
+
+TEST(PlayedGame, DefeatSwallowsTheChainsAndTakesALife) {
+    TempDir user;
+    Script script;
+    script.at(40, "click 320 100").at(300, "type pdefeat").at(360, "screenshot defeat.png").at(560, "quit");
+    const Profile p = play(user, "adventure", script);
+    EXPECT_EQ(p.lives[kModeAdventure], 2);
+    EXPECT_EQ(p.level[kModeAdventure], 0) << "the same level again";
+    checkScreenshot(user, "defeat.png");
+}
+
+TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
+    TempDir user;
+    Script script;
+    script.at(40, "click 320 100").at(2000, "quit");
+    // Every shot straight down, where the chain has not yet come: all of them are spent.
+    script.at(330, "mouse 320 470");
+    for (int step = 331; step < 331 + 45 * 20; step += 20) script.at(step, "click 320 470");
+    const Profile p = play(user, "puzzle", script);
+    EXPECT_EQ(p.lives[kModePuzzle], 2);
+    EXPECT_EQ(p.level[kModePuzzle], 0);
+    EXPECT_EQ(p.score[kModePuzzle], 0) << "nothing was hit";
+}
+
+}  // namespace
+}  // namespace nacre
