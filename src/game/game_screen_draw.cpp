@@ -53,7 +53,7 @@ struct Painter {
     const GameResources& r;
     int shakeX, shakeY;
 
-    void pearl(Vec2 pos, const Pearl& p, int size) const {
+    void pearl(Vec2 pos, const Pearl& p, int size, bool withShadow = true) const {
         if (size < 2) return;
         const float x = pos.x.toFloat(), y = pos.y.toFloat();
         const bool puzzleStar = p.kind == kKindStar && g.mode() == kModePuzzle;
@@ -78,10 +78,17 @@ struct Painter {
         float ux, uy;
         headingOf(p, ux, uy);
         const float half = float(size) / 2;
-        if (p.kind != kKindStone && r.shadow) drawTurned(grSpriteMode(r.shadow), r.shadow, x + 2, y + 3, ux, uy, half, half, kWhite, 0);
+        if (withShadow && p.kind != kKindStone && r.shadow) shadow(pos, p, size);
         drawTurned(grSpriteMode(image), image, x, y, ux, uy, half, half, kWhite, g.now);
         if (p.kind == kKindColour && r.rainAdd) drawTurned(kModeAdditive, r.rainAdd, x, y, ux, uy, half, half, kWhite, g.now);
         if (p.kind == kKindMulticolour && r.rain) drawTurned(grSpriteMode(r.rain), r.rain, x, y, ux, uy, half, half, kWhite, g.now);
+    }
+
+    void shadow(Vec2 pos, const Pearl& p, int size) const {
+        float ux, uy;
+        headingOf(p, ux, uy);
+        const float half = float(size) / 2;
+        drawTurned(grSpriteMode(r.shadow), r.shadow, pos.x.toFloat() + 2, pos.y.toFloat() + 3, ux, uy, half, half, kWhite, 0);
     }
 
     void badge(Vec2 pos, const Pearl& p) const {
@@ -218,10 +225,14 @@ int GameScreen::Draw() {
             if (scale > 0 && r.flare)
                 drawCentred(kModeAdditive, r.flare, p.pos.x.toFloat(), p.pos.y.toFloat(), r.flare->width * scale,
                             r.flare->frameHeight * scale, kWhite, g.now - p.stamp);
-        } else if (p.state != kPearlFree && p.visible) {
-            paint.pearl(paint.shaken(p.pos), p, p.size);
         }
     }
+    // The shadows of the chains first, in one batch, then the pearls over them.
+    for (const Pearl& p : g.pearls)
+        if (p.state != kPearlFree && p.state != kPearlDying && p.visible && p.size >= 2 && p.kind != kKindStone && r.shadow)
+            paint.shadow(paint.shaken(p.pos), p, p.size);
+    for (const Pearl& p : g.pearls)
+        if (p.state != kPearlFree && p.state != kPearlDying && p.visible) paint.pearl(paint.shaken(p.pos), p, p.size, false);
     for (const Pearl& p : g.pearls)
         if (p.state != kPearlFree && p.state != kPearlDying && p.visible) paint.badge(paint.shaken(p.pos), p);
     paint.gun();

@@ -1,0 +1,161 @@
+// A busy frame of the game screen: three tracks carrying 200 pearls, both effect pools full
+// of particles from all six emitters, nine messages sliding, the whole HUD. Figures: CPU time
+// of one update step plus the submission of one frame's drawing (null device: the game and
+// the layer alone; OpenGL: with the driver's work on this thread), and quads and draw calls
+// per frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/file.h"
+#include "core/ini.h"
+#include "core/paths.h"
+#include "core/trig.h"
+#include "game/game_resources.h"
+#include "game/game_screen.h"
+#include "game/profile.h"
+#include "gfx/gfx.h"
+#include "platform/message_box.h"
+#include "platform/video.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+namespace {
+
+// A level of three long tracks (the loop three times) that fills with 200 pearls; the chains
+// then creep, so the frame stays busy for the whole run.
+constexpr const char* kLevels =
+    "[busy]\nback=data\\levels\\field3.jpg\nxgun=320\nygun=240\ntrack0=trk_loop\ntrack1=trk_loop\n"
+    "track2=trk_loop\n";
+constexpr const char* kMode =
+    "[0]\nlevel=busy\nnElem=200\nVelocityStartMin=24\nVelocityStartMax=24\nvMinStart=0.01\nvMaxStart=0.01\n"
+    "vMinFinish=0.01\nvMaxFinish=0.01\nBubbleStart=6\nBubbleFinish=6\n";
+
+void writeOverrides(const std::filesystem::path& user) {
+    // The user directory is read first: the busy level sits over the real playfields.
+    std::vector<uint8_t> real;
+    fileReadAll("data/levels.ini", real);
+    std::string levels = std::string(kLevels) + "\n";
+    levels.append(real.begin(), real.end());
+    std::filesystem::create_directories(user / "data");
+    fileWriteAll("data/levels.ini", levels.data(), int(levels.size()));
+    fileWriteAll("data/adventure.ini", kMode, int(std::string(kMode).size()));
+}
+
+GameScreen* gScreen = nullptr;
+
+void setSpeeds(LevelConfig& c, Fixed v) { c.vMinStart = c.vMaxStart = c.vMinFinish = c.vMaxFinish = v; }
+
+void fill(GameScreen& screen) {
+    setSpeeds(screen.state.config, 3_fx);
+    for (int i = 0; i < 2000 && screen.state.spawned < 200; ++i) screen.Update(25);
+    setSpeeds(screen.state.config, Fixed::fromRaw(40));
+    for (int i = 0; i < 9; ++i)
+        screen.messages.show("data\\gameinterf\\mob.tga", "data\\gameinterf\\mobLastic.tga", u"Combo!", 250, 640, 40 + 44 * i,
+                             100000000, 400 - 10 * i, 40 + 44 * i, 250, 640, 40 + 44 * i);
+}
+
+// Keeps both pools full: every emitter bursts at several places each frame.
+void burst(GameScreen& screen, int frame) {
+    GameResources& r = gameResources();
+    for (int k = 0; k < 4; ++k) {
+        for (int e = 0; e < kEmitCount; ++e) {
+            r.emitters[e].ex = int16_t((frame * 37 + k * 150 + e * 40) % 640);
+            r.emitters[e].ey = int16_t((frame * 23 + k * 110 + e * 30) % 480);
+            screen.particles.Emit(r.emitters[e]);
+            screen.effects.Emit(r.emitters[e]);
+        }
+    }
+}
+
+void report(benchmark::State& state) {
+    const GrFrameStats stats = grLastFrameStats();
+    state.counters["quads"] = stats.quads;
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["pearls"] = gScreen->state.spawned;
+    state.counters["particles"] = gScreen->particles.liveCount() + gScreen->effects.liveCount();
+    state.counters["messages"] = gScreen->messages.shownCount();
+}
+
+void BM_UpdateAndSubmit(benchmark::State& state) {
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        burst(*gScreen, n++);
+        grBeginFrame();
+        state.ResumeTiming();
+        gScreen->Update(25);
+        gScreen->Draw();
+        state.PauseTiming();
+        grFlip();
+        state.ResumeTiming();
+    }
+    report(state);
+}
+
+// Builds the level on the current device (null or OpenGL).
+bool openLevel(bool openGl) {
+    if (gScreen) {
+        SwitchToScreen(nullptr);
+        collectClosedScreens();
+        releaseGameResources();
+        grFreeSpriteLibrary("data/bubbles/bubbles.ini");
+        grDone();
+        gScreen = nullptr;
+    }
+    if (openGl) {
+        if (!platform::videoInit() || !platform::windowCreate("nacre bench", 0, 0, 640, 480)) return false;
+        grInit(640, 480, 16, 0);
+        if (!grHasDevice()) return false;
+    }
+    grLoadSpriteLibrary("data/bubbles/bubbles.ini");
+    gProfile = Profile();
+    gProfile.difficulty = 1;
+    gProfile.lives[0] = 3;
+    PushScreen(createGameScreen(false));
+    collectClosedScreens();
+    gScreen = currentGame;
+    if (!gScreen) return false;
+    fill(*gScreen);
+    return true;
+}
+
+void BM_NullDevice(benchmark::State& state) {
+    if (!openLevel(false)) state.SkipWithError("the level did not open");
+    else BM_UpdateAndSubmit(state);
+}
+
+void BM_OpenGl(benchmark::State& state) {
+    if (!openLevel(true)) state.SkipWithError("no OpenGL device");
+    else BM_UpdateAndSubmit(state);
+}
+
+}  // namespace
+}  // namespace nacre
+
+int main(int argc, char** argv) {
+    using namespace nacre;
+    benchmark::Initialize(&argc, argv);
+    const auto user = std::filesystem::temp_directory_path() / "nacre-game-frame-bench";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+    setDataDir(NACRE_BENCH_DATA_DIR);
+    setUserDir(user);
+    platform::setMessageBoxesHeadless(true);
+    buildTrigTables();
+    writeOverrides(user);
+    createRootWindow();
+    benchmark::RegisterBenchmark("GameFrame/NullDevice", BM_NullDevice)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("GameFrame/OpenGL", BM_OpenGl)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    destroyRootWindow();
+    releaseGameResources();
+    grDone();
+    if (platform::windowExists()) platform::windowDestroy();
+    platform::videoQuit();
+    iniFreeCache();
+    benchmark::Shutdown();
+    return 0;
+}
