@@ -53,13 +53,45 @@ void ParticlePool::Update(int ms) {
     }
 }
 
+void ParticlePool::drawOne(const Particle& p) {
+    Sprite* sprite = p.emitter->sprite;
+    const int time = int(int64_t(grSpriteCycleTime(sprite)) * p.life.raw() >> 12);
+    grDrawSpriteColor(p.emitter->mode, (p.x.raw() >> 12) - sprite->width / 2, (p.y.raw() >> 12) - sprite->frameHeight / 2,
+                      sprite, 0, time);
+}
+
 void ParticlePool::Draw() const {
+    // Particles of one picture and mode are drawn together, in pool order within each group,
+    // so that a full pool costs a draw call per picture rather than one per change of picture.
+    struct Group {
+        const Sprite* sprite;
+        uint32_t mode;
+    };
+    Group groups[kDrawGroups];
+    int groupCount = 0;
+    bool overflow = false;
     for (const Particle& p : entries) {
         if (!p.emitter || !p.emitter->sprite) continue;
-        Sprite* sprite = p.emitter->sprite;
-        const int time = int(int64_t(grSpriteCycleTime(sprite)) * p.life.raw() >> 12);
-        grDrawSpriteColor(p.emitter->mode, (p.x.raw() >> 12) - sprite->width / 2,
-                          (p.y.raw() >> 12) - sprite->frameHeight / 2, sprite, 0, time);
+        int g = 0;
+        while (g < groupCount && (groups[g].sprite != p.emitter->sprite || groups[g].mode != p.emitter->mode)) ++g;
+        if (g < groupCount) continue;
+        if (groupCount == kDrawGroups) {
+            overflow = true;
+            continue;
+        }
+        groups[groupCount++] = {p.emitter->sprite, p.emitter->mode};
+    }
+    for (int g = 0; g < groupCount; ++g)
+        for (const Particle& p : entries)
+            if (p.emitter && p.emitter->sprite == groups[g].sprite && p.emitter->mode == groups[g].mode) drawOne(p);
+    if (!overflow) return;
+    // More pictures than groups: the rest in pool order.
+    for (const Particle& p : entries) {
+        if (!p.emitter || !p.emitter->sprite) continue;
+        bool grouped = false;
+        for (int g = 0; g < groupCount && !grouped; ++g)
+            grouped = groups[g].sprite == p.emitter->sprite && groups[g].mode == p.emitter->mode;
+        if (!grouped) drawOne(p);
     }
 }
 

@@ -54,6 +54,8 @@ public:
     int32_t seed = 125423;
 
 private:
+    static constexpr int kDrawGroups = 16;
+    static void drawOne(const Particle& p);
     // The next random factor r, -32768 to 32767.
     int32_t draw();
     // value + spread * r / 32768, truncated toward zero.
