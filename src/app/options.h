@@ -13,6 +13,7 @@ struct Options {
     std::string scriptFile;  // --script FILE: input events by update step
     std::string recordFile;  // --record FILE: writes this session's input in the script format
     bool fast = false;       // --fast: virtual clock, each tick advances exactly one step
+    bool showFrameRate = false;  // --fps: the frame-rate overlay
     bool help = false;
 };
 
