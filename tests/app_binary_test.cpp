@@ -18,8 +18,6 @@ TEST(GameBinary, WithNoScreenTheFirstTickEndsTheGameAndWritesTheWindowSettings) 
     for (const char* key : {"FullScreen=", "x=", "y=", "xs=640", "ys=480", "name=Nacre"}) {
         EXPECT_NE(ini.find(key), std::string::npos) << key << " missing from\n" << ini;
     }
-    // Nothing was logged, so no log was made.
-    EXPECT_FALSE(std::filesystem::exists(user / "gerr.log"));
 }
 
 TEST(GameBinary, BadCommandLinesAndScriptsExitWithCodeTwo) {

@@ -1,10 +1,9 @@
 // The publisher's overrides from registry.ini and the display mode they choose.
 #include <gtest/gtest.h>
 
-#include "app/startup.h"
+#include "app/publisher_settings.h"
 #include "core/ini.h"
 #include "core/paths.h"
-#include "platform/video.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +18,7 @@ struct RegistryCase {
     const char* linkText;
 };
 
-TEST(StartUp, PublisherSettingsOverrideTheDisplayModeOnlyWhenValid) {
+TEST(PublisherSettings, OverrideTheDisplayModeOnlyWhenValid) {
     const RegistryCase cases[] = {
         {"no file", nullptr, 1, 1, ""},
         {"forces a window", "[Software\\Quillmont\\Vostrell]\nFullScreen=dword:0\n", 1, 0, ""},
@@ -37,10 +36,9 @@ TEST(StartUp, PublisherSettingsOverrideTheDisplayModeOnlyWhenValid) {
         setUserDir(user.path());
         setDataDir(user / "data");
         iniFreeCache();
-        StartUp startUp(c.iniFullScreen);
-        EXPECT_EQ(platform::isFullScreen(), c.expectedMode) << c.name;
-        EXPECT_EQ(startUp.linkText(), c.linkText) << c.name;
-        EXPECT_EQ(startUp.client(), nullptr);
+        const PublisherSettings settings = readPublisherSettings();
+        EXPECT_EQ(settings.displayMode(c.iniFullScreen), c.expectedMode) << c.name;
+        EXPECT_EQ(settings.linkText, c.linkText) << c.name;
     }
     iniFreeCache();
 }

@@ -3,7 +3,7 @@
 // pictures split over pieces, blending modes.
 #include <gmock/gmock.h>
 
-#include "gfx_device.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 
 namespace nacre {
@@ -33,6 +33,170 @@ TEST_F(Draw, SpriteClippedAtTheLeftEdgeShowsItsRightColumns) {
     EXPECT_THAT(at(0, 110), NearColour(69u << 16 | 0x40, 1));
     EXPECT_THAT(at(69, 110), NearColour(0u << 16 | 0x40, 1));
     EXPECT_EQ(at(70, 110), 0u);
+    grFlip();
+}
+
+struct EdgeCase {
+    const char* edge;
+    int x, y, w, h;
+    uint32_t corners[4];  // top-left, top-right, bottom-right, bottom-left
+    int probeX, probeY;   // the pixel at the cut
+    int farX, farY;       // the pixel at the uncut end, which stays blue
+};
+
+TEST_F(Draw, ClipsKeepTheColourGradient) {
+    data.write("white.tga", test::solidTga(200, 200, 0xFFFFFF));
+    Sprite* white = grLoadSprite("data/white.tga");
+    const uint32_t red = 0xFFFF0000, blue = 0xFF0000FF;
+    const EdgeCase cases[] = {
+        {"left", -100, 100, 200, 40, {red, blue, blue, red}, 0, 120, 99, 120},
+        {"top", 100, -100, 40, 200, {red, red, blue, blue}, 120, 0, 120, 99},
+        {"right", 540, 200, 200, 40, {blue, red, red, blue}, 639, 220, 540, 220},
+        {"bottom", 200, 380, 40, 200, {blue, blue, red, red}, 220, 479, 220, 380},
+    };
+    const uint32_t noSpecular[4] = {0, 0, 0, 0};
+    for (const auto& c : cases) {
+        grBeginFrame();
+        grBlit(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), c.x, c.y, c.w, c.h, white, 0, 0,
+               c.corners, noSpecular, 0);
+        readFrame();
+        EXPECT_THAT(at(c.probeX, c.probeY), NearColour(0x800080u, 4)) << c.edge;
+        EXPECT_THAT(at(c.farX, c.farY), NearColour(0x0000FFu, 4)) << c.edge;
+        grFlip();
+    }
+}
+
+TEST_F(Draw, AnimationFrameFollowsTheTime) {
+    const uint32_t frameColours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+    data.write("anim.tga", test::makeTga({8, 32, 24}, [&](int, int y) { return frameColours[y / 8]; }));
+    Sprite* anim = grLoadSprite("data/anim.tga");
+    grSetSpriteAnimation(anim, 400, 4);
+    const struct {
+        int time;
+        uint32_t colour;
+    } cases[] = {{250, 0x0000FF}, {-250, 0x0000FF}, {400, 0xFF0000}, {100, 0x00FF00}};
+    grBeginFrame();
+    for (int i = 0; i < 4; ++i) grDrawSprite(20 * i, 0, anim, cases[i].time);
+    readFrame();
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(at(20 * i + 4, 4), NearColour(cases[i].colour, 1)) << cases[i].time;
+    EXPECT_EQ(at(4, 8), 0u);  // one frame high
+    grFlip();
+}
+
+TEST_F(Draw, FillsAndLinesBlendByTheirAlpha) {
+    grBeginFrame();
+    grFillRect(0, 0, 100, 100, 0xFFFFFFFF);
+    grFillRect(10, 10, 50, 50, 0x80FF0000);
+    grFillRect(60, 10, 90, 50, 0x00000000);
+    grDrawLine(0, 200, 100, 200, 0xFF00FF00);
+    grDrawLine(0, 210, 100, 210, 0x8000FF00);
+    grDrawFrame(200, 200, 300, 250, 0xFFFFFFFF);
+    readFrame();
+    EXPECT_THAT(at(30, 30), NearColour(0xFF7F7Fu, 2));
+    EXPECT_EQ(at(9, 30), 0xFFFFFFu);
+    EXPECT_EQ(at(50, 30), 0xFFFFFFu);  // the right edge is exclusive
+    EXPECT_EQ(at(70, 30), 0xFFFFFFu);
+    EXPECT_EQ(at(100, 30), 0u);
+    EXPECT_EQ(at(50, 200), 0x00FF00u);
+    EXPECT_THAT(at(50, 210), NearColour(0x008000u, 2));
+    EXPECT_EQ(at(250, 200), 0xFFFFFFu);
+    EXPECT_EQ(at(300, 225), 0xFFFFFFu);
+    EXPECT_EQ(at(250, 225), 0u);
+    EXPECT_EQ(grMakeColor(300, 0, 0, 255), 0xFFFF0000u);
+    EXPECT_EQ(grMakeColor(-5, 256, 1, 128), 0x8000FF01u);
+    grFlip();
+}
+
+TEST_F(Draw, PictureInTwoPiecesDrawsSeamlessly) {
+    data.write("big.tga", test::makeTga({300, 200, 24}, [](int x, int) { return x < 256 ? 0xFF0000u : 0x0000FFu; }));
+    Sprite* big = grLoadSprite("data/big.tga");
+    ASSERT_NE(big->pieces[1].page, nullptr);
+    grBeginFrame();
+    grDrawSprite(10, 10, big, 0);
+    grDrawSpriteRect(10, 250, -300, 100, big, 0, 0, 0);
+    grDrawSpriteStretch(0, 400, 150, 50, big, 0, 0, 300, 200, 0);
+    readFrame();
+    EXPECT_EQ(at(10 + 255, 50), 0xFF0000u);
+    EXPECT_EQ(at(10 + 256, 50), 0x0000FFu);
+    EXPECT_EQ(at(10 + 299, 50), 0x0000FFu);
+    EXPECT_EQ(at(10 + 300, 50), 0u);
+    // Mirrored: the blue columns come first.
+    EXPECT_EQ(at(10 + 43, 300), 0x0000FFu);
+    EXPECT_EQ(at(10 + 44, 300), 0xFF0000u);
+    EXPECT_EQ(at(10 + 299, 300), 0xFF0000u);
+    // Half size: the seam moves to x = 128.
+    EXPECT_EQ(at(126, 420), 0xFF0000u);
+    EXPECT_EQ(at(130, 420), 0x0000FFu);
+    EXPECT_EQ(at(150, 420), 0u);
+    grFlip();
+}
+
+TEST_F(Draw, AlphaAdditiveAndColourKeyedSprites) {
+    data.write("glow.tga", test::solidTga(10, 10, 0x404040));
+    data.write("_glow.tga", test::makeTga({10, 10, 8}, [](int x, int) { return x < 5 ? 0xFFu : 0x00u; }));
+    auto palette = [](int i) { return i == 0 ? 0x000000u : 0x00FF00u; };
+    data.write("key.tga", test::makeTga({4, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
+    data.write("half.tga", test::makeTga({4, 4, 32}, [](int, int) { return 0x80FF0000u; }));
+    Sprite* glow = grLoadSprite("data/glow.tga");
+    Sprite* key = grLoadSprite("data/key.tga");
+    Sprite* half = grLoadSprite("data/half.tga");
+    grBeginFrame();
+    grFillRect(0, 0, 640, 480, 0xFF202020);
+    grDrawSpriteColor(kModeAdditive, 100, 100, glow, 0xFFFFFFFF, 0);
+    grDrawSpriteColor(kModeAdditive, 100, 100, glow, 0xFFFFFFFF, 0);
+    grDrawSprite(200, 100, key, 0);
+    grDrawSprite(300, 100, half, 0);
+    readFrame();
+    EXPECT_THAT(at(102, 105), NearColour(0xA0A0A0u, 2));
+    EXPECT_EQ(at(108, 105), 0x202020u);  // alpha 0 is never added (alpha test)
+    EXPECT_EQ(at(200, 100), 0x202020u);
+    EXPECT_EQ(at(201, 100), 0x00FF00u);
+    EXPECT_THAT(at(301, 101), NearColour(0x8F1010u, 2));
+    grFlip();
+}
+
+TEST_F(Draw, TextUsesTheVariantOfTheStateAndPressedDropsOnePixel) {
+    const uint32_t variants[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+    data.write("font.tga", test::makeTga({16, 24, 32}, [&](int, int y) { return 0xFF000000u | variants[y / 8]; }));
+    data.write("font.fh", "1 8 1\n65 0 0 0 6 0\n");
+    Font* font = grLoadFont("data/font.tga", nullptr);
+    grBeginFrame();
+    for (int state = 1; state <= 3; ++state) grDrawTextA(font, 100 * state, 100, "A A", state, -1, -1);
+    grDrawText(font, 320, 300, u"AA", 1, 0, 0);
+    readFrame();
+    for (int state = 1; state <= 3; ++state) {
+        EXPECT_EQ(at(100 * state + 2, 103), variants[state - 1]) << state;
+        EXPECT_EQ(at(100 * state + 10, 103), variants[state - 1]) << state;  // after a 4-pixel space
+        EXPECT_EQ(at(100 * state + 7, 103), 0u) << state;
+    }
+    EXPECT_EQ(at(302, 100), 0u);  // pressed text starts one row lower
+    EXPECT_EQ(at(302, 101), 0x0000FFu);
+    EXPECT_EQ(at(202, 100), 0x00FF00u);
+    // Centred on (320, 300): 12 pixels wide, 8 high.
+    EXPECT_EQ(at(314, 296), 0xFF0000u);
+    EXPECT_EQ(at(313, 296), 0u);
+    EXPECT_EQ(at(314, 295), 0u);
+    grFlip();
+}
+
+TEST_F(Draw, RotatedQuadAndViewportClip) {
+    data.write("sq.tga", test::solidTga(20, 20, 0xFFFFFF));
+    Sprite* sq = grLoadSprite("data/sq.tga");
+    const GrPoint diamond[4] = {{100, 80}, {120, 100}, {100, 120}, {80, 100}};
+    const GrPoint source[4] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+    const uint32_t white[4] = {~0u, ~0u, ~0u, ~0u}, none[4] = {0, 0, 0, 0};
+    grBeginFrame();
+    grDrawQuad(kModeAlphaBlend, diamond, sq, source, white, none, 0);
+    grSetViewport(300, 300, 310, 310);
+    grFillRect(290, 290, 320, 320, 0xFFFF0000);
+    grSetViewport(0, 0, 640, 480);
+    readFrame();
+    EXPECT_EQ(at(100, 100), 0xFFFFFFu);
+    EXPECT_EQ(at(100, 83), 0xFFFFFFu);
+    EXPECT_EQ(at(84, 84), 0u);  // the corner of the unrotated square stays empty
+    EXPECT_EQ(at(305, 305), 0xFF0000u);
+    EXPECT_EQ(at(295, 305), 0u);
+    EXPECT_EQ(at(310, 305), 0u);
     grFlip();
 }
 

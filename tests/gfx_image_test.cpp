@@ -9,14 +9,10 @@
 
 #include <jpeglib.h>
 
-#include "core/ini.h"
-#include "core/paths.h"
 #include "gfx/atlas.h"
-#include "gfx/gfx.h"
 #include "gfx/image.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
-#include "platform/message_box.h"
-#include "support/temp_dir.h"
 
 namespace nacre {
 namespace {
@@ -74,20 +70,7 @@ std::string encodeJpeg(int width, int height, int components, uint8_t value) {
     return bytes;
 }
 
-class Pictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::setMessageBoxesHeadless(true);
-        setDataDir(data.path());
-        setUserDir(user.path());
-    }
-    void TearDown() override {
-        grDone();
-        iniFreeCache();
-    }
-    test::TempDir data;
-    test::TempDir user;
-};
+class Pictures : public test::NullDevice {};
 
 uint32_t gradient(int x, int y) { return uint32_t(x * 40) << 16 | uint32_t(y * 40) << 8 | 0x11; }
 

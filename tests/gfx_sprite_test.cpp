@@ -7,32 +7,15 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ini.h"
-#include "core/paths.h"
 #include "gfx/atlas.h"
-#include "gfx/gfx.h"
 #include "gfx/sprite_store.h"
+#include "gfx_fixtures.h"
 #include "gfx_pictures.h"
-#include "platform/message_box.h"
-#include "support/temp_dir.h"
 
 namespace nacre {
 namespace {
 
-class SpriteStore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::setMessageBoxesHeadless(true);
-        setDataDir(data.path());
-        setUserDir(user.path());
-    }
-    void TearDown() override {
-        grDone();
-        iniFreeCache();
-    }
-    test::TempDir data;
-    test::TempDir user;
-};
+class SpriteStore : public test::NullDevice {};
 
 TEST_F(SpriteStore, LoadsSizesFromTheFileAndSharesByName) {
     data.write("pic.tga", test::solidTga(40, 30, 0x336699));
@@ -200,6 +183,37 @@ TEST_F(SpriteStore, DumpWritesEveryPageIntoTheUserDirectory) {
     EXPECT_EQ(page->width, 256);
     EXPECT_EQ(page->pieces[0].page->format.format, kFmtR8G8B8);
     (void)a;
+}
+
+TEST_F(SpriteStore, FontMetricsGiveWidthsVariantsAndSpaces) {
+    data.write("font.tga", test::solidTga(16, 24, 0xFFFFFF));
+    data.write("font.fh", "1 8 3\n65 0 0 0 6 0\n66, 8, 0, -1, 4, 2\n300 0 0 0 9 0\n");
+    Font* font = grLoadFont("data/font.tga", nullptr);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(grFontHeight(font), 8);
+    EXPECT_EQ(font->variants, 3);
+    EXPECT_EQ(font->spaceAdvance, 4);
+    EXPECT_EQ(font->xOffset('B'), -1);
+    EXPECT_EQ(font->advanceAdjust('B'), 2);
+    EXPECT_EQ(grTextWidthA(font, "AB A", 1000), 6 + 5 + 4 + 6);
+    EXPECT_EQ(grTextWidthA(font, "AB A", 2), 11);
+    EXPECT_EQ(grTextWidth(font, u"  \u0141", 1000), 8);  // codes above 255 take no room
+    EXPECT_EQ(grTextWidthA(nullptr, "A", 10), 0);
+    // Unlisted characters keep the default glyph: the sprite's width.
+    EXPECT_EQ(font->glyphs['Z'].width, 16);
+    const int variantOfState[4] = {0, 0, 1, 2};
+    for (int state = 0; state < 4; ++state) EXPECT_EQ(font->variantForState(state), variantOfState[state]);
+    font->variants = 2;
+    EXPECT_EQ(font->variantForState(1), 0);
+    EXPECT_EQ(font->variantForState(3), 1);
+    font->variants = 4;
+    EXPECT_EQ(font->variantForState(3), 3);
+    EXPECT_EQ(grLoadFont("DATA/FONT.TGA", nullptr), font);
+    EXPECT_EQ(font->refCount, 2);
+    grAddFontRef(font);
+    EXPECT_EQ(font->refCount, 3);
+    grReleaseFont(font);
+    EXPECT_EQ(font->refCount, 2);
 }
 
 }  // namespace

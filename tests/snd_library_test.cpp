@@ -129,6 +129,10 @@ TEST_F(LibraryTest, PlayByNameCollectsStoppedInstances) {
     ASSERT_NE(click, nullptr);
     EXPECT_TRUE(click->flags & (kSoundAuto | kSoundIsPlay));
     EXPECT_TRUE(sndIsPlaying(click));
+    // It is heard from the first frame of the next device buffer on.
+    const auto heard = render(kDeviceFrames);
+    EXPECT_NE(heard[2], 0);
+    EXPECT_EQ(heard[0], 0);  // the tone starts at a zero crossing
     // A name that is no item is taken as a file name; a missing file still gives a sound.
     Sound* file = sndPlay("data/snd/a.wav");
     EXPECT_STREQ(file->id, "data/snd/a.wav");

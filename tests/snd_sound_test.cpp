@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include <chrono>
 #include <thread>
@@ -304,7 +305,8 @@ TEST_F(SoundWithoutDeviceTest, EveryOperationWorksOnTheObjects) {
 }
 
 TEST_F(SoundWithoutDeviceTest, TheDummyDriverRunsTheRealDeviceAndThread) {
-    // The tests run with SDL's dummy audio driver: a device that plays into nothing.
+    // SDL's dummy audio driver: a device that plays into nothing, on its own audio thread.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     sndInit();
     ASSERT_TRUE(sndAvailable());
     data_.write("loop.ogg", test::oggFile(2, 44100, 4410));
@@ -317,9 +319,11 @@ TEST_F(SoundWithoutDeviceTest, TheDummyDriverRunsTheRealDeviceAndThread) {
     for (int i = 0; i < 200 && sndIsPlaying(effect); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(sndIsPlaying(effect));
     // And for the thread to advance the fade while the device plays the stream.
-    for (int i = 0; i < 200 && music->fadeTimer == 1000; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const auto fadeTimer = [&] {
+        std::lock_guard lock(soundLock());
+        return music->fadeTimer;
+    };
+    for (int i = 0; i < 200 && fadeTimer() == 1000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     {
         std::lock_guard lock(soundLock());
         EXPECT_LT(music->fadeTimer, 1000);

@@ -7,11 +7,15 @@
 #include "core/log.h"
 #include "core/paths.h"
 #include "core/typed_words.h"
+#include "gfx/cursors.h"
+#include "gfx/device.h"
+#include "gfx/sprite.h"
 #include "platform/clock.h"
 #include "platform/joystick.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/video.h"
+#include "snd/sound.h"
 
 namespace nacre {
 
@@ -119,11 +123,18 @@ void Shell::handleEvent(const platform::Event& event) {
 void Shell::handleCharacter(const platform::Event& event) {
     typedCharPush(event.first);
     // Developer words: the character that completes one goes no further.
-    if (typedWordMatch("grdbgout") || typedWordMatch("snddbgout")) return;
+    if (typedWordMatch("grdbgout")) {
+        grDBGOut();
+        return;
+    }
+    if (typedWordMatch("snddbgout")) {
+        sndDBGOut();
+        return;
+    }
     dispatchInput(routing_, InputMessage::Character, event.first, event.second);
 }
 
-void Shell::toggleDisplayMode() { platform::setFullScreenFlag(!platform::isFullScreen()); }
+void Shell::toggleDisplayMode() { grInit(640, 480, 16, platform::isFullScreen() ? 0 : 1); }
 
 void Shell::startJoystick() {
     if (platform::joystickCount() < 1) return;
@@ -155,7 +166,11 @@ bool Shell::gameTick() {
         ++stepsRun_;
     }
     if (!routing_.client || !routing_.client->hasScreens()) return true;
+    grBeginFrame();
     routing_.client->draw();
+    drawCursor(routing_.mouseX, routing_.mouseY);
+    frameRate_.draw(platform::timerSinceStart());
+    grFlip();
     return false;
 }
 
@@ -199,7 +214,7 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             keyEvent(true, kReturnKey, platform::kKeyFlagAlt);
             keyEvent(false, kReturnKey, platform::kKeyFlagAlt);
             break;
-        case ScriptEvent::Kind::Screenshot: break;
+        case ScriptEvent::Kind::Screenshot: grRequestScreenshot(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "app/frame_rate_overlay.h"
 #include "app/joystick_poll.h"
 #include "app/options.h"
 #include "app/recorder.h"
@@ -56,6 +57,7 @@ private:
     uint32_t pointer_ = 0;  // last pointer position, packed; scripted button presses happen there
     int joystickId_ = -1;
     JoystickPoll joystick_;
+    FrameRateOverlay frameRate_;
 };
 
 }  // namespace nacre

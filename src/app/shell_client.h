@@ -18,7 +18,7 @@ public:
     virtual void update(int stepMs) = 0;
     // False once the last screen has left the root window: the program then ends.
     virtual bool hasScreens() const = 0;
-    // Draws one frame's content (screens, hero, cursor) between frame begin and present.
+    // Draws the frame's content (the screens, then the hero); the shell adds the cursor.
     virtual void draw() = 0;
 };
 

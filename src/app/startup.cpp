@@ -1,35 +1,37 @@
 #include "app/startup.h"
 
-#include "platform/registry.h"
+#include "gfx/cursors.h"
+#include "gfx/device.h"
+#include "gfx/sprite.h"
 #include "platform/video.h"
+#include "snd/sound.h"
 
 namespace nacre {
 
 namespace {
-constexpr int kLinkTextLimit = 256;
-}
+constexpr const char* kMenuSprites = "data/sprmenu.ini";
+constexpr const char* kBubbleSprites = "data/bubbles/bubbles.ini";
+constexpr const char* kCommonSounds = "data/snd/snd1.ini";
+}  // namespace
 
-StartUp::StartUp(int fullScreenFromIni) {
-    readPublisherSettings();
+StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     platform::setSystemCursorVisible(false);
-    const int mode = registryFullScreen_ == 0 || registryFullScreen_ == 1 ? registryFullScreen_ : fullScreenFromIni;
-    platform::setFullScreenFlag(mode);
+    grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
+    loadCursorSprites();
+    sndInit();
+    grLoadSpriteLibrary(kMenuSprites);
+    sndLoadLibrary(kCommonSounds);
+    grLoadSpriteLibrary(kBubbleSprites);
 }
 
 StartUp::~StartUp() {
     client_.reset();
+    sndUnloadLibrary(kCommonSounds);
+    releaseCursorSprites();
+    grFreeSpriteLibrary(kMenuSprites);
+    sndDone();
+    grDone();
     platform::setSystemCursorVisible(true);
-}
-
-void StartUp::readPublisherSettings() {
-    if (const auto fullScreen = platform::registryNumber(kPublisherKey, "FullScreen")) {
-        registryFullScreen_ = *fullScreen;
-    }
-    const auto showLink = platform::registryNumber(kPublisherKey, "ShowLink");
-    if (showLink && *showLink == 1) {
-        if (auto text = platform::registryText(kPublisherKey, "Ilink", kLinkTextLimit)) linkText_ = *text;
-        if (auto url = platform::registryText(kPublisherKey, "VisitURL", kLinkTextLimit)) linkUrl_ = *url;
-    }
 }
 
 }  // namespace nacre

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/publisher_settings.h"
 #include "app/shell_client.h"
 
 namespace nacre {
@@ -22,19 +23,11 @@ public:
     ShellClient* client() const { return client_.get(); }
 
     // The publisher's link of the main menu; empty unless the settings store provides it.
-    const std::string& linkText() const { return linkText_; }
-    const std::string& linkUrl() const { return linkUrl_; }
+    const PublisherSettings& publisher() const { return publisher_; }
 
 private:
-    void readPublisherSettings();
-
+    PublisherSettings publisher_;
     std::unique_ptr<ShellClient> client_;
-    int registryFullScreen_ = -1;  // -1: the settings store has no valid value
-    std::string linkText_;
-    std::string linkUrl_;
 };
-
-// The settings store's key of the publisher.
-constexpr const char* kPublisherKey = "Software\\Quillmont\\Vostrell";
 
 }  // namespace nacre

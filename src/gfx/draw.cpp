@@ -55,6 +55,16 @@ struct Colours {
     }
 };
 
+// Cuts c destination pixels off one side of an axis, and the matching share of the source;
+// the source start moves when the cut side is where the picture starts (the leading side
+// unless mirrored).
+void cutAxis(float c, bool leadingSide, bool mirrored, float& source, float& sourceSize, float& size) {
+    const float moved = c * sourceSize / size;
+    if (leadingSide != mirrored) source += moved;
+    sourceSize -= moved;
+    size -= c;
+}
+
 uint32_t bilinear(const uint32_t* corners, float fx, float fy) {
     if (corners[0] == corners[1] && corners[1] == corners[2] && corners[2] == corners[3]) return corners[0];
     uint32_t out = 0;
@@ -107,34 +117,26 @@ void blit(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, float sx, f
     Colours colours(diffuse, specular);
 
     if (dx < vp.left) {
-        const float c = vp.left - dx, moved = c * sw / dw;
-        if (!mirrorX) sx += moved;
+        const float c = vp.left - dx;
         colours.cut(kTopLeft, kTopRight, kBottomLeft, kBottomRight, clipShare(c, dw));
-        sw -= moved;
-        dw -= c;
+        cutAxis(c, true, mirrorX, sx, sw, dw);
         dx = float(vp.left);
     }
     if (dy < vp.top) {
-        const float c = vp.top - dy, moved = c * sh / dh;
-        if (!mirrorY) sy += moved;
+        const float c = vp.top - dy;
         colours.cut(kTopLeft, kBottomLeft, kTopRight, kBottomRight, clipShare(c, dh));
-        sh -= moved;
-        dh -= c;
+        cutAxis(c, true, mirrorY, sy, sh, dh);
         dy = float(vp.top);
     }
     if (dx + dw > vp.right) {
-        const float c = dx + dw - vp.right, moved = c * sw / dw;
-        if (mirrorX) sx += moved;
+        const float c = dx + dw - vp.right;
         colours.cut(kTopRight, kTopLeft, kBottomRight, kBottomLeft, clipShare(c, dw));
-        sw -= moved;
-        dw -= c;
+        cutAxis(c, false, mirrorX, sx, sw, dw);
     }
     if (dy + dh > vp.bottom) {
-        const float c = dy + dh - vp.bottom, moved = c * sh / dh;
-        if (mirrorY) sy += moved;
+        const float c = dy + dh - vp.bottom;
         colours.cut(kBottomLeft, kTopLeft, kBottomRight, kTopRight, clipShare(c, dh));
-        sh -= moved;
-        dh -= c;
+        cutAxis(c, false, mirrorY, sy, sh, dh);
     }
     sy += float(grFrameRowOffset(sprite, time));
 

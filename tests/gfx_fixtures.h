@@ -1,7 +1,9 @@
-// The real device for drawing tests: SDL's offscreen window with a GL context on Mesa, the
-// data and user directories in fresh temporary folders, and frame read-back helpers.
+// Fixtures of the graphics tests: the data and user directories in fresh temporary folders,
+// either on the null device or on the real one (SDL's offscreen window with a GL context on
+// Mesa) with frame read-back helpers.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,22 +18,34 @@
 
 namespace nacre::test {
 
-class GlDevice : public ::testing::Test {
+class NullDevice : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setMessageBoxesHeadless(true);
         setDataDir(data.path());
         setUserDir(user.path());
+    }
+    void TearDown() override {
+        grDone();
+        iniFreeCache();
+    }
+    TempDir data;
+    TempDir user;
+};
+
+class GlDevice : public NullDevice {
+protected:
+    void SetUp() override {
+        NullDevice::SetUp();
         ASSERT_TRUE(platform::videoInit());
         ASSERT_TRUE(platform::windowCreate("gfx test", 0, 0, 640, 480));
         grInit(640, 480, 16, 0);
         ASSERT_TRUE(grHasDevice());
     }
     void TearDown() override {
-        grDone();
+        NullDevice::TearDown();
         platform::windowDestroy();
         platform::videoQuit();
-        iniFreeCache();
     }
 
     // The frame drawn so far, read back.
@@ -44,8 +58,6 @@ protected:
     uint32_t at(int x, int y) const { return frame[size_t(y) * 640 + size_t(x)] & 0xFFFFFF; }
     static int channel(uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); }
 
-    TempDir data;
-    TempDir user;
     std::vector<uint32_t> frame;
 };
 

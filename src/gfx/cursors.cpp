@@ -1,0 +1,41 @@
+#include "gfx/cursors.h"
+
+#include <cstdio>
+
+#include "gfx/draw.h"
+#include "gfx/sprite.h"
+
+namespace nacre {
+
+Sprite* cursorSprites[kCursorCount] = {};
+int cursorSpriteIndex = 1;
+
+namespace {
+constexpr const char* kCursorFolder = "data/bubbles/";
+constexpr const char* kCursorColours[kCursorCount - 1] = {"red", "blue", "green", "yellow",
+                                                          "pink", "purp", "white", "black"};
+constexpr const char* kCursorAlpha = "data/bubbles/_cursor.tga";
+}  // namespace
+
+void loadCursorSprites() {
+    for (int i = 0; i < kCursorCount - 1; ++i) {
+        char file[64];
+        std::snprintf(file, sizeof file, "%s%s/%s", kCursorFolder, kCursorColours[i], "cursor.tga");
+        cursorSprites[i] = grLoadSprite(file, kCursorAlpha);
+    }
+    cursorSprites[kCursorCount - 1] = grLoadSprite("data/bubbles/cursor.tga", kCursorAlpha);
+}
+
+void releaseCursorSprites() {
+    for (auto& sprite : cursorSprites) {
+        if (sprite) grReleaseSprite(sprite);
+        sprite = nullptr;
+    }
+}
+
+void drawCursor(int x, int y) {
+    if (cursorSpriteIndex < 0 || cursorSpriteIndex >= kCursorCount) return;
+    if (Sprite* sprite = cursorSprites[cursorSpriteIndex]) grDrawSprite(x, y, sprite, 0);
+}
+
+}  // namespace nacre

@@ -1,0 +1,143 @@
+// The device's life: restarting in the other display mode and after a lost context (every
+// sprite reloads), the 16-bit texture layouts on a real context, screenshots, the null
+// device after grDone, and the fatal exit when no OpenGL context can be had.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gfx/atlas.h"
+#include "gfx/screenshot.h"
+#include "gfx_fixtures.h"
+#include "gfx_pictures.h"
+
+namespace nacre {
+namespace {
+
+using test::NearColour;
+
+class Device : public test::GlDevice {
+protected:
+    void TearDown() override {
+        grForceBackBufferFormat(kFmtNone);
+        grSetTraceHook(nullptr);
+        GlDevice::TearDown();
+    }
+    void drawAndRead(Sprite* sprite) {
+        grBeginFrame();
+        grDrawSprite(10, 10, sprite, 0);
+        readFrame();
+        grFlip();
+    }
+};
+
+std::vector<std::string>* traceSink = nullptr;
+
+TEST_F(Device, RestartInTheOtherModeReloadsEverySprite) {
+    data.write("pic.tga", test::solidTga(30, 30, 0x20C040));
+    Sprite* pic = grLoadSprite("data/pic.tga");
+    drawAndRead(pic);
+    EXPECT_EQ(at(20, 20), 0x20C040u);
+    std::vector<std::string> traced;
+    traceSink = &traced;
+    grSetTraceHook([](const char* text) { traceSink->push_back(text); });
+    for (int fullScreen : {1, 0}) {
+        grInit(640, 480, 16, fullScreen);
+        EXPECT_EQ(grFullScreen(), fullScreen);
+        EXPECT_EQ(platform::isFullScreen(), fullScreen);
+        ASSERT_TRUE(pic->hasPieces());
+        EXPECT_EQ(atlasPages().size(), 1u);
+        drawAndRead(pic);
+        EXPECT_EQ(at(20, 20), 0x20C040u) << fullScreen;
+    }
+    EXPECT_THAT(traced, testing::Contains("grInit - START\n"));
+    EXPECT_THAT(traced, testing::Contains("fmtColor(r,g,b,a)=8,8,8,0\n"));
+    EXPECT_THAT(traced, testing::Contains("fmtAlpha(r,g,b,a)=8,8,8,8\n"));
+    EXPECT_THAT(traced, testing::Contains("CheckDeviceFormat - D3DFMT_A4R4G4B4\n"));
+}
+
+TEST_F(Device, LostContextIsRebuiltOnTheNextFrame) {
+    data.write("pic.tga", test::solidTga(30, 30, 0xC02040));
+    Sprite* pic = grLoadSprite("data/pic.tga");
+    platform::glContextDestroy();
+    drawAndRead(pic);
+    EXPECT_TRUE(grHasDevice());
+    EXPECT_EQ(at(20, 20), 0xC02040u);
+}
+
+TEST_F(Device, SixteenBitLayoutsUploadAndDraw) {
+    grForceBackBufferFormat(kFmtR5G6B5);
+    grInit(640, 480, 16, 0);
+    EXPECT_EQ(grTexFormats().colour.format, kFmtR5G6B5);
+    EXPECT_EQ(grTexFormats().alpha.format, kFmtA4R4G4B4);
+    EXPECT_EQ(grTexFormats().colourKey.format, kFmtA1R5G5B5);
+    data.write("plain.tga", test::solidTga(8, 8, 0xF08010));
+    data.write("soft.tga", test::solidTga(8, 8, 0xFFFFFF));
+    data.write("_soft.tga", test::makeTga({8, 8, 8}, [](int, int) { return 0x88u; }));
+    auto palette = [](int i) { return i == 0 ? 0x000000u : 0x0000F8u; };
+    data.write("key.tga", test::makeTga({8, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
+    Sprite* plain = grLoadSprite("data/plain.tga");
+    Sprite* soft = grLoadSprite("data/soft.tga");
+    Sprite* key = grLoadSprite("data/key.tga");
+    grBeginFrame();
+    grDrawSprite(0, 0, plain, 0);
+    grDrawSprite(20, 0, soft, 0);
+    grDrawSprite(40, 0, key, 0);
+    readFrame();
+    EXPECT_THAT(at(4, 4), NearColour(0xF08010u, 8));
+    EXPECT_THAT(at(24, 4), NearColour(0x888888u, 8));
+    EXPECT_EQ(at(40, 0), 0u);
+    EXPECT_THAT(at(41, 0), NearColour(0x0000F8u, 8));
+    grFlip();
+}
+
+TEST_F(Device, ScreenshotWritesThePresentedFrame) {
+    grBeginFrame();
+    grFillRect(0, 0, 320, 480, 0xFF336699);
+    grRequestScreenshot("shots/frame.png");
+    grFlip();
+    std::vector<uint32_t> png;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng("shots/frame.png", png, w, h));
+    ASSERT_EQ(std::pair(w, h), std::pair(640, 480));
+    EXPECT_EQ(png[100 * 640 + 10] & 0xFFFFFF, 0x336699u);
+    EXPECT_EQ(png[100 * 640 + 330] & 0xFFFFFF, 0u);
+    // Only the next frame is written.
+    std::filesystem::remove(user / "shots/frame.png");
+    grBeginFrame();
+    grFlip();
+    EXPECT_FALSE(std::filesystem::exists(user / "shots/frame.png"));
+}
+
+TEST_F(Device, DoneReturnsToTheNullDevice) {
+    data.write("pic.tga", test::solidTga(30, 30, 0xC02040));
+    grLoadSprite("data/pic.tga");
+    grDone();
+    EXPECT_FALSE(grHasDevice());
+    EXPECT_EQ(atlasPages().size(), 0u);
+    Sprite* again = grLoadSprite("data/pic.tga");
+    EXPECT_EQ(again->refCount, 1);
+    EXPECT_EQ(again->width, 30);
+    grBeginFrame();
+    grDrawSprite(0, 0, again, 0);
+    grFlip();
+    EXPECT_FALSE(grReadFrame(frame, again->refCount, again->refCount));
+}
+
+TEST(DeviceStart, WithoutOpenGlShowsTheErrorAndExitsNonZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            platform::setMessageBoxesHeadless(true);
+            platform::videoInit();
+            platform::windowCreate("no gl", 0, 0, 640, 480);
+            grInit(640, 480, 16, 0);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "Error: The program needs OpenGL 2.1 or OpenGL ES 2.0");
+}
+
+}  // namespace
+}  // namespace nacre
