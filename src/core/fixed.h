@@ -3,6 +3,7 @@
 // Sums and products wrap at 32 bits instead of being undefined; correct use never gets there.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace nacre {
