@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gfx/atlas.h"
@@ -36,7 +37,10 @@ std::vector<std::string>* traceSink = nullptr;
 
 TEST_F(Device, RestartInTheOtherModeReloadsEverySprite) {
     data.write("pic.tga", test::solidTga(30, 30, 0x20C040));
+    data.write("anim.tga", test::solidTga(8, 64, 0x20C040));
     Sprite* pic = grLoadSprite("data/pic.tga");
+    Sprite* anim = grLoadSprite("data/anim.tga");
+    grSetSpriteAnimation(anim, 400, 4);
     drawAndRead(pic);
     EXPECT_EQ(at(20, 20), 0x20C040u);
     std::vector<std::string> traced;
@@ -48,6 +52,8 @@ TEST_F(Device, RestartInTheOtherModeReloadsEverySprite) {
         EXPECT_EQ(platform::isFullScreen(), fullScreen);
         ASSERT_TRUE(pic->hasPieces());
         EXPECT_EQ(atlasPages().size(), 1u);
+        EXPECT_EQ(std::tuple(anim->frameHeight, anim->frameCount, anim->cycleTime), std::tuple(16, 4, 400));
+        EXPECT_EQ(anim->pieces[0].height, 64);
         drawAndRead(pic);
         EXPECT_EQ(at(20, 20), 0x20C040u) << fullScreen;
     }
@@ -127,8 +133,10 @@ TEST_F(Device, DoneReturnsToTheNullDevice) {
 
 TEST(DeviceStart, WithoutOpenGlShowsTheErrorAndExitsNonZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    test::TempDir user;
     EXPECT_EXIT(
         {
+            setUserDir(user.path());
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             platform::setMessageBoxesHeadless(true);
             platform::videoInit();

@@ -24,6 +24,9 @@ TEST_F(Draw, SpriteClippedAtTheLeftEdgeShowsItsRightColumns) {
     grBeginFrame();
     grDrawSprite(-30, 10, sprite, 0);
     grDrawSpriteRect(-30, 100, -100, 50, sprite, 0, 0, 0);
+    // Stretched to twice the width and cut by 100 pixels: the source moves by 50 columns.
+    grDrawSpriteStretch(-100, 200, 200, 50, sprite, 0, 0, 100, 50, 0);
+    grDrawSpriteStretch(-100, 300, -200, 50, sprite, 0, 0, 100, 50, 0);
     readFrame();
     // Plain: screen x = 0 shows picture column 30, x = 69 column 99, x = 70 is empty.
     EXPECT_THAT(at(0, 20), NearColour(30u << 16 | 0x40, 1));
@@ -33,6 +36,10 @@ TEST_F(Draw, SpriteClippedAtTheLeftEdgeShowsItsRightColumns) {
     EXPECT_THAT(at(0, 110), NearColour(69u << 16 | 0x40, 1));
     EXPECT_THAT(at(69, 110), NearColour(0u << 16 | 0x40, 1));
     EXPECT_EQ(at(70, 110), 0u);
+    EXPECT_THAT(at(0, 220), NearColour(50u << 16 | 0x40, 1));
+    EXPECT_THAT(at(60, 220), NearColour(80u << 16 | 0x40, 1));
+    EXPECT_THAT(at(0, 320), NearColour(49u << 16 | 0x40, 1));
+    EXPECT_THAT(at(60, 320), NearColour(19u << 16 | 0x40, 1));
     grFlip();
 }
 
@@ -115,6 +122,15 @@ TEST_F(Draw, PictureInTwoPiecesDrawsSeamlessly) {
     grDrawSprite(10, 10, big, 0);
     grDrawSpriteRect(10, 250, -300, 100, big, 0, 0, 0);
     grDrawSpriteStretch(0, 400, 150, 50, big, 0, 0, 300, 200, 0);
+    // On a quad twice the size the seam lands at 2 x 256 = 512 of 600.
+    const GrPoint corners[4] = {{20, 360}, {620, 360}, {620, 380}, {20, 380}};
+    const GrPoint source[4] = {{0, 0}, {300, 0}, {300, 200}, {0, 200}};
+    const uint32_t white[4] = {~0u, ~0u, ~0u, ~0u}, none[4] = {0, 0, 0, 0};
+    grDrawQuad(kModeAlphaBlend, corners, big, source, white, none, 0);
+    // A gradient over both pieces: each piece gets the colours of its own corners.
+    const uint32_t redToBlue[4] = {0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000};
+    grBlit(grMode(kAlphaNone, kColourVertex, kStageOff, kBlendAlpha), 10, 440, 300, 20, big, 0, 0, redToBlue, none,
+           0);
     readFrame();
     EXPECT_EQ(at(10 + 255, 50), 0xFF0000u);
     EXPECT_EQ(at(10 + 256, 50), 0x0000FFu);
@@ -128,6 +144,12 @@ TEST_F(Draw, PictureInTwoPiecesDrawsSeamlessly) {
     EXPECT_EQ(at(126, 420), 0xFF0000u);
     EXPECT_EQ(at(130, 420), 0x0000FFu);
     EXPECT_EQ(at(150, 420), 0u);
+    EXPECT_EQ(at(20 + 510, 370), 0xFF0000u);
+    EXPECT_EQ(at(20 + 514, 370), 0x0000FFu);
+    EXPECT_EQ(at(600, 370), 0x0000FFu);
+    EXPECT_THAT(at(10 + 255, 450), NearColour(0x2600D9u, 3));
+    EXPECT_THAT(at(10 + 256, 450), NearColour(0x2500DAu, 3));
+    EXPECT_THAT(at(10 + 150, 450), NearColour(0x7F007Fu, 3));
     grFlip();
 }
 

@@ -112,7 +112,8 @@ TEST_F(SpriteStore, LibraryDefinesSpritesByNameWithAnimation) {
     data.write("fx/_glow.tga", test::makeTga({32, 64, 8}, [](int, int) { return 0x80u; }));
     data.write("lib.ini",
                "[Glow]\nname=data/fx/glow.tga\nlength=4\ntime=400\n"
-               "[Still]\nname=data/fx/glow.tga\nalpha=data/fx/glow.tga\n");
+               "[Still]\nname=data/fx/glow.tga\nalpha=data/fx/glow.tga\n"
+               "[Letters]\nname=data/fx/glow.tga\nfont=1\n");
     grLoadSpriteLibrary("data/lib.ini");
     Sprite* glow = grLoadSprite("glow");
     ASSERT_NE(glow, nullptr);
@@ -121,6 +122,8 @@ TEST_F(SpriteStore, LibraryDefinesSpritesByNameWithAnimation) {
     EXPECT_EQ(glow->cycleTime, 400);
     EXPECT_EQ(glow->alphaFile, "data/fx/_glow.tga");
     EXPECT_EQ(glow->pieces[0].page->format.alphaBits, 8);
+    EXPECT_NE(grLoadFont("letters", nullptr), nullptr);
+    EXPECT_EQ(grLoadFont("glow", nullptr), nullptr);  // a plain sprite is no font
     Sprite* still = grLoadSprite("STILL");
     EXPECT_EQ(still->frameCount, 1);
     EXPECT_EQ(still->alphaFile, "data/fx/glow.tga");

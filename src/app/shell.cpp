@@ -6,6 +6,7 @@
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "core/trig.h"
 #include "core/typed_words.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
@@ -58,6 +59,7 @@ int Shell::run() {
     if (options_.fast) platform::useVirtualClock(float(kStepMs));
     startJoystick();
     platform::setFullScreenFlag(settings_.fullScreen);
+    buildTrigTables();
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
@@ -89,10 +91,10 @@ int Shell::run() {
     return 0;
 }
 
+// The window itself goes after shut-down, which still needs its drawing context.
 void Shell::closeWindow() {
-    if (!platform::windowExists()) return;
+    if (quit_) return;
     if (!platform::isFullScreen()) platform::windowPosition(settings_.x, settings_.y);
-    platform::windowDestroy();
     quit_ = true;
 }
 
@@ -160,11 +162,13 @@ void Shell::pollJoystick() {
 
 bool Shell::gameTick() {
     tick_.add(platform::timerSinceLast());
-    while (tick_.takeStep()) {
+    while (!quit_ && tick_.takeStep()) {
         feedScript();
+        if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         ++stepsRun_;
     }
+    if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
     routing_.client->draw();

@@ -1,9 +1,14 @@
 #include "app/startup.h"
 
+#include "app/gui_client.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
+#include "game/profile.h"
+#include "gui/fonts.h"
 #include "platform/video.h"
+#include "screens/loading_screen.h"
+#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -17,17 +22,35 @@ constexpr const char* kCommonSounds = "data/snd/snd1.ini";
 StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     platform::setSystemCursorVisible(false);
     grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
+    // The root window and the loading screen, which the progress steps redraw from here on.
+    createRootWindow();
+    client_ = std::make_unique<GuiClient>();
+    loadFonts();
+    PushScreen(CreateLoadingScreen());
     loadCursorSprites();
+    AdvanceLoading(0.1f);
     sndInit();
     grLoadSpriteLibrary(kMenuSprites);
+    AdvanceLoading(0.1f);
     sndLoadLibrary(kCommonSounds);
+    AdvanceLoading(0.2f);
+    LoadProfiles();
+    AdvanceLoading(0.1f);  // the player profiles: three steps
+    AdvanceLoading(0.1f);
+    AdvanceLoading(0.1f);
     grLoadSpriteLibrary(kBubbleSprites);
+    AdvanceLoading(0.1f);  // the hero's own steps
+    AdvanceLoading(0.1f);  // after the hero
+    CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
 }
 
 StartUp::~StartUp() {
     client_.reset();
+    destroyRootWindow();
     sndUnloadLibrary(kCommonSounds);
     releaseCursorSprites();
+    releaseFonts();
+    SaveProfiles();
     grFreeSpriteLibrary(kMenuSprites);
     sndDone();
     grDone();

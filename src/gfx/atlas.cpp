@@ -21,6 +21,9 @@ bool AtlasPage::isEmpty() const {
 }
 
 CBaseCounterManager<AtlasPage>& atlasPages() {
+    // Pages release their textures through the device, so the device state is made first
+    // and outlives them even when the program ends without grDone.
+    grViewport();
     static CBaseCounterManager<AtlasPage> pages;
     return pages;
 }

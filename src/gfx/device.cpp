@@ -111,6 +111,7 @@ void startBackend() {
         fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
     }
     grTrace("CreateDevice3() - FINISH\n");
+    grTrace("SetFocus - START\n");
     backendAlive = true;
     const int32_t backBuffer = d.forcedBackBuffer != kFmtNone ? d.forcedBackBuffer : d.backend->backBufferFormat();
     std::vector<int32_t> accepted;
@@ -124,6 +125,7 @@ void startBackend() {
     grTrace("grInit(%d,%d,%d,%d,%d,%d)\n", d.width, d.height, d.fullScreen,
             texFormatOf(backBuffer).bytesPerPixel * 8, 0, 0);
     traceFormats(d.formats);
+    grTrace("SetFocus - FINISH\n");
 }
 
 void stopBackend() {

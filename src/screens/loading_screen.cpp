@@ -1,0 +1,111 @@
+// The loading screen, the exit screen and start-up's progress.
+#include "screens/loading_screen.h"
+
+#include "gfx/gfx.h"
+#include "gui/progress.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+
+namespace {
+
+float gProgress = 0.0f;
+
+constexpr int kLoadingLeadOnMs = 7000;
+constexpr int kExitEndMs = 5000;
+
+// Temporary route while the main menu and the name entry do not exist: going on from the
+// loading screen opens the exit screen. The menus replace this function.
+std::unique_ptr<Screen> screenAfterLoading() { return CreateExitScreen(); }
+
+void drawLoadingFrame() {
+    RootWindow* root = rootWindow();
+    if (!root) return;
+    grBeginFrame();
+    root->Draw();
+    root->Update(1);
+    grFlip();
+    root->collectClosed();
+}
+
+}  // namespace
+
+LoadingScreen::LoadingScreen() : Screen(kLoadingLayout) {
+    addElement("loading", kStateIgnore, 0);
+    if (Window* press = addElement("press", kStateIgnore, 0)) press->hidden = true;
+    addElement("loading_text", kStateIgnore, 1);
+    if (Window* bar = FindChild("loading")) bar->SetValue(0.0f);
+    done = false;
+}
+
+void LoadingScreen::goOn() { SwitchToScreen(screenAfterLoading()); }
+
+int LoadingScreen::OnKeyDown(int key, uint32_t data) {
+    if (!done) return Screen::OnKeyDown(key, data);
+    goOn();
+    return 1;
+}
+
+int LoadingScreen::Update(int ms) {
+    if (gProgress <= 1.0f) {
+        if (Window* bar = FindChild("loading")) bar->SetValue(gProgress);
+    }
+    if (gProgress >= 1.0f) {
+        done = true;
+        if (Window* press = FindChild("press")) press->hidden = false;
+        if (Window* text = FindChild("loading_text")) text->hidden = true;
+    }
+    if (age > kLoadingLeadOnMs && done) {
+        goOn();
+        return 1;
+    }
+    return Screen::Update(ms);
+}
+
+ExitScreen::ExitScreen() : Screen(kExitLayout) {
+    addElement("logo", kStateIgnore);
+    addElement("developer", kStateIgnore);
+    addElement("publisher", kStateIgnore);
+    focusElement("logo");
+    leaving = false;
+}
+
+void ExitScreen::leave() {
+    if (leaving) return;
+    leaving = true;
+    SwitchToScreen(nullptr);
+}
+
+int ExitScreen::OnKeyDown(int, uint32_t) {
+    leave();
+    return 1;
+}
+
+int ExitScreen::Update(int ms) {
+    if (leaving) return 1;
+    Screen::Update(ms);
+    if (age > kExitEndMs) leave();
+    return 1;
+}
+
+std::unique_ptr<Screen> CreateLoadingScreen() {
+    gProgress = 0.0f;
+    return std::make_unique<LoadingScreen>();
+}
+
+std::unique_ptr<Screen> CreateExitScreen() { return std::make_unique<ExitScreen>(); }
+
+void AdvanceLoading(float step) {
+    gProgress = gProgress + step;
+    if (gProgress > 1.0f) gProgress = 1.0f;
+    drawLoadingFrame();
+}
+
+void CompleteLoading() {
+    gProgress = 1.0f;
+    drawLoadingFrame();
+}
+
+float loadingProgress() { return gProgress; }
+
+}  // namespace nacre

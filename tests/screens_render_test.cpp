@@ -1,0 +1,119 @@
+// A test screen drawn on the real device (offscreen GL) and checked in its screenshot: the
+// background, a mirrored picture of negative width, a button's caps around its stretched
+// middle, the additive add-image of a focused element, and a caption.
+#include <gmock/gmock.h>
+
+#include "gfx/screenshot.h"
+#include "gfx_fixtures.h"
+#include "gfx_pictures.h"
+#include "gui/widget_factory.h"
+#include "screens/screen.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+namespace {
+
+using test::NearColour;
+
+class TestScreen : public Screen {
+public:
+    TestScreen() : Screen("data/look.ini") {
+        for (const char* name : {"mirror", "caption"}) addElement(name, kStateIgnore);
+        for (const char* name : {"btn", "glow"}) addElement(name, kStateNormal);
+        focusElement("glow");
+    }
+};
+
+class RenderTest : public test::GlDevice {};
+
+TEST_F(RenderTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
+    data.write("back.tga", test::solidTga(64, 48, 0x000040));
+    data.write("columns.tga", test::makeTga({100, 50, 24}, [](int x, int) { return uint32_t(x * 2) << 16; }));
+    data.write("red.tga", test::solidTga(10, 20, 0xFF0000));
+    data.write("green.tga", test::solidTga(10, 20, 0x00FF00));
+    data.write("blue.tga", test::solidTga(4, 20, 0x0000FF));
+    data.write("grey.tga", test::solidTga(10, 10, 0x404040));
+    data.write("halo.tga", test::solidTga(20, 20, 0x202020));
+    data.write("font.tga", test::solidTga(16, 20, 0xFFFFFF));
+    data.write("font.fh", "0 20 1\n65 0 0 0 12 0\n");
+    data.write("look.ini",
+               "[main]\r\nnormal=data/back.tga\r\n"
+               "[mirror]\r\ntype=sprite\r\nx=200\r\ny=100\r\nxs=-100\r\nys=50\r\nignore=data/columns.tga\r\n"
+               "[caption]\r\ntype=sprite\r\nx=500\r\ny=300\r\nxs=40\r\nys=40\r\nname=A\r\nfont=data/font.tga\r\n"
+               "[btn]\r\ntype=ieButton\r\nx=100\r\ny=300\r\nxs=200\r\nnormal=data/blue.tga\r\n"
+               "leftnormal=data/red.tga\r\nrightnormal=data/green.tga\r\n"
+               "[glow]\r\ntype=sprite\r\nx=400\r\ny=100\r\nactive=data/grey.tga\r\naddSprite=data/halo.tga\r\n");
+    createRootWindow();
+    PushScreen(std::make_unique<TestScreen>());
+    grBeginFrame();
+    rootWindow()->Draw();
+    readFrame();
+    grRequestScreenshot("look.png");
+    grFlip();
+    destroyRootWindow();
+
+    std::vector<uint32_t> shot;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng("look.png", shot, w, h));
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    EXPECT_EQ(shot, frame);
+    const int tolerance = 8;  // the 16-bit back buffer
+    EXPECT_THAT(at(10, 10), NearColour(0x000040, tolerance));
+    EXPECT_EQ(at(100, 60), 0u);  // beyond the background picture
+    // Mirrored: the left edge shows the picture's right column.
+    EXPECT_THAT(at(200, 120), NearColour(198u << 16, tolerance));
+    EXPECT_THAT(at(299, 120), NearColour(0, tolerance));
+    EXPECT_THAT(at(250, 120), NearColour(98u << 16, tolerance));
+    EXPECT_EQ(at(300, 120), 0u);
+    // Caps at both ends, the middle stretched over the 180 pixels between them.
+    EXPECT_THAT(at(105, 310), NearColour(0xFF0000, tolerance));
+    EXPECT_THAT(at(150, 310), NearColour(0x0000FF, tolerance));
+    EXPECT_THAT(at(250, 310), NearColour(0x0000FF, tolerance));
+    EXPECT_THAT(at(295, 310), NearColour(0x00FF00, tolerance));
+    EXPECT_EQ(at(301, 310), 0u);
+    // The focused element's add-image, centred and added to what lies below.
+    EXPECT_THAT(at(396, 96), NearColour(0x202020, tolerance));
+    EXPECT_THAT(at(405, 105), NearColour(0x606060, tolerance));
+    EXPECT_EQ(at(394, 96), 0u);
+    // The caption "A" is centred on its window.
+    EXPECT_THAT(at(520, 320), NearColour(0xFFFFFF, tolerance));
+    EXPECT_EQ(at(505, 320), 0u);
+}
+
+TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
+    data.write("font.tga", test::solidTga(16, 20, 0xFFFFFF));
+    data.write("font.fh", "0 20 1\n65 0 0 0 12 0\n");
+    data.write("corner.tga", test::solidTga(4, 4, 0xFF0000));
+    data.write("look.ini",
+               "[main]\r\n[name]\r\ntype=ieEdit\r\nx=100\r\ny=400\r\nxs=100\r\nys=20\r\nfont=data/font.tga\r\n"
+               "[frame]\r\ntype=spriteResize\r\nx=300\r\ny=200\r\nxs=40\r\nys=40\r\ndx=8\r\ndy=8\r\n"
+               "cor_top_left=data/corner.tga\r\ncor_bot_right=data/corner.tga\r\n");
+    Panel parent;
+    Window* edit = CreateWidgetFromSection(&parent, "data/look.ini", "name", kStateNormal, -1);
+    CreateWidgetFromSection(&parent, "data/look.ini", "frame", kStateIgnore, -1);
+    ASSERT_NE(edit, nullptr);
+    auto caretShown = [&](int age, int state) {
+        edit->age = age;
+        edit->state = int8_t(state);
+        grBeginFrame();
+        parent.Draw();
+        readFrame();
+        grFlip();
+        return at(151, 410) == 0xFFFFFFu;  // empty field: the caret stands at its centre
+    };
+    EXPECT_FALSE(caretShown(512, kStateNormal));
+    EXPECT_FALSE(caretShown(0, kStateActive));
+    EXPECT_TRUE(caretShown(512, kStateActive));
+    EXPECT_FALSE(caretShown(1024, kStateActive));
+    EXPECT_TRUE(caretShown(1536, kStatePress));
+    // Corners 8 pixels outside the rectangle, the translucent blue fill inside it.
+    EXPECT_THAT(at(292, 192), NearColour(0xFF0000, 8));
+    EXPECT_EQ(at(291, 192), 0u);
+    EXPECT_THAT(at(347, 247), NearColour(0xFF0000, 8));
+    EXPECT_EQ(at(296, 196), 0u);
+    EXPECT_THAT(at(320, 220), NearColour(0x001E3C, 8));
+}
+
+}  // namespace
+}  // namespace nacre

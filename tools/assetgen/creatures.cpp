@@ -1,0 +1,103 @@
+// The friendly creatures: the track marker fish (4 frames) and the small ambient fish of the
+// playfield (11 frames). Both face right and wag their tails through one loop.
+#include <cmath>
+
+#include "generators.h"
+#include "palette.h"
+
+namespace nacre::assetgen {
+namespace {
+
+struct FishLook {
+    Rgb back, belly, fin;
+    bool stripes;
+};
+
+// A fish centred in a 32 by 32 frame, facing right; phase 0..1 is one tail stroke cycle.
+void drawFish(cairo_t* cr, const FishLook& look, double phase, double length) {
+    const double wag = std::sin(2 * kPi * phase);
+    const double cx = 17, cy = 16, half = length / 2;
+    // Tail.
+    cairo_move_to(cr, cx - half + 3, cy);
+    cairo_line_to(cr, cx - half - 5, cy - 7 + wag * 3);
+    cairo_curve_to(cr, cx - half - 2, cy + wag * 2, cx - half - 2, cy + wag * 2, cx - half - 5, cy + 7 + wag * 3);
+    cairo_close_path(cr);
+    setColour(cr, look.fin);
+    cairo_fill_preserve(cr);
+    setColour(cr, darken(look.fin, 0.5), 0.8);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // Back fin.
+    cairo_move_to(cr, cx - 4, cy - 5);
+    cairo_curve_to(cr, cx - 2, cy - 11, cx + 3, cy - 10, cx + 4, cy - 5);
+    cairo_close_path(cr);
+    setColour(cr, look.fin, 0.95);
+    cairo_fill(cr);
+    // Body.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, half, 6.2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, cy - 6, 0, cy + 6);
+    addStop(body, 0, look.back);
+    addStop(body, 0.55, mix(look.back, look.belly, 0.6));
+    addStop(body, 1, look.belly);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColour(cr, darken(look.back, 0.55), 0.9);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    if (look.stripes) {
+        setColour(cr, {1, 1, 1}, 0.85);
+        cairo_set_line_width(cr, 1.6);
+        for (int k = 0; k < 2; ++k) {
+            const double x = cx - 2 + k * 5;
+            cairo_move_to(cr, x, cy - 5.4);
+            cairo_curve_to(cr, x + 1.5, cy - 2, x + 1.5, cy + 2, x, cy + 5.4);
+        }
+        cairo_stroke(cr);
+    }
+    // Side fin, moving against the tail.
+    cairo_move_to(cr, cx - 1, cy + 1);
+    cairo_line_to(cr, cx - 5, cy + 4 - wag * 1.5);
+    cairo_line_to(cr, cx + 1, cy + 3);
+    cairo_close_path(cr);
+    setColour(cr, lighten(look.fin, 0.2), 0.9);
+    cairo_fill(cr);
+    // Eye and a friendly highlight.
+    setColour(cr, {1, 1, 1});
+    cairo_arc(cr, cx + half - 4.2, cy - 1.5, 2.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    setColour(cr, hexColour(0x0a1020));
+    cairo_arc(cr, cx + half - 3.7, cy - 1.4, 1.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    setColour(cr, {1, 1, 1}, 0.9);
+    cairo_arc(cr, cx + half - 3.3, cy - 1.9, 0.45, 0, 2 * kPi);
+    cairo_fill(cr);
+    // Gloss along the back.
+    cairo_save(cr);
+    cairo_translate(cr, cx + 1, cy - 3);
+    cairo_scale(cr, half * 0.55, 1.3);
+    setColour(cr, {1, 1, 1}, 0.35);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void generateCreatures(Output& out) {
+    const FishLook marker{hexColour(0xff8a1e), hexColour(0xffe6b0), hexColour(0xff6a10), true};
+    Canvas fish(32, 32 * 4);
+    fish.frames(4, [&](cairo_t* cr, int, double t) { drawFish(cr, marker, t, 20); });
+    savePicture(out, "inter/fish.tga", fish);
+
+    const FishLook small{hexColour(0x2fa8c8), hexColour(0xd8fbff), hexColour(0x6fd8e8), false};
+    Canvas beerka(32, 32 * 11);
+    beerka.frames(11, [&](cairo_t* cr, int, double t) { drawFish(cr, small, t, 18); });
+    savePicture(out, "beerka/smallfish.tga", beerka);
+}
+
+}  // namespace nacre::assetgen

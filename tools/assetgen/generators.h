@@ -1,0 +1,44 @@
+// The generators, one per file, each writing one family of content. A tracks generator (the
+// playfields' track and point files) joins this table the same way.
+#pragma once
+
+#include <string>
+
+#include "output.h"
+
+namespace nacre::assetgen {
+
+void generatePearls(Output& out);      // the pearl image table, three styles
+void generateGun(Output& out);         // the gun and its four animations
+void generateCreatures(Output& out);   // marker fish, small fish
+void generateEffects(Output& out);     // glows, caustics, rain, particles, bubbles, shell
+void generateUi(Output& out);          // cursors, message panel
+void generateScreens(Output& out);     // loading and exit screen pictures
+void generateFonts(Output& out);       // the four bitmap fonts and their metrics
+void generateSoundsGame(Output& out);  // effects of the game screen
+void generateSoundsMenu(Output& out);  // menu and common sounds
+void generateMusic(Output& out);       // the three music loops
+
+struct GeneratorEntry {
+    const char* name;
+    void (*run)(Output&);
+};
+
+inline constexpr GeneratorEntry kGenerators[] = {
+    {"pearls", generatePearls},
+    {"gun", generateGun},
+    {"creatures", generateCreatures},
+    {"effects", generateEffects},
+    {"ui", generateUi},
+    {"screens", generateScreens},
+    {"fonts", generateFonts},
+    {"sounds_game", generateSoundsGame},
+    {"sounds_menu", generateSoundsMenu},
+    {"music", generateMusic},
+};
+
+// Writes the contact sheet of every picture below the data directory whose name contains only
+// (all of them when it is empty).
+void writeContactSheet(const std::filesystem::path& dataDir, const std::filesystem::path& png, const std::string& only);
+
+}  // namespace nacre::assetgen

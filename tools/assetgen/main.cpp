@@ -1,0 +1,48 @@
+// assetgen GENERATOR DATA_DIR STAMP: runs one generator into the data directory and writes the
+// list of its files to STAMP. "all" runs every generator; "contact_sheet" draws the review sheet
+// (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts).
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "generators.h"
+
+using namespace nacre::assetgen;
+
+namespace {
+
+void writeStamp(const std::filesystem::path& stamp, const Output& out) {
+    std::filesystem::create_directories(stamp.parent_path());
+    std::ofstream file(stamp, std::ios::trunc);
+    for (const std::string& name : out.written()) file << name << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: assetgen GENERATOR|all|contact_sheet DATA_DIR [STAMP]\n");
+        return 2;
+    }
+    const std::string which = argv[1];
+    const std::filesystem::path dataDir = argv[2];
+    if (which == "contact_sheet") {
+        if (argc < 4) return 2;
+        writeContactSheet(dataDir, argv[3], argc >= 5 ? argv[4] : "");
+        return 0;
+    }
+    bool found = false;
+    for (const GeneratorEntry& g : kGenerators) {
+        if (which != "all" && which != g.name) continue;
+        found = true;
+        Output out(dataDir);
+        g.run(out);
+        if (argc >= 4 && which != "all") writeStamp(argv[3], out);
+    }
+    if (!found) {
+        std::fprintf(stderr, "assetgen: no generator named %s\n", which.c_str());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,388 @@
+// Effects of the game screen, synthesised: glassy pearl clicks and pops, bubbly shots, water
+// booms, bonus jingles, the boss's warning, the finish shell, the message panel's swishes and
+// the rolling of the chains (a seamless loop). Variants of the frequent sounds (collisions,
+// collapses) are separate files that the sound library groups.
+#include <cmath>
+#include <string>
+
+#include "generators.h"
+#include "synth.h"
+
+namespace nacre::assetgen {
+namespace {
+
+double midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+auto decayEnv(double attack, double decay) {
+    return [=](double t) { return pluck(t, attack, decay); };
+}
+
+Biquad band(double f, double q = 2.0) { return Biquad(Biquad::BandPass, f, q); }
+Biquad low(double f, double q = 0.8) { return Biquad(Biquad::LowPass, f, q); }
+
+// A filtered noise swish whose band moves from f0 to f1.
+void addSwish(Samples& s, double start, double length, double f0, double f1, double amp, Noise& noise) {
+    const int first = samplesOf(start), n = samplesOf(length);
+    if (static_cast<int>(s.size()) < first + n) s.resize(first + n, 0.0f);
+    Biquad f(Biquad::BandPass, f0, 1.6);
+    for (int i = 0; i < n; ++i) {
+        const double p = static_cast<double>(i) / n;
+        f.set(f0 * std::pow(f1 / f0, p));
+        const double env = std::sin(3.14159265 * p) * std::sin(3.14159265 * p);
+        s[first + i] += static_cast<float>(amp * env) * f.run(noise.white());
+    }
+}
+
+void addBoom(Samples& s, double start, double length, double f0, double amp, Noise& noise) {
+    addTone(s, start, length, f0, f0 * 0.45, Wave::Sine, amp, decayEnv(0.004, length * 0.8));
+    addNoise(s, start, length, low(600), amp * 1.4, decayEnv(0.002, length * 0.5), noise);
+}
+
+void shot(Output& out) {
+    Samples s;
+    Noise n(11);
+    addTone(s, 0, 0.16, 520, 190, Wave::Sine, 0.8, decayEnv(0.002, 0.12));
+    addTone(s, 0, 0.12, 1040, 380, Wave::Triangle, 0.15, decayEnv(0.002, 0.06));
+    addSwish(s, 0, 0.14, 2500, 900, 0.5, n);
+    addBubble(s, 0.05, 700, 0.35);
+    addBubble(s, 0.09, 950, 0.25);
+    saveEffect(out, "shot", s, 0.25);
+}
+
+void changeGun(Output& out) {
+    Samples s;
+    Noise n(12);
+    addBell(s, 0, 1320, 0.35, 0.08, 0.5);
+    addBell(s, 0.06, 1760, 0.4, 0.1, 0.5);
+    addSwish(s, 0, 0.12, 1200, 4000, 0.3, n);
+    saveEffect(out, "changegun", s, 0.2);
+}
+
+void collision(Output& out, int variant) {
+    Samples s;
+    const double f = 2100 * (1.0 + variant * 0.11);
+    addBell(s, 0, f, 0.6, 0.07, 0.9);
+    addBell(s, 0.004, f * 1.37, 0.3, 0.05, 0.6);
+    Noise n(20 + variant);
+    addNoise(s, 0, 0.01, band(5000), 0.6, decayEnv(0.0005, 0.006), n);
+    saveEffect(out, "collision" + std::to_string(variant + 1), s, 0.2);
+}
+
+void collapse(Output& out, int variant) {
+    Samples s;
+    Noise n(30 + variant);
+    // A quick run of bubble pops with a glassy shimmer above them.
+    const int pops = 4 + variant;
+    for (int i = 0; i < pops; ++i) {
+        const double t = i * 0.045 + n.uniform() * 0.015;
+        addBubble(s, t, 420 + n.uniform() * 500 + i * 60, 0.55, 0.05 + n.uniform() * 0.03);
+    }
+    const double base = 72 + variant * 2;
+    addBell(s, 0.02, midi(base + 12), 0.25, 0.35, 0.7);
+    addBell(s, 0.08, midi(base + 19), 0.18, 0.3, 0.7);
+    addSwish(s, 0, 0.25, 3000, 7000, 0.12, n);
+    saveEffect(out, "collapse" + std::to_string(variant + 1), s, 0.35);
+}
+
+void manyBall(Output& out) {
+    Samples s;
+    Noise n(40);
+    for (int i = 0; i < 18; ++i) addBubble(s, i * 0.035 + n.uniform() * 0.01, 380 + i * 45 + n.uniform() * 200, 0.5);
+    const int notes[] = {72, 76, 79, 84, 88};
+    for (int i = 0; i < 5; ++i) addBell(s, 0.05 + i * 0.07, midi(notes[i]), 0.35, 0.6, 0.8);
+    addSwish(s, 0, 0.6, 1500, 9000, 0.15, n);
+    saveEffect(out, "manyball", s, 0.45);
+}
+
+void missed(Output& out) {
+    Samples s;
+    Noise n(41);
+    addTone(s, 0, 0.3, 300, 110, Wave::Sine, 0.6, decayEnv(0.01, 0.25));
+    addSwish(s, 0, 0.3, 1800, 400, 0.4, n);
+    saveEffect(out, "ncollapse", s, 0.3);
+}
+
+void bubbleStop(Output& out) {
+    Samples s;
+    Noise n(42);
+    for (int i = 0; i < 7; ++i) addBubble(s, i * 0.06 + n.uniform() * 0.02, 180 + n.uniform() * 160, 0.6, 0.08);
+    addTone(s, 0, 0.45, 110, 80, Wave::Sine, 0.3, decayEnv(0.02, 0.4));
+    saveEffect(out, "bubblestop", s, 0.3);
+}
+
+void shellClose(Output& out) {
+    Samples s;
+    Noise n(43);
+    addTone(s, 0, 0.2, 180, 120, Wave::Sine, 0.6, decayEnv(0.002, 0.15));
+    addNoise(s, 0, 0.05, band(1400, 3), 0.8, decayEnv(0.001, 0.03), n);
+    addBubble(s, 0.08, 260, 0.4, 0.1);
+    addBubble(s, 0.16, 340, 0.3, 0.08);
+    saveEffect(out, "close", s, 0.35);
+}
+
+void shellOpen(Output& out) {
+    Samples s;
+    Noise n(44);
+    addTone(s, 0, 0.08, 260, 200, Wave::Sine, 0.5, decayEnv(0.002, 0.05));
+    addNoise(s, 0, 0.03, band(900, 3), 0.5, decayEnv(0.001, 0.02), n);
+    saveEffect(out, "open", s, 0.15, 0.6);
+}
+
+// The chains' rolling: a 2-second loop of many soft pearl clicks over a low rumble, with the
+// clicks placed on a circle of time so that the end joins the start.
+void rolling(Output& out) {
+    const double length = 2.0;
+    const int total = samplesOf(length);
+    Samples s(total, 0.0f);
+    Noise n(45);
+    Samples rumble;
+    addNoise(
+        rumble, 0, length + 0.5, low(180, 1.2), 0.8, [](double) { return 1.0; }, n);
+    // Crossfade the rumble's overrun into its start so the loop is seamless.
+    const int over = samplesOf(0.5);
+    for (int i = 0; i < total; ++i) s[i] = rumble[i];
+    for (int i = 0; i < over; ++i) {
+        const float k = static_cast<float>(i) / over;
+        s[i] = s[i] * k + rumble[total + i] * (1 - k);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const double t = length * i / 60 + n.uniform() * 0.01;
+        Samples click;
+        addBell(click, 0, 1500 + n.uniform() * 900, 0.12, 0.03, 0.5);
+        const int at = samplesOf(t);
+        for (size_t k = 0; k < click.size(); ++k) s[(at + k) % total] += click[k];
+    }
+    normalise(s, 0.7);
+    out.write("snd/move.wav", encodeWav(s));
+}
+
+void moveForward(Output& out) {
+    Samples s;
+    Noise n(46);
+    addTone(s, 0, 0.25, 420, 90, Wave::Sine, 0.7, decayEnv(0.005, 0.2));
+    addBubble(s, 0.02, 240, 0.4, 0.1);
+    addSwish(s, 0, 0.2, 900, 300, 0.3, n);
+    saveEffect(out, "move_forward", s, 0.35);
+}
+
+void targetPop(Output& out) {
+    Samples s;
+    Noise n(47);
+    addBubble(s, 0, 520, 0.8, 0.08);
+    addNoise(s, 0, 0.04, band(4000, 1.5), 0.5, decayEnv(0.0005, 0.02), n);
+    addBell(s, 0.03, midi(91), 0.25, 0.4, 0.7);
+    addBell(s, 0.09, midi(96), 0.2, 0.35, 0.7);
+    saveEffect(out, "bubble_pop", s, 0.4);
+}
+
+void targetAppear(Output& out) {
+    Samples s;
+    addTone(s, 0, 0.3, 200, 700, Wave::Sine, 0.6, [](double t) { return gate(t, 0.05, 0.2, 0.1); });
+    addBubble(s, 0.2, 600, 0.4, 0.1);
+    saveEffect(out, "bubble_appear", s, 0.4);
+}
+
+void aquabombArm(Output& out) {
+    Samples s;
+    Noise n(48);
+    addTone(s, 0, 0.5, 180, 900, Wave::Triangle, 0.35, [](double t) { return gate(t, 0.3, 0.4, 0.1); });
+    for (int i = 0; i < 8; ++i) addBubble(s, i * 0.05, 300 + i * 70, 0.35, 0.06);
+    addSwish(s, 0, 0.5, 600, 3000, 0.3, n);
+    saveEffect(out, "aquabomb", s, 0.35);
+}
+
+void aquabombBlast(Output& out) {
+    Samples s;
+    Noise n(49);
+    addBoom(s, 0, 1.0, 90, 0.8, n);
+    addSwish(s, 0, 0.9, 3000, 500, 0.5, n);
+    for (int i = 0; i < 25; ++i) addBubble(s, 0.1 + i * 0.04 + n.uniform() * 0.02, 250 + n.uniform() * 600, 0.3, 0.07);
+    saveEffect(out, "bomb_aqua", s, 0.4);
+}
+
+void bomb(Output& out) {
+    Samples s;
+    Noise n(50);
+    addBoom(s, 0, 0.9, 70, 1.0, n);
+    addNoise(s, 0, 0.3, band(2000, 0.8), 0.4, decayEnv(0.001, 0.15), n);
+    for (int i = 0; i < 10; ++i) addBubble(s, 0.15 + i * 0.05, 200 + n.uniform() * 300, 0.25, 0.08);
+    saveEffect(out, "bomb", s, 0.35);
+}
+
+void colourBomb(Output& out) {
+    Samples s;
+    Noise n(51);
+    addBoom(s, 0, 0.6, 110, 0.6, n);
+    const int notes[] = {76, 79, 83, 86, 88, 91, 95};
+    for (int i = 0; i < 7; ++i) addBell(s, 0.03 + i * 0.05, midi(notes[i]), 0.3, 0.5, 0.9);
+    addSwish(s, 0, 0.7, 2000, 10000, 0.2, n);
+    saveEffect(out, "bomb_color", s, 0.45);
+}
+
+void rockFly(Output& out) {
+    Samples s;
+    Noise n(52);
+    addSwish(s, 0, 0.7, 400, 2200, 0.8, n);
+    addTone(s, 0, 0.7, 90, 140, Wave::Sine, 0.3, [](double t) { return gate(t, 0.1, 0.5, 0.1); });
+    saveEffect(out, "rock_fly", s, 0.25);
+}
+
+void jingle(Output& out, const char* name, const std::vector<int>& notes, double step, double decay) {
+    Samples s;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        addBell(s, i * step, midi(notes[i]), 0.45, decay, 0.8);
+        addTone(s, i * step, decay, midi(notes[i] - 12), midi(notes[i] - 12), Wave::Triangle, 0.12,
+                decayEnv(0.01, decay * 0.6));
+    }
+    saveEffect(out, name, s, 0.45);
+}
+
+void bonusRock(Output& out) {
+    Samples s;
+    Noise n(53);
+    addNoise(s, 0, 0.4, low(300), 0.9, decayEnv(0.01, 0.3), n);
+    addTone(s, 0.05, 0.3, 160, 120, Wave::Triangle, 0.5, decayEnv(0.002, 0.12));
+    addBell(s, 0.05, 520, 0.2, 0.2, 0.3);
+    saveEffect(out, "bonus_rock", s, 0.3);
+}
+
+void quake(Output& out) {
+    Samples s;
+    Noise n(54);
+    addNoise(
+        s, 0, 1.6, low(120, 1.5), 1.0,
+        [](double t) { return gate(t, 0.15, 1.2, 0.25) * (0.7 + 0.3 * std::sin(2 * 3.14159 * 9 * t)); }, n);
+    for (int i = 0; i < 6; ++i) addBoom(s, i * 0.22 + n.uniform() * 0.05, 0.3, 60 + n.uniform() * 20, 0.35, n);
+    saveEffect(out, "bonus_quake", s, 0.25);
+}
+
+void prompt(Output& out) {
+    Samples s;
+    addBell(s, 0, midi(93), 0.5, 0.8, 0.4);
+    addBell(s, 0.3, midi(93), 0.2, 0.6, 0.4);
+    saveEffect(out, "bonus_prompt", s, 0.5);
+}
+
+void stopTime(Output& out) {
+    Samples s;
+    const int notes[] = {96, 91, 88, 84};
+    for (int i = 0; i < 4; ++i) addBell(s, i * 0.09, midi(notes[i]), 0.35, 0.5, 1.0);
+    addTone(s, 0, 0.6, 800, 200, Wave::Sine, 0.15, decayEnv(0.01, 0.5));
+    saveEffect(out, "bonus_stop", s, 0.5);
+}
+
+void back(Output& out) {
+    Samples s;
+    Noise n(55);
+    addSwish(s, 0, 0.6, 4000, 500, 0.6, n);
+    addTone(s, 0, 0.6, 900, 300, Wave::Triangle, 0.25, [](double t) { return gate(t, 0.3, 0.25, 0.05); });
+    saveEffect(out, "bonus_back", s, 0.35);
+}
+
+void scoreTick(Output& out) {
+    Samples s;
+    addBell(s, 0, midi(98), 0.5, 0.05, 0.6);
+    saveEffect(out, "bonus_score", s, 0.0, 0.5);
+}
+
+void boss(Output& out) {
+    Samples warn;
+    Noise n(56);
+    addTone(warn, 0, 0.9, 55, 70, Wave::Saw, 0.5, [](double t) { return gate(t, 0.3, 0.45, 0.15); });
+    addTone(warn, 0, 0.9, 82.5, 105, Wave::Saw, 0.3, [](double t) { return gate(t, 0.35, 0.4, 0.15); });
+    lowPass(warn, 500);
+    addNoise(
+        warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.4, 0.3, 0.2); }, n);
+    saveEffect(out, "boss_preshot", warn, 0.4);
+
+    Samples shot;
+    addBoom(shot, 0, 0.7, 120, 0.8, n);
+    addSwish(shot, 0, 0.5, 500, 3000, 0.4, n);
+    for (int i = 0; i < 7; ++i) addBubble(shot, 0.05 + i * 0.03, 300 + i * 40, 0.3, 0.06);
+    saveEffect(out, "boss_shot", shot, 0.35);
+}
+
+void messages(Output& out) {
+    Samples show, hide;
+    Noise n(57);
+    addSwish(show, 0, 0.25, 600, 3500, 0.7, n);
+    addBell(show, 0.15, midi(84), 0.15, 0.2, 0.4);
+    saveEffect(out, "ShowMessage", show, 0.25, 0.6);
+    addSwish(hide, 0, 0.18, 3000, 700, 0.6, n);
+    saveEffect(out, "HideMessage", hide, 0.2, 0.5);
+}
+
+void extraLife(Output& out) {
+    Samples s;
+    const int notes[] = {72, 76, 79, 84, 79, 84, 88};
+    const double times[] = {0, 0.1, 0.2, 0.3, 0.45, 0.55, 0.65};
+    for (int i = 0; i < 7; ++i) addBell(s, times[i], midi(notes[i]), 0.4, 0.5, 0.7);
+    addTone(s, 0.65, 0.6, midi(60), midi(60), Wave::Triangle, 0.2, decayEnv(0.02, 0.5));
+    saveEffect(out, "liveadd", s, 0.45);
+}
+
+void finishStar(Output& out) {
+    Samples s;
+    Noise n(58);
+    addBell(s, 0, midi(96), 0.4, 0.5, 1.0);
+    addBell(s, 0.06, midi(100), 0.3, 0.45, 1.0);
+    addSwish(s, 0, 0.3, 5000, 11000, 0.2, n);
+    saveEffect(out, "finish_star", s, 0.5);
+}
+
+// Short phrases with a soft pad under them: the level won and the level lost.
+void phrase(Output& out, const char* name, const std::vector<int>& notes, const std::vector<double>& times,
+            const std::vector<int>& chord, double length) {
+    Samples s;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        addBell(s, times[i], midi(notes[i]), 0.4, 0.9, 0.7);
+        addTone(s, times[i], 0.5, midi(notes[i]), midi(notes[i]), Wave::Triangle, 0.12, decayEnv(0.01, 0.4));
+    }
+    for (int note : chord) {
+        addTone(s, 0, length, midi(note), midi(note) * 1.002, Wave::Saw, 0.06,
+                [length](double t) { return gate(t, 0.3, length - 0.8, 0.8); });
+    }
+    lowPass(s, 4000);
+    saveEffect(out, name, s, 0.55);
+}
+
+}  // namespace
+
+void generateSoundsGame(Output& out) {
+    shot(out);
+    changeGun(out);
+    for (int v = 0; v < 3; ++v) collision(out, v);
+    for (int v = 0; v < 3; ++v) collapse(out, v);
+    manyBall(out);
+    missed(out);
+    bubbleStop(out);
+    shellClose(out);
+    shellOpen(out);
+    rolling(out);
+    moveForward(out);
+    targetPop(out);
+    targetAppear(out);
+    aquabombArm(out);
+    aquabombBlast(out);
+    bomb(out);
+    colourBomb(out);
+    rockFly(out);
+    jingle(out, "bonus_2", {79, 84}, 0.12, 0.5);
+    jingle(out, "bonus_3", {79, 84, 88}, 0.1, 0.5);
+    jingle(out, "bonus_color", {72, 76, 79, 83, 86, 89, 93}, 0.05, 0.4);
+    jingle(out, "bonus_star", {88, 91, 96, 100}, 0.07, 0.6);
+    bonusRock(out);
+    quake(out);
+    prompt(out);
+    stopTime(out);
+    back(out);
+    scoreTick(out);
+    boss(out);
+    messages(out);
+    extraLife(out);
+    finishStar(out);
+    phrase(out, "LevelUp", {72, 76, 79, 84, 83, 84, 88}, {0, 0.15, 0.3, 0.45, 0.75, 0.9, 1.1}, {60, 64, 67}, 2.6);
+    phrase(out, "Defeat", {79, 76, 72, 71, 67}, {0, 0.3, 0.6, 0.9, 1.3}, {55, 58, 62}, 2.6);
+}
+
+}  // namespace nacre::assetgen

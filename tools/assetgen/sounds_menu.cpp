@@ -1,0 +1,40 @@
+// Menu and common sounds: the widgets' focus and press sounds (three variants each, grouped by
+// the sound library), the key click of text fields, and the map's creature call.
+#include <cmath>
+#include <string>
+
+#include "generators.h"
+#include "synth.h"
+
+namespace nacre::assetgen {
+
+void generateSoundsMenu(Output& out) {
+    for (int v = 0; v < 3; ++v) {
+        Samples focus;
+        addBubble(focus, 0, 560 + v * 70, 0.7, 0.07);
+        addBell(focus, 0.01, 1800 + v * 150, 0.12, 0.08, 0.3);
+        saveEffect(out, "focus" + std::to_string(v + 1), focus, 0.3, 0.55);
+
+        Samples press;
+        addBell(press, 0, 1250 + v * 90, 0.6, 0.16, 0.8);
+        addTone(press, 0, 0.08, 400 + v * 30, 250, Wave::Sine, 0.4, [](double t) { return pluck(t, 0.001, 0.05); });
+        saveEffect(out, "press" + std::to_string(v + 1), press, 0.3, 0.75);
+    }
+    Samples key;
+    Noise n(61);
+    addNoise(
+        key, 0, 0.03, Biquad(Biquad::BandPass, 3500, 2.0), 0.8, [](double t) { return pluck(t, 0.0005, 0.015); }, n);
+    addBell(key, 0, 2400, 0.15, 0.03, 0.3);
+    saveEffect(out, "key", key, 0.15, 0.5);
+
+    // The map's creature: a slow, friendly whale-like call under a sonar ping and bubbles.
+    Samples call;
+    addTone(call, 0, 1.6, 180, 260, Wave::Sine, 0.5, [](double t) { return gate(t, 0.3, 1.0, 0.3); });
+    addTone(call, 0.2, 1.2, 270, 360, Wave::Triangle, 0.15, [](double t) { return gate(t, 0.3, 0.7, 0.2); });
+    addBell(call, 0, 1500, 0.2, 1.0, 0.2);
+    for (int i = 0; i < 10; ++i)
+        addBubble(call, 0.8 + i * 0.08 + n.uniform() * 0.03, 300 + n.uniform() * 400, 0.2, 0.07);
+    saveEffect(out, "aquatic_map", call, 0.6);
+}
+
+}  // namespace nacre::assetgen
