@@ -1,6 +1,8 @@
 // Bit-exact rules of the fixed-point numbers, vectors, angle tables, Rng and Interval.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/interval.h"
 #include "core/rng.h"
 #include "core/trig.h"
@@ -41,6 +43,10 @@ TEST(FixedTest, DivAndConversions) {
     EXPECT_EQ((Fixed::fromRaw(-7) / 2).raw(), -3);
     EXPECT_EQ((1_fx + 2).raw(), 3 * 4096);
     EXPECT_EQ(scaleBy(10_fx, 0.8f).raw(), int32_t(40960 * 0.8f));
+    EXPECT_EQ(divideBy(10_fx, 3.0f).raw(), 13653);
+    EXPECT_EQ(Fixed::fromFloat(1e30f).raw(), INT32_MAX);  // a wild number in a data file
+    EXPECT_EQ(Fixed::fromFloat(-1e30f).raw(), INT32_MIN);
+    EXPECT_EQ(Fixed::fromFloat(std::nanf("")).raw(), 0);
 }
 
 TEST(TrigTest, ListedTableEntries) {

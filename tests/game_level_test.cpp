@@ -166,6 +166,21 @@ TEST_F(LevelConfigTest, ModeExtras) {
     EXPECT_EQ(g->config.puzzlepoint.vectors[0], (Vec2{8_fx, Fixed()}));
 }
 
+TEST_F(LevelConfigTest, WildNumbersLoadAndPlay) {
+    writeStraightTrack("line.txt", 101, 10);
+    writeLevel(kModeAdventure,
+               "nElem=5\nvMinStart=1e30\nvMaxStart=-1e30\nVelocityStartMax=nan\nscoreStars=2147483647\n"
+               "BubbleStart=200\nBubbleFinish=-5\nxmul=-7\n",
+               "xgun=99999999\nygun=-2147483648\ntrack0=t0\n[t0]\ntrack=data/line.txt\nxsFinish=2147483647\n"
+               "xFinish=2147483647\nLayerStart0=-2147483648\nLayerFinish0=2147483647\n");
+    auto g = load();
+    EXPECT_EQ(g->config.xmul, -1);
+    EXPECT_EQ(g->config.BubbleStart, kColourCount);
+    EXPECT_EQ(g->gunX, INT16_MIN);
+    runTo(*g, 12000);
+    for (const Pearl& p : g->pearls) EXPECT_LT(p.colour, kColourCount);
+}
+
 TEST(PearlImageTest, Names) {
     struct Case {
         int colour;

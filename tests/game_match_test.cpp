@@ -2,7 +2,9 @@
 // and aquabomb reward, the many-pearl sound, the gun's colour refresh, the wider match modes
 // and popping.
 #include <algorithm>
+#include <string>
 
+#include "game/messages.h"
 #include "game_level_fixture.h"
 
 namespace nacre {
@@ -208,6 +210,21 @@ TEST_F(MatchTest, AFreedPearlMatchesNothingThroughItsOldLinks) {
     g->unlinkPearl(gone);  // keeps its own links, as a shot taken by a collapse does
     EXPECT_FALSE(g->checkMatch(gone, 0));
     for (int p : ids) EXPECT_EQ(g->pearls[p].state, kPearlOnTrack);
+}
+
+TEST_F(MatchTest, CollapseTextsComeFromTheTranslationTable) {
+    data_.write("translation.ini", "#long=" + std::string(40, 'z') +
+                                       "\n[game]\nCombo0=Combo!\nCombo3=#long\nBonus7=Bomb\nBestShot=Best shot\n"
+                                       "In_a_row=In a row\n");
+    iniFreeCache();
+    loadGameTexts();
+    EXPECT_EQ(std::u16string(gGameTexts.combo[0]), u"Combo!");
+    EXPECT_EQ(std::u16string(gGameTexts.combo[1]), u"");
+    EXPECT_EQ(std::u16string(gGameTexts.combo[3]), std::u16string(32, u'z'));
+    EXPECT_EQ(std::u16string(gGameTexts.bonus[7]), u"Bomb");
+    EXPECT_EQ(std::u16string(gGameTexts.inARow), u"In a row");
+    EXPECT_EQ(std::u16string(gGameTexts.bestShot), u"Best shot");
+    gGameTexts = GameTexts();
 }
 
 }  // namespace

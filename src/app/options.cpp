@@ -43,6 +43,7 @@ const char* usageText() {
            "  --script FILE   feed input events from FILE, by update step\n"
            "  --record FILE   write this session's input to FILE in the script format\n"
            "  --fast          run on a virtual clock, as fast as the machine allows\n"
+           "  --fps           show the frame rate\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
            "                  LEVEL from 1)\n"
            "  --help          show this text\n";
@@ -72,6 +73,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--fast") {
             options.fast = true;
+        } else if (arg == "--fps") {
+            options.showFrameRate = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

@@ -28,6 +28,7 @@ constexpr int kReturnKey = 13;
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
     routing_.toggleDisplayMode = [this] { toggleDisplayMode(); };
+    frameRate_.setEnabled(options_.showFrameRate);
 }
 
 Shell::~Shell() = default;

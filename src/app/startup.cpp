@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/gui_client.h"
+#include "app/window_icon.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
@@ -20,6 +21,7 @@ constexpr const char* kCommonSounds = "data/snd/snd1.ini";
 }  // namespace
 
 StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
+    setWindowIconFromPicture("data/bubbles/blue/pearl1.tga", "data/bubbles/blue/_pearl1.tga");
     platform::setSystemCursorVisible(false);
     grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
     // The root window and the loading screen, which the progress steps redraw from here on.

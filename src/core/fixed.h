@@ -3,6 +3,7 @@
 // Sums and products wrap at 32 bits instead of being undefined; correct use never gets there.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace nacre {
@@ -20,7 +21,15 @@ public:
         return Fixed(wrap((uint32_t(whole) << kShift) + uint32_t(rawFraction)));
     }
     // Truncates toward zero, as the data files' reals have always been converted.
-    static Fixed fromFloat(float value) { return Fixed(int32_t(value * 4096.0f)); }
+    static Fixed fromFloat(float value) { return Fixed(truncate(value * 4096.0f)); }
+    // A float of raw units truncated toward zero; values beyond the range (a wild number in a
+    // data file) stop at its ends, and NaN gives 0.
+    static int32_t truncate(float raw) {
+        if (!(raw == raw)) return 0;
+        if (raw >= 2147483520.0f) return INT32_MAX;
+        if (raw <= -2147483648.0f) return INT32_MIN;
+        return int32_t(raw);
+    }
 
     constexpr int32_t raw() const { return raw_; }
     float toFloat() const { return float(raw_) / 4096.0f; }
@@ -66,8 +75,8 @@ constexpr Fixed div(Fixed a, Fixed b) {
 }
 
 // Scaling by a configured factor, in floating point, truncated.
-inline Fixed scaleBy(Fixed a, float f) { return Fixed::fromRaw(int32_t(float(a.raw()) * f)); }
-inline Fixed divideBy(Fixed a, float f) { return Fixed::fromRaw(int32_t(float(a.raw()) / f)); }
+inline Fixed scaleBy(Fixed a, float f) { return Fixed::fromRaw(Fixed::truncate(float(a.raw()) * f)); }
+inline Fixed divideBy(Fixed a, float f) { return Fixed::fromRaw(Fixed::truncate(float(a.raw()) / f)); }
 
 // Halves go toward plus infinity: -0.5 gives 0, 1.5 gives 2.
 constexpr int roundToInt(Fixed a) { return int32_t(uint32_t(a.raw()) + 2048u) >> Fixed::kShift; }

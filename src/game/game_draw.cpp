@@ -14,11 +14,6 @@ void gameSetAnimation(Sprite* sprite, int cycleTime, int frameCount) {
     grSetSpriteAnimation(sprite, cycleTime, frameCount);
 }
 
-void gameSpriteSize(const Sprite* sprite, int& width, int& height) {
-    width = sprite ? sprite->width : 0;
-    height = sprite ? sprite->frameHeight : 0;
-}
-
 void gameDrawLine(int x0, int y0, int x1, int y1, uint32_t argb) { grDrawLine(x0, y0, x1, y1, argb); }
 
 }  // namespace nacre

@@ -14,8 +14,6 @@ Sprite* gameLoadSprite(const char* name);
 void gameReleaseSprite(Sprite* sprite);
 // grSetSpriteAnimation: frameCount frames over cycleTime ms.
 void gameSetAnimation(Sprite* sprite, int cycleTime, int frameCount);
-// Width and frame height; 0 and 0 for null.
-void gameSpriteSize(const Sprite* sprite, int& width, int& height);
 // grDrawLine from (x0, y0) to (x1, y1) in ARGB colour.
 void gameDrawLine(int x0, int y0, int x1, int y1, uint32_t argb);
 

@@ -1,9 +1,6 @@
 // Loading and releasing the game screen's shared resources and setting up the emitters.
 #include "game/game_resources.h"
 
-#include <cstdio>
-
-#include "core/text.h"
 #include "game/fish.h"
 #include "game/game_sound.h"
 #include "game/messages.h"
@@ -19,7 +16,6 @@ namespace nacre {
 namespace {
 
 constexpr const char* kGameSounds = "data/snd/snd2.ini";
-constexpr const char* kTranslation = "data/translation.ini";
 
 Sprite* load(const char* file, int cycle = 0, int frames = 0, const char* alpha = nullptr) {
     Sprite* s = grLoadSprite(file, alpha);
@@ -69,28 +65,6 @@ void setUpEmitters(GameResources& r) {
     }
 }
 
-void copyText(const char* key, char16_t* out, int capacity) {
-    const char16_t* text = iniGetText(kTranslation, "game", key);
-    int n = 0;
-    for (; text && text[n] && n < capacity - 1; ++n) out[n] = text[n];
-    out[n] = 0;
-}
-
-// The collapse's messages: combos, bonus names, best shot and streaks.
-void readGameTexts() {
-    char key[16];
-    for (int i = 0; i < 4; ++i) {
-        std::snprintf(key, sizeof key, "Combo%d", i);
-        copyText(key, gGameTexts.combo[i], 33);
-    }
-    for (int k = 0; k < 13; ++k) {
-        std::snprintf(key, sizeof key, "Bonus%d", k);
-        copyText(key, gGameTexts.bonus[k], 33);
-    }
-    copyText("BestShot", gGameTexts.bestShot, 33);
-    copyText("In_a_row", gGameTexts.inARow, 33);
-}
-
 }  // namespace
 
 GameResources& gameResources() {
@@ -128,7 +102,7 @@ void loadGameResources() {
     r.bonusScore = sndGet("bonus_score", SNDTYPE_SOUND);
     setRollingSound(r.move);
     setUpEmitters(r);
-    readGameTexts();
+    loadGameTexts();
     // The ambient fish swim for the rest of the run once a game has been shown.
     if (!gameFish().active) {
         r.smallFish = load("data\\beerka\\smallfish.tga", 1000, 11);

@@ -63,7 +63,6 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
     }
     state.shellWidth = w;
     state.shellHeight = h;
-    state.levelStartScore = gProfile.score[state.mode()];
     state.loadLevel(retry);
     hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
     shown = true;

@@ -149,7 +149,6 @@ public:
     int8_t streak = 0;
     int bestShot = 0;
     int8_t popCount = 0;
-    int levelStartScore = 0;
 
     Interval openingTimer;
     Interval levelUpTimer;

@@ -55,7 +55,6 @@ struct ByteSequence {
         if (pos < 0 || pos >= kSize || bytes[pos] >= 128) return -1;
         return bytes[pos++] & 7;
     }
-    int peekByte() const { return pos >= 0 && pos < kSize ? bytes[pos] : 255; }
 };
 
 struct Tunnel {

@@ -1,5 +1,7 @@
 // Setting up a level: the mode file's section for the current level, its playfield in
 // "data/levels.ini" with up to three tracks, and the reset of every runtime value.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +25,14 @@ constexpr const char* kLevelsFile = "data/levels.ini";
 // The INI store's result buffer is shared: keep a copy.
 std::string text(const char* file, const char* section, const char* key) { return iniGetString(file, section, key); }
 
+// Screen values of the data files are 16-bit; wild ones stop at the ends of that range.
+int16_t clamp16(int64_t v) { return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
+
+// Tunnel ends are distances along a track, which never reaches a million pixels.
+int clampDistance(int v) { return std::clamp(v, -1000000, 1000000); }
+
+int scaled(int v, float factor) { return Fixed::truncate(float(v) * factor); }
+
 void emptyGunPearls(GameState& g) {
     for (Pearl* p : {&g.current, &g.nextPearl, &g.spare}) p->empty();
 }
@@ -35,23 +45,21 @@ void readTrack(GameState& g, Track& track, int index, const char* section) {
     track.entry = Fixed();
     track.front = Fixed();
 
-    const int width = iniGetInt(kLevelsFile, section, "xsFinish") * g.shellWidth * c.xmul;
-    const int height = iniGetInt(kLevelsFile, section, "ysFinish") * g.shellHeight * c.ymul;
-    track.finishW = int16_t(width);
-    track.finishH = int16_t(height);
-    int x = iniGetInt(kLevelsFile, section, "xFinish") * c.xmul + c.xoff;
-    int y = iniGetInt(kLevelsFile, section, "yFinish") * c.ymul + c.yoff;
+    track.finishW = clamp16(int64_t(iniGetInt(kLevelsFile, section, "xsFinish")) * g.shellWidth * c.xmul);
+    track.finishH = clamp16(int64_t(iniGetInt(kLevelsFile, section, "ysFinish")) * g.shellHeight * c.ymul);
+    int64_t x = int64_t(iniGetInt(kLevelsFile, section, "xFinish")) * c.xmul + c.xoff;
+    int64_t y = int64_t(iniGetInt(kLevelsFile, section, "yFinish")) * c.ymul + c.yoff;
     if (c.xmul < 0) x += track.finishW;
     if (c.ymul < 0) y -= std::abs(track.finishH);
-    track.finishX = int16_t(x);
-    track.finishY = int16_t(y);
+    track.finishX = clamp16(x);
+    track.finishY = clamp16(y);
 
     for (int k = 0; k < kTunnelLimit; ++k) {
         char key[24];
         std::snprintf(key, sizeof key, "LayerStart%d", k);
-        track.tunnels[k].start = iniGetInt(kLevelsFile, section, key);
+        track.tunnels[k].start = clampDistance(iniGetInt(kLevelsFile, section, key));
         std::snprintf(key, sizeof key, "LayerFinish%d", k);
-        track.tunnels[k].finish = iniGetInt(kLevelsFile, section, key);
+        track.tunnels[k].finish = clampDistance(iniGetInt(kLevelsFile, section, key));
     }
     track.stopSoundPlayed = false;
     track.glowAlpha = 0;
@@ -96,8 +104,8 @@ void GameState::loadLevel(bool retry) {
     speed = config.vMaxStart;
 
     const std::string level = text(modeFile, section, "level");
-    gunX = int16_t(iniGetInt(kLevelsFile, level.c_str(), "xgun") * config.xmul + config.xoff);
-    gunY = int16_t(iniGetInt(kLevelsFile, level.c_str(), "ygun") * config.ymul + config.yoff);
+    gunX = clamp16(int64_t(iniGetInt(kLevelsFile, level.c_str(), "xgun")) * config.xmul + config.xoff);
+    gunY = clamp16(int64_t(iniGetInt(kLevelsFile, level.c_str(), "ygun")) * config.ymul + config.yoff);
     background = gameLoadSprite(text(kLevelsFile, level.c_str(), "back").c_str());
     winShown = false;
     levelUpTimer = Interval();
@@ -139,7 +147,7 @@ void GameState::loadLevel(bool retry) {
 
     const float stars = starFactor(difficulty());
     if (m == kModeAdventure)
-        config.scoreStars = int(float(iniGetInt(kModeFiles[kModeAdventure], section, "scoreStars")) * stars);
+        config.scoreStars = scaled(iniGetInt(kModeFiles[kModeAdventure], section, "scoreStars"), stars);
     if (m == kModeStrategy) {
         loadPointPairList(config.puzzlepoint, text(modeFile, section, "puzzlepoint").c_str(), 1, 1, 480);
         targetsLeft = config.puzzlepoint.count;
@@ -148,7 +156,7 @@ void GameState::loadLevel(bool retry) {
     if (!retry) {
         config.live = uint8_t(iniGetInt(modeFile, section, "live"));
         if (config.live) loadPointList(config.livepoint, text(modeFile, section, "livepoint").c_str(), 1, 1, 480);
-        config.scoreLive = int(float(iniGetInt(modeFile, section, "scoreLive")) * stars);
+        config.scoreLive = scaled(iniGetInt(modeFile, section, "scoreLive"), stars);
         creature.points = config.livepoint;
         creature.enabled = config.live != 0;
         AquatikStart(creature, 500, config.scoreLive, rng);

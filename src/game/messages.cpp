@@ -1,12 +1,42 @@
-// The message panel as the gameplay calls it: onto the panel of the screen showing the level.
+// The message panel as the gameplay calls it (onto the panel of the screen showing the
+// level), and the texts of the collapse.
 #include "game/messages.h"
 
+#include <cstdio>
+
+#include "core/text.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
 
 namespace nacre {
 
 GameTexts gGameTexts;
+
+namespace {
+void readText(char16_t (&out)[33], const char* key) {
+    const char16_t* text = iniGetText(kTranslationFile, "game", key);
+    int n = 0;
+    while (n < 32 && text[n]) {
+        out[n] = text[n];
+        ++n;
+    }
+    out[n] = 0;
+}
+}  // namespace
+
+void loadGameTexts() {
+    char key[16];
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(key, sizeof key, "Combo%d", i);
+        readText(gGameTexts.combo[i], key);
+    }
+    for (int i = 0; i < 13; ++i) {
+        std::snprintf(key, sizeof key, "Bonus%d", i);
+        readText(gGameTexts.bonus[i], key);
+    }
+    readText(gGameTexts.bestShot, "BestShot");
+    readText(gGameTexts.inARow, "In_a_row");
+}
 
 void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
                  int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY) {

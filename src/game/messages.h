@@ -18,5 +18,7 @@ struct GameTexts {
     char16_t inARow[33] = {};
 };
 extern GameTexts gGameTexts;
+// Reads them from section "game" of the translation table, each cut to 32 characters.
+void loadGameTexts();
 
 }  // namespace nacre

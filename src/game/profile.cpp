@@ -210,8 +210,8 @@ int CreateProfile() {
 
 int DeleteProfile(int slot) {
     if (!validSlot(slot) || gProfiles.slots[slot].name[0] == 0) return 0;
-    gProfiles.profileCount -= 1;
-    if (gProfiles.currentSlot == gProfiles.profileCount) gProfiles.currentSlot -= 1;
+    gProfiles.profileCount = std::max(gProfiles.profileCount - 1, 0);
+    if (gProfiles.currentSlot >= gProfiles.profileCount) gProfiles.currentSlot = gProfiles.profileCount - 1;
     for (int i = slot; i + 1 < kProfileSlots; ++i) gProfiles.slots[i] = gProfiles.slots[i + 1];
     gProfiles.slots[kProfileSlots - 1] = Profile();
     if (validSlot(gProfiles.currentSlot)) {
