@@ -74,7 +74,8 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
                 for (int k = 1; k < path.count; ++k) {
                     const float dx = (path.points[k].x - path.points[k - 1].x).toFloat();
                     const float dy = (path.points[k].y - path.points[k - 1].y).toFloat();
-                    ASSERT_NEAR(std::hypot(dx, dy), float(path.step), 0.01f) << where << " track " << t << " point " << k;
+                    ASSERT_NEAR(std::hypot(dx, dy), float(path.step), 0.01f)
+                        << where << " track " << t << " point " << k;
                 }
                 const Track& track = g.tracks[t];
                 const float cx = track.finishX + std::abs(track.finishW) / 2.0f;
@@ -86,7 +87,8 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
             for (int step = 0; step < 330; ++step) levelStep(g);
             EXPECT_FALSE(g.isLost()) << where << ": lost during the opening";
             for (int t = 0; t < g.trackCount; ++t)
-                EXPECT_LT(frontOf(g, g.tracks[t]), 0.5f * float(g.tracks[t].path.trackLength())) << where << " track " << t;
+                EXPECT_LT(frontOf(g, g.tracks[t]), 0.5f * float(g.tracks[t].path.trackLength()))
+                    << where << " track " << t;
         }
     }
 }

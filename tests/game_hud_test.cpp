@@ -23,7 +23,9 @@ protected:
         setGameSoundWatcher(hear);
     }
     void TearDown() override { setGameSoundWatcher(nullptr); }
-    bool show(int hold = 1000) { return panel.show(nullptr, nullptr, u"Combo!", 100, 640, 400, hold, 400, 300, 50, 700, 300); }
+    bool show(int hold = 1000) {
+        return panel.show(nullptr, nullptr, u"Combo!", 100, 640, 400, hold, 400, 300, 50, 700, 300);
+    }
     void run(int steps) {
         for (int i = 0; i < steps; ++i) panel.update();
     }
@@ -85,16 +87,16 @@ TEST(PearlRule, ABonusBlinksWhenNewAndWhenAboutToExpire) {
         bool puzzleStar;
         int shown;
     } cases[] = {
-        {kKindBomb, 1000, false, kKindPlain},   // first quarter of a half second: plain
-        {kKindBomb, 1300, false, kKindBomb},    // second quarter: the bonus
-        {kKindBomb, 2000, false, kKindPlain},   // the last blink at the end of two seconds
-        {kKindBomb, 2100, false, kKindBomb},    // settled: the bonus steadily
+        {kKindBomb, 1000, false, kKindPlain},  // first quarter of a half second: plain
+        {kKindBomb, 1300, false, kKindBomb},   // second quarter: the bonus
+        {kKindBomb, 2000, false, kKindPlain},  // the last blink at the end of two seconds
+        {kKindBomb, 2100, false, kKindBomb},   // settled: the bonus steadily
         {kKindBomb, 17999, false, kKindBomb},
         {kKindBomb, 18100, false, kKindPlain},  // expiring: blinking again
         {kKindStar, 18100, true, kKindStar},    // puzzle stars never expire
         {kKindStar, 100, true, kKindPlain},     // but they blink when new
         {kKindPlain, 100, false, kKindPlain},
-        {kKindColour, 100, false, kKindColour}, // the colour pearl never blinks
+        {kKindColour, 100, false, kKindColour},  // the colour pearl never blinks
         {kKindMulticolour, 100, false, kKindMulticolour},
     };
     for (const auto& c : cases)

@@ -37,8 +37,8 @@ struct Script {
 
 Profile play(const TempDir& user, const char* mode, const Script& script) {
     user.write("script.txt", script.text());
-    const auto run = test::runGame({"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(),
-                                    "--play", mode, "1"});
+    const auto run = test::runGame(
+        {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(), "--play", mode, "1"});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string table = user.read("profile.dat");
     EXPECT_EQ(table.size(), size_t(kProfileBytes * kProfileSlots));
@@ -81,7 +81,10 @@ void fireAround(Script& script, int from, int to) {
 TEST(PlayedGame, AimingAndFiringCollapsesRunsForPoints) {
     TempDir user;
     Script script;
-    script.at(30, "screenshot play_opening.png").at(40, "click 320 100").at(600, "screenshot play_mid.png").at(1500, "quit");
+    script.at(30, "screenshot play_opening.png")
+        .at(40, "click 320 100")
+        .at(600, "screenshot play_mid.png")
+        .at(1500, "quit");
     fireAround(script, 330, 1480);
     const Profile p = play(user, "adventure", script);
     EXPECT_GT(p.score[kModeAdventure], 0) << "no collapse scored";

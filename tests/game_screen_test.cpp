@@ -1,6 +1,8 @@
 // The game screen in process on the null graphics device with the real game data: the HUD
 // and its visibility by mode, the pause-button rule, the cheat words, and the strategy
 // targets, armed by the track preview and freed by popping.
+#include "game/game_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "core/ini.h"
@@ -9,7 +11,6 @@
 #include "core/typed_words.h"
 #include "game/flow.h"
 #include "game/game_resources.h"
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "gfx/gfx.h"
 #include "platform/message_box.h"

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kTurnStep = 0.2f;
 constexpr Fixed kCreep = Fixed::fromRaw(2048);  // 0.5 pixel per update
-constexpr uint8_t kSides[kFishCount] = {kSideLeft, kSideRight, kSideBottom, kSideLeft, kSideRight,
-                                        kSideBottom, kSideLeft, kSideRight, kSideBottom};
+constexpr uint8_t kSides[kFishCount] = {kSideLeft,   kSideRight, kSideBottom, kSideLeft,  kSideRight,
+                                        kSideBottom, kSideLeft,  kSideRight,  kSideBottom};
 
 float headingOf(Fixed vx, Fixed vy) { return std::atan2(-vy.toFloat(), vx.toFloat()); }
 
@@ -104,19 +104,15 @@ void FishSchool::pickDirection(Fish& f) {
         f.tvy = Fixed::fromRaw(int32_t(float(signedDraw()) * 0.05f));
     } else {
         switch (f.side) {
-        case kSideLeft:
-        case kSideRight: {
-            const int32_t along = int32_t(float(signedDraw() & 32767) * 0.0875f);
-            f.tvx = Fixed::fromRaw(f.side == kSideLeft ? along : -along);
-            f.tvy = Fixed::fromRaw(int32_t(float(signedDraw()) * 0.0875f));
-            break;
-        }
-        case kSideTop:
-            f.tvy = Fixed::fromRaw(int32_t(float(signedDraw() & 32767) * 0.0875f));
-            break;
-        default:
-            f.tvy = Fixed::fromRaw(-int32_t(float(signedDraw() & 32767) * 0.0875f));
-            break;
+            case kSideLeft:
+            case kSideRight: {
+                const int32_t along = int32_t(float(signedDraw() & 32767) * 0.0875f);
+                f.tvx = Fixed::fromRaw(f.side == kSideLeft ? along : -along);
+                f.tvy = Fixed::fromRaw(int32_t(float(signedDraw()) * 0.0875f));
+                break;
+            }
+            case kSideTop: f.tvy = Fixed::fromRaw(int32_t(float(signedDraw() & 32767) * 0.0875f)); break;
+            default: f.tvy = Fixed::fromRaw(-int32_t(float(signedDraw() & 32767) * 0.0875f)); break;
         }
     }
     f.wantedHeading = headingOf(f.tvx, f.tvy);
@@ -164,61 +160,59 @@ bool FishSchool::overlapsAny(int i) const {
 void FishSchool::updateOne(int i) {
     Fish& f = fish[i];
     switch (f.state) {
-    case kFishFleeing:
-        if (f.heading != f.wantedHeading) {
-            turn(f, kTurnStep);
-        } else if (f.x < -50_fx || f.x > 660_fx || f.y < -50_fx || f.y > 500_fx) {
-            hide(f, 0);
-        } else {
-            f.x += f.vx;
-            f.y += f.vy;
-            f.timer += 100;
-        }
-        return;
-    case kFishHidden:
-        if (f.timer >= 300) {
-            f.state = kFishSpawn;
-        } else {
-            f.timer += 1;
-        }
-        return;
-    case kFishSwimming: {
-        if (f.scared) {
-            flee(f);
-            if (f.state == kFishFleeing) return;
-        }
-        if (f.heading != f.wantedHeading) {
-            turn(f, kTurnStep);
-        } else {
-            if (f.wait > 0 || f.avoiding) {
-                if (f.wait > 0) f.wait -= 1;
+        case kFishFleeing:
+            if (f.heading != f.wantedHeading) {
+                turn(f, kTurnStep);
+            } else if (f.x < -50_fx || f.x > 660_fx || f.y < -50_fx || f.y > 500_fx) {
+                hide(f, 0);
             } else {
-                pickDirection(f);
+                f.x += f.vx;
+                f.y += f.vy;
+                f.timer += 100;
             }
-            f.x += f.vx;
-            f.y += f.vy;
-        }
-        const uint8_t overlap = overlapTest(i);
-        if (overlap == 0) {
-            f.avoiding = false;
-        } else if (!f.avoiding) {
-            if (overlap == 1) {
-                f.tvx = -f.vx;
-                f.tvy = -f.vy;
-                f.wantedHeading = headingOf(f.tvx, f.tvy);
+            return;
+        case kFishHidden:
+            if (f.timer >= 300) {
+                f.state = kFishSpawn;
+            } else {
+                f.timer += 1;
             }
-            f.avoiding = true;
-            f.wait = rand(300);
-            f.vx = f.vy = Fixed();
+            return;
+        case kFishSwimming: {
+            if (f.scared) {
+                flee(f);
+                if (f.state == kFishFleeing) return;
+            }
+            if (f.heading != f.wantedHeading) {
+                turn(f, kTurnStep);
+            } else {
+                if (f.wait > 0 || f.avoiding) {
+                    if (f.wait > 0) f.wait -= 1;
+                } else {
+                    pickDirection(f);
+                }
+                f.x += f.vx;
+                f.y += f.vy;
+            }
+            const uint8_t overlap = overlapTest(i);
+            if (overlap == 0) {
+                f.avoiding = false;
+            } else if (!f.avoiding) {
+                if (overlap == 1) {
+                    f.tvx = -f.vx;
+                    f.tvy = -f.vy;
+                    f.wantedHeading = headingOf(f.tvx, f.tvy);
+                }
+                f.avoiding = true;
+                f.wait = rand(300);
+                f.vx = f.vy = Fixed();
+            }
+            f.lastOverlap = overlap;
+            f.timer += 30;
+            if (f.x < -f.w - 5 || f.x > f.w + 645 || f.y < -f.h - 5 || f.y > f.h + 485) hide(f, 0);
+            return;
         }
-        f.lastOverlap = overlap;
-        f.timer += 30;
-        if (f.x < -f.w - 5 || f.x > f.w + 645 || f.y < -f.h - 5 || f.y > f.h + 485) hide(f, 0);
-        return;
-    }
-    default:
-        spawnOrEdge(i);
-        return;
+        default: spawnOrEdge(i); return;
     }
 }
 
@@ -227,25 +221,25 @@ void FishSchool::spawnOrEdge(int i) {
     if (f.state == kFishSpawn) {
         float heading = 0.0f;
         switch (f.side) {
-        case kSideLeft:
-            f.x = -f.w - 5;
-            f.y = Fixed::fromInt(rand(400) + 40);
-            break;
-        case kSideRight:
-            f.x = f.w + 645;
-            f.y = Fixed::fromInt(rand(400) + 40);
-            heading = -3.0f;
-            break;
-        case kSideBottom:
-            f.x = Fixed::fromInt(rand(600) + 20);
-            f.y = f.h + 445;
-            heading = 1.5f;
-            break;
-        default:
-            f.x = Fixed::fromInt(rand(600) + 20);
-            f.y = -f.h - 5;
-            heading = -1.5f;
-            break;
+            case kSideLeft:
+                f.x = -f.w - 5;
+                f.y = Fixed::fromInt(rand(400) + 40);
+                break;
+            case kSideRight:
+                f.x = f.w + 645;
+                f.y = Fixed::fromInt(rand(400) + 40);
+                heading = -3.0f;
+                break;
+            case kSideBottom:
+                f.x = Fixed::fromInt(rand(600) + 20);
+                f.y = f.h + 445;
+                heading = 1.5f;
+                break;
+            default:
+                f.x = Fixed::fromInt(rand(600) + 20);
+                f.y = -f.h - 5;
+                heading = -1.5f;
+                break;
         }
         f.heading = f.wantedHeading = heading;
         if (!overlapsAny(i)) {
@@ -258,22 +252,22 @@ void FishSchool::spawnOrEdge(int i) {
     const bool peeking = f.state == kFishPeeking;
     bool there = false;
     switch (f.side) {
-    case kSideLeft:
-        there = peeking ? f.x + f.w > 15_fx : f.x + f.w <= Fixed();
-        if (!there) f.x += peeking ? kCreep : -kCreep;
-        break;
-    case kSideRight:
-        there = peeking ? f.x <= 625_fx : f.x > 640_fx;
-        if (!there) f.x += peeking ? -kCreep : kCreep;
-        break;
-    case kSideBottom:
-        there = peeking ? f.y <= 465_fx : f.y >= 485_fx;
-        if (!there) f.y += peeking ? -kCreep : kCreep;
-        break;
-    default:
-        there = peeking ? f.y + f.h > 55_fx : f.y + f.h <= Fixed();
-        if (!there) f.y += peeking ? kCreep : -kCreep;
-        break;
+        case kSideLeft:
+            there = peeking ? f.x + f.w > 15_fx : f.x + f.w <= Fixed();
+            if (!there) f.x += peeking ? kCreep : -kCreep;
+            break;
+        case kSideRight:
+            there = peeking ? f.x <= 625_fx : f.x > 640_fx;
+            if (!there) f.x += peeking ? -kCreep : kCreep;
+            break;
+        case kSideBottom:
+            there = peeking ? f.y <= 465_fx : f.y >= 485_fx;
+            if (!there) f.y += peeking ? -kCreep : kCreep;
+            break;
+        default:
+            there = peeking ? f.y + f.h > 55_fx : f.y + f.h <= Fixed();
+            if (!there) f.y += peeking ? kCreep : -kCreep;
+            break;
     }
     if (!there) return;
     if (!peeking) {

@@ -26,7 +26,8 @@ void showPair(GameState& game, const char* r, const char* l, int hold, const cha
     if (!game.host) return;
     const char16_t* text = nullptr;
     int x = 0, y = 0;
-    if (game.host->hudElement(r, text, x, y)) showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224);
+    if (game.host->hudElement(r, text, x, y))
+        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224);
     if (game.host->hudElement(l, text, x, y))
         showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x, y, 100, -50, 224);
 }
@@ -146,9 +147,8 @@ void openingCloseStep(GameState& game) {
 
 void playTests(GameState& game) {
     const int onTracks = pearlsOnTracks(game);
-    if (game.winTimer.start == Interval::kNever &&
-        ((onTracks == 0 && game.spawned >= game.config.nElem) ||
-         (game.mode() == kModeStrategy && game.targetsLeft == 0))) {
+    if (game.winTimer.start == Interval::kNever && ((onTracks == 0 && game.spawned >= game.config.nElem) ||
+                                                    (game.mode() == kModeStrategy && game.targetsLeft == 0))) {
         levelUp(game);
     } else if (!game.isWon() && puzzleOutOfShots(game) && !game.isQuakeRunning()) {
         bool resting = true;

@@ -37,12 +37,16 @@ struct EmitterSpec {
 
 // The six templates of the game screen, in GameEmitterIndex order.
 constexpr EmitterSpec kEmitterSpecs[kEmitCount] = {
-    {"data/fx/spark_dot.tga", "data/fx/_spark_dot.tga", 0, 0, 3, 0, 2.0f, 0.25f, 512, 4055, 200, 100, 5.0f, 1.0f, false},
-    {"data/fx/spark_star.tga", "data/fx/_spark_star.tga", 900, 9, 5, 8, 1.0f, 0.5f, 512, 3891, 700, 300, 7.0f, 3.0f, true},
+    {"data/fx/spark_dot.tga", "data/fx/_spark_dot.tga", 0, 0, 3, 0, 2.0f, 0.25f, 512, 4055, 200, 100, 5.0f, 1.0f,
+     false},
+    {"data/fx/spark_star.tga", "data/fx/_spark_star.tga", 900, 9, 5, 8, 1.0f, 0.5f, 512, 3891, 700, 300, 7.0f, 3.0f,
+     true},
     {"data/fx/pearl_sm.tga", "data/fx/_pearl_sm.tga", 0, 0, 3, 0, 3.5f, 0.5f, 512, 4055, 300, 100, 2.0f, 1.0f, false},
     {"data\\fx\\pearl_sm.tga", nullptr, 0, 0, 7, 6, 0.0f, 3.0f, 0, 3686, 300, 200, 3.0f, 0.5f, false},
-    {"data\\fx\\bubble_big.jpg", "data\\fx\\_bubble_big.tga", 900, 15, 5, 16, 2.0f, 0.25f, 512, 4055, 900, 200, 5.0f, 2.0f, false},
-    {"data\\fx\\bubble_small.jpg", "data\\fx\\_bubble_small.tga", 900, 15, 5, 16, 2.0f, 0.25f, 512, 4055, 900, 200, 10.0f, 5.0f, false},
+    {"data\\fx\\bubble_big.jpg", "data\\fx\\_bubble_big.tga", 900, 15, 5, 16, 2.0f, 0.25f, 512, 4055, 900, 200, 5.0f,
+     2.0f, false},
+    {"data\\fx\\bubble_small.jpg", "data\\fx\\_bubble_small.tga", 900, 15, 5, 16, 2.0f, 0.25f, 512, 4055, 900, 200,
+     10.0f, 5.0f, false},
 };
 
 void setUpEmitters(GameResources& r) {
@@ -115,9 +119,9 @@ void releaseGameResources() {
     GameResources& r = gameResources();
     if (!r.loaded) return;
     gameFish().StopFish();
-    for (Sprite* s : {r.gunStop, r.gunShot, r.gunWin, r.gunLose, r.mob, r.mobLastic, r.shell, r.marker, r.bubbles,
-                      r.soapBubble, r.caustic, r.stone, r.rain, r.rainAdd, r.shadow, r.ring, r.flare, r.bonusGlow,
-                      r.redGlow, r.smallFish})
+    for (Sprite* s : {r.gunStop, r.gunShot, r.gunWin,     r.gunLose,   r.mob,     r.mobLastic, r.shell,
+                      r.marker,  r.bubbles, r.soapBubble, r.caustic,   r.stone,   r.rain,      r.rainAdd,
+                      r.shadow,  r.ring,    r.flare,      r.bonusGlow, r.redGlow, r.smallFish})
         grReleaseSprite(s);
     for (Emitter& e : r.emitters) grReleaseSprite(e.sprite);
     grReleaseFont(r.fontGame);

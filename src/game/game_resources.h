@@ -11,7 +11,15 @@ class Font;
 class Sprite;
 struct Sound;
 
-enum GameEmitterIndex { kEmitSparkDot, kEmitSparkStar, kEmitPearl, kEmitTrail, kEmitBigBubble, kEmitSmallBubble, kEmitCount };
+enum GameEmitterIndex {
+    kEmitSparkDot,
+    kEmitSparkStar,
+    kEmitPearl,
+    kEmitTrail,
+    kEmitBigBubble,
+    kEmitSmallBubble,
+    kEmitCount
+};
 
 struct GameResources {
     Sprite* gunStop = nullptr;

@@ -62,10 +62,12 @@ struct Painter {
         if (!image) return;
         const bool upgraded = kind != kKindPlain && kind <= kKindAquabomb && UpgradeLevel(kind) > 0;
         const bool animated = grSpriteFrameCount(image) > 1;
-        const bool straight = kind != kKindPlain && kind != kKindMulticolour && (upgraded || kind == kKindAquabomb || !animated);
+        const bool straight =
+            kind != kKindPlain && kind != kKindMulticolour && (upgraded || kind == kKindAquabomb || !animated);
         if (straight) {
             if (p.kind != kKindStone && kind != kKindAquabomb) {
-                if (Sprite* back = pearlBackImage(p.colour)) drawCentred(grSpriteMode(back), back, x, y, back->width, back->frameHeight, kWhite, g.now);
+                if (Sprite* back = pearlBackImage(p.colour))
+                    drawCentred(grSpriteMode(back), back, x, y, back->width, back->frameHeight, kWhite, g.now);
                 if (r.bonusGlow)
                     drawCentred(kModeFaded, r.bonusGlow, x, y, r.bonusGlow->width, r.bonusGlow->frameHeight,
                                 uint32_t(g.glowPulse) << 24 | 0xFFFFFF, g.now);
@@ -80,15 +82,18 @@ struct Painter {
         const float half = float(size) / 2;
         if (withShadow && p.kind != kKindStone && r.shadow) shadow(pos, p, size);
         drawTurned(grSpriteMode(image), image, x, y, ux, uy, half, half, kWhite, g.now);
-        if (p.kind == kKindColour && r.rainAdd) drawTurned(kModeAdditive, r.rainAdd, x, y, ux, uy, half, half, kWhite, g.now);
-        if (p.kind == kKindMulticolour && r.rain) drawTurned(grSpriteMode(r.rain), r.rain, x, y, ux, uy, half, half, kWhite, g.now);
+        if (p.kind == kKindColour && r.rainAdd)
+            drawTurned(kModeAdditive, r.rainAdd, x, y, ux, uy, half, half, kWhite, g.now);
+        if (p.kind == kKindMulticolour && r.rain)
+            drawTurned(grSpriteMode(r.rain), r.rain, x, y, ux, uy, half, half, kWhite, g.now);
     }
 
     void shadow(Vec2 pos, const Pearl& p, int size) const {
         float ux, uy;
         headingOf(p, ux, uy);
         const float half = float(size) / 2;
-        drawTurned(grSpriteMode(r.shadow), r.shadow, pos.x.toFloat() + 2, pos.y.toFloat() + 3, ux, uy, half, half, kWhite, 0);
+        drawTurned(grSpriteMode(r.shadow), r.shadow, pos.x.toFloat() + 2, pos.y.toFloat() + 3, ux, uy, half, half,
+                   kWhite, 0);
     }
 
     void badge(Vec2 pos, const Pearl& p) const {
@@ -96,7 +101,9 @@ struct Painter {
         const int level = UpgradeLevel(p.kind);
         if (level < 1 || level > 3) return;
         Sprite* up = bonusUpImage(level);
-        if (up) drawCentred(grSpriteMode(up), up, pos.x.toFloat(), pos.y.toFloat(), up->width, up->frameHeight, kWhite, g.now);
+        if (up)
+            drawCentred(grSpriteMode(up), up, pos.x.toFloat(), pos.y.toFloat(), up->width, up->frameHeight, kWhite,
+                        g.now);
     }
 
     Vec2 shaken(Vec2 v) const { return v + Vec2{Fixed::fromInt(shakeX), Fixed::fromInt(shakeY)}; }
@@ -121,8 +128,8 @@ struct Painter {
             const int time = frames > 0 ? frame * cycle / frames : 0;
             // Negative sizes mirror the shell: draw from the far corner.
             const int x = w < 0 ? t.finishX - w : t.finishX, y = h < 0 ? t.finishY - h : t.finishY;
-            grDrawSpriteStretchColor(grSpriteMode(r.shell), x, y, w, h, r.shell, 0, 0, r.shell->width, r.shell->frameHeight,
-                                     kWhite, time);
+            grDrawSpriteStretchColor(grSpriteMode(r.shell), x, y, w, h, r.shell, 0, 0, r.shell->width,
+                                     r.shell->frameHeight, kWhite, time);
         }
         if (r.redGlow) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
     }
@@ -133,8 +140,9 @@ struct Painter {
         float ux, uy;
         headingOf(m, ux, uy);
         const float x = m.pos.x.toFloat(), y = m.pos.y.toFloat();
-        if (r.marker) drawTurned(grSpriteMode(r.marker), r.marker, x, y, ux, uy, r.marker->width / 2.0f,
-                                 r.marker->frameHeight / 2.0f, kWhite, g.now);
+        if (r.marker)
+            drawTurned(grSpriteMode(r.marker), r.marker, x, y, ux, uy, r.marker->width / 2.0f,
+                       r.marker->frameHeight / 2.0f, kWhite, g.now);
         if (r.ring) drawCentred(grSpriteMode(r.ring), r.ring, x, y, r.ring->width, r.ring->frameHeight, kWhite, g.now);
     }
 
@@ -143,14 +151,12 @@ struct Painter {
         const uint32_t tint = grMakeColor(0, 0, 255, 255);
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 5; ++col)
-                grDrawSpriteStretchColor(kModeTintedAdd, col * 160, row * 160, 160, 160, r.caustic, 0, 0, r.caustic->width,
-                                         r.caustic->frameHeight, tint, g.now);
+                grDrawSpriteStretchColor(kModeTintedAdd, col * 160, row * 160, 160, 160, r.caustic, 0, 0,
+                                         r.caustic->width, r.caustic->frameHeight, tint, g.now);
     }
 
     bool gunBusy() const { return g.shotTimer.isRunning(g.now) || g.shortTimer.isRunning(g.now); }
-    bool quietPhase() const {
-        return !g.openingOver() || g.isWon() || g.isLost();
-    }
+    bool quietPhase() const { return !g.openingOver() || g.isWon() || g.isLost(); }
 
     void gun() const {
         const bool levelUp = g.levelUpTimer.isRunning(g.now) || g.winTimer.start <= g.now;
@@ -169,7 +175,9 @@ struct Painter {
         const Vec2 d = dirFromAngle(g.gunAngle);
         const float dx = d.x.toFloat(), dy = d.y.toFloat();
         const float gx = float(g.gunX + shakeX), gy = float(g.gunY + shakeY);
-        if (image) drawTurned(grSpriteMode(image), image, gx, gy, dy, -dx, image->width / 2.0f, image->frameHeight / 2.0f, kWhite, time);
+        if (image)
+            drawTurned(grSpriteMode(image), image, gx, gy, dy, -dx, image->width / 2.0f, image->frameHeight / 2.0f,
+                       kWhite, time);
         if (drawPearl && g.current.state != kPearlFree) {
             pearl(shaken(g.current.pos), g.current, grown);
             pearl(shaken(g.nextPearl.pos), g.nextPearl, grown / 2);
@@ -229,10 +237,12 @@ int GameScreen::Draw() {
     }
     // The shadows of the chains first, in one batch, then the pearls over them.
     for (const Pearl& p : g.pearls)
-        if (p.state != kPearlFree && p.state != kPearlDying && p.visible && p.size >= 2 && p.kind != kKindStone && r.shadow)
+        if (p.state != kPearlFree && p.state != kPearlDying && p.visible && p.size >= 2 && p.kind != kKindStone &&
+            r.shadow)
             paint.shadow(paint.shaken(p.pos), p, p.size);
     for (const Pearl& p : g.pearls)
-        if (p.state != kPearlFree && p.state != kPearlDying && p.visible) paint.pearl(paint.shaken(p.pos), p, p.size, false);
+        if (p.state != kPearlFree && p.state != kPearlDying && p.visible)
+            paint.pearl(paint.shaken(p.pos), p, p.size, false);
     for (const Pearl& p : g.pearls)
         if (p.state != kPearlFree && p.state != kPearlDying && p.visible) paint.badge(paint.shaken(p.pos), p);
     paint.gun();

@@ -25,9 +25,9 @@ struct KindWord {
     const char* word;
     int kind;
 };
-constexpr KindWord kKindWords[] = {{"rock", kKindRocket}, {"x2", kKindX2},     {"x3", kKindX3},
+constexpr KindWord kKindWords[] = {{"rock", kKindRocket}, {"x2", kKindX2},       {"x3", kKindX3},
                                    {"help", kKindHelp},   {"pause", kKindPause}, {"color", kKindColour},
-                                   {"back", kKindBack},   {"bomb", kKindBomb},  {"bcol", kKindColourBomb},
+                                   {"back", kKindBack},   {"bomb", kKindBomb},   {"bcol", kKindColourBomb},
                                    {"quake", kKindQuake}, {"star", kKindStar}};
 
 // Fires the effect of a kind as if a pearl of it had been destroyed at the gun.

@@ -119,7 +119,8 @@ void MessagePanel::draw(Font* fontLevel, Font* fontGame) const {
         }
         if (e.stretchImage && e.stretchImage->width > 0) {
             const int limit = e.posX + (e.fromX - e.x);
-            for (int sx = right; sx < limit; sx += e.stretchImage->width) grDrawSprite(sx, e.posY, e.stretchImage, e.clock);
+            for (int sx = right; sx < limit; sx += e.stretchImage->width)
+                grDrawSprite(sx, e.posY, e.stretchImage, e.clock);
         }
         Font* font = e.endImage || e.stretchImage ? fontGame : fontLevel;
         grDrawText(font, e.posX + e.textX, e.posY + e.textY, e.text, 1, -1, 0);

@@ -56,8 +56,8 @@ void ParticlePool::Update(int ms) {
 void ParticlePool::drawOne(const Particle& p) {
     Sprite* sprite = p.emitter->sprite;
     const int time = int(int64_t(grSpriteCycleTime(sprite)) * p.life.raw() >> 12);
-    grDrawSpriteColor(p.emitter->mode, (p.x.raw() >> 12) - sprite->width / 2, (p.y.raw() >> 12) - sprite->frameHeight / 2,
-                      sprite, 0, time);
+    grDrawSpriteColor(p.emitter->mode, (p.x.raw() >> 12) - sprite->width / 2,
+                      (p.y.raw() >> 12) - sprite->frameHeight / 2, sprite, 0, time);
 }
 
 void ParticlePool::Draw() const {

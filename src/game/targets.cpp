@@ -90,79 +90,78 @@ void StrategyTargets::update(ParticlePool& particles) {
         StrategyTarget& t = entries[i];
         if (!t.active || t.state == kTargetAbsent) continue;
         switch (t.state) {
-        case kTargetArriving: {
-            if (reached(t.heading.x, t.step.x, t.shape.x) && reached(t.heading.y, t.step.y, t.shape.y)) {
-                t.heading = t.shape;
-                t.state = kTargetFloating;
+            case kTargetArriving: {
+                if (reached(t.heading.x, t.step.x, t.shape.x) && reached(t.heading.y, t.step.y, t.shape.y)) {
+                    t.heading = t.shape;
+                    t.state = kTargetFloating;
+                    for (int a = 0; a < 2; ++a) {
+                        t.rng.next();
+                        const int32_t high = t.rng.state >> 16;
+                        axis(t.wobble, a) = Fixed::fromInt(high / 32768);
+                        t.wobbleDir[a] = axis(t.wobble, a).raw() < 0 ? -1 : 1;
+                        axis(t.wobbleStep, a) = newWobbleStep(t.rng);
+                    }
+                    break;
+                }
+                t.heading.y += t.step.y;
+                t.step.y += t.step.y / 120;
+                t.step.x += t.step.x / 120;
+                t.heading.x += t.step.x;
+                int size[2] = {0, 0};
+                if (t.bubbleImage) {
+                    size[0] = t.bubbleImage->width;
+                    size[1] = t.bubbleImage->frameHeight;
+                }
                 for (int a = 0; a < 2; ++a) {
-                    t.rng.next();
-                    const int32_t high = t.rng.state >> 16;
-                    axis(t.wobble, a) = Fixed::fromInt(high / 32768);
-                    t.wobbleDir[a] = axis(t.wobble, a).raw() < 0 ? -1 : 1;
-                    axis(t.wobbleStep, a) = newWobbleStep(t.rng);
+                    const Fixed full = Fixed::fromInt(size[a]);
+                    t.bubbleSize[a] = t.bubbleSize[a] < full ? t.bubbleSize[a] + 3_fx : full;
+                    if (t.bubbleSize[a] > full) t.bubbleSize[a] = full;
                 }
                 break;
             }
-            t.heading.y += t.step.y;
-            t.step.y += t.step.y / 120;
-            t.step.x += t.step.x / 120;
-            t.heading.x += t.step.x;
-            int size[2] = {0, 0};
-            if (t.bubbleImage) {
-                size[0] = t.bubbleImage->width;
-                size[1] = t.bubbleImage->frameHeight;
-            }
-            for (int a = 0; a < 2; ++a) {
-                const Fixed full = Fixed::fromInt(size[a]);
-                t.bubbleSize[a] = t.bubbleSize[a] < full ? t.bubbleSize[a] + 3_fx : full;
-                if (t.bubbleSize[a] > full) t.bubbleSize[a] = full;
-            }
-            break;
-        }
-        case kTargetFloating:
-            for (int a = 0; a < 2; ++a) {
-                const Fixed at = axis(t.home, a) + axis(t.wobble, a);
-                if (at < axis(t.boxMin, a) && axis(t.wobble, a).raw() < 0) {
-                    t.wobbleDir[a] = 1;
-                    axis(t.wobbleStep, a) = newWobbleStep(t.rng);
-                } else if (at >= axis(t.boxMax, a) && axis(t.wobble, a).raw() > 0) {
-                    t.wobbleDir[a] = -1;
-                    axis(t.wobbleStep, a) = newWobbleStep(t.rng);
+            case kTargetFloating:
+                for (int a = 0; a < 2; ++a) {
+                    const Fixed at = axis(t.home, a) + axis(t.wobble, a);
+                    if (at < axis(t.boxMin, a) && axis(t.wobble, a).raw() < 0) {
+                        t.wobbleDir[a] = 1;
+                        axis(t.wobbleStep, a) = newWobbleStep(t.rng);
+                    } else if (at >= axis(t.boxMax, a) && axis(t.wobble, a).raw() > 0) {
+                        t.wobbleDir[a] = -1;
+                        axis(t.wobbleStep, a) = newWobbleStep(t.rng);
+                    }
+                    axis(t.wobble, a) += mul(Fixed::fromInt(t.wobbleDir[a]), axis(t.wobbleStep, a));
                 }
-                axis(t.wobble, a) += mul(Fixed::fromInt(t.wobbleDir[a]), axis(t.wobbleStep, a));
-            }
-            t.animTime += 8;
-            t.frame += 1;
-            break;
-        case kTargetPopping:
-            if (t.popSteps < kTargetPopSteps) {
-                t.popSteps += 1;
+                t.animTime += 8;
                 t.frame += 1;
-                t.animTime += 20;
-            } else {
-                t.state = kTargetLeaving;
-                Emitter& stars = gameResources().emitters[kEmitSparkStar];
-                stars.ex = int16_t(roundToInt(t.centre().x));
-                stars.ey = int16_t(roundToInt(t.centre().y));
-                particles.Emit(stars);
+                break;
+            case kTargetPopping:
+                if (t.popSteps < kTargetPopSteps) {
+                    t.popSteps += 1;
+                    t.frame += 1;
+                    t.animTime += 20;
+                } else {
+                    t.state = kTargetLeaving;
+                    Emitter& stars = gameResources().emitters[kEmitSparkStar];
+                    stars.ex = int16_t(roundToInt(t.centre().x));
+                    stars.ey = int16_t(roundToInt(t.centre().y));
+                    particles.Emit(stars);
+                }
+                break;
+            case kTargetLeaving: {
+                t.home = t.home - Vec2{t.shape.x / 4, t.shape.y / 4};
+                t.animTime += 40;
+                const Vec2 c = t.centre();
+                t.emitter.ex = int16_t(roundToInt(c.x));
+                t.emitter.ey = int16_t(roundToInt(c.y));
+                particles.Emit(t.emitter);
+                if (c.x < -10_fx || c.x > 650_fx || c.y < -10_fx || c.y > 490_fx) {
+                    // Gone for good: a freed target must never be armed and counted again.
+                    t.state = kTargetAbsent;
+                    t.active = false;
+                }
+                break;
             }
-            break;
-        case kTargetLeaving: {
-            t.home = t.home - Vec2{t.shape.x / 4, t.shape.y / 4};
-            t.animTime += 40;
-            const Vec2 c = t.centre();
-            t.emitter.ex = int16_t(roundToInt(c.x));
-            t.emitter.ey = int16_t(roundToInt(c.y));
-            particles.Emit(t.emitter);
-            if (c.x < -10_fx || c.x > 650_fx || c.y < -10_fx || c.y > 490_fx) {
-                // Gone for good: a freed target must never be armed and counted again.
-                t.state = kTargetAbsent;
-                t.active = false;
-            }
-            break;
-        }
-        default:
-            break;
+            default: break;
         }
     }
 }
@@ -174,8 +173,9 @@ void StrategyTargets::draw() const {
         const float cx = t.centre().x.toFloat(), cy = t.centre().y.toFloat();
         const float hx = t.heading.x.toFloat(), hy = t.heading.y.toFloat();
         const float length = std::sqrt(hx * hx + hy * hy);
-        if (length > 0.5f) drawTurned(kModeAlphaBlend, t.fishImage, cx, cy, hx / length, hy / length, length / 2,
-                                      length / 2, 0xFFFFFFFFu, t.animTime);
+        if (length > 0.5f)
+            drawTurned(kModeAlphaBlend, t.fishImage, cx, cy, hx / length, hy / length, length / 2, length / 2,
+                       0xFFFFFFFFu, t.animTime);
         if (t.state != kTargetLeaving && t.bubbleImage) {
             const int w = roundToInt(t.bubbleSize[0]), h = roundToInt(t.bubbleSize[1]);
             grDrawSpriteStretch(int(cx) - w / 2, int(cy) - h / 2, w, h, t.bubbleImage, 0, 0, t.bubbleImage->width,

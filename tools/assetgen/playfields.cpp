@@ -32,7 +32,8 @@ Curve spline(const std::vector<Pt>& w) {
         for (int k = 0; k < 200; ++k) {
             const double t = k / 200.0, t2 = t * t, t3 = t2 * t;
             auto f = [&](double a, double b, double cc, double d) {
-                return 0.5 * (2 * b + (-a + cc) * t + (2 * a - 5 * b + 4 * cc - d) * t2 + (-a + 3 * b - 3 * cc + d) * t3);
+                return 0.5 *
+                       (2 * b + (-a + cc) * t + (2 * a - 5 * b + 4 * cc - d) * t2 + (-a + 3 * b - 3 * cc + d) * t3);
             };
             c.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
         }
@@ -100,25 +101,57 @@ std::vector<TrackDef> buildTracks() {
     std::vector<TrackDef> t;
     auto add = [&](const char* name, const Curve& dense) { t.push_back({name, resample(dense)}); };
     add("spiral", spiral(320, 240, 300, 82, kPi, 2.0, 1.0, 0.75));
-    std::vector<Pt> serpent = {{-30, 55}, {200, 52}, {480, 58}, {575, 80}, {590, 115}, {560, 148}, {450, 157},
-                               {300, 152}, {150, 157}};
+    std::vector<Pt> serpent = {{-30, 55},  {200, 52},  {480, 58},  {575, 80}, {590, 115},
+                               {560, 148}, {450, 157}, {300, 152}, {150, 157}};
     add("serpent_a", spline(serpent));
     std::vector<Pt> serpentB;
     for (Pt p : serpent) serpentB.push_back({640 - p.x, 480 - p.y});
     add("serpent_b", spline(serpentB));
-    add("loop", spline({{-30, 440}, {300, 447}, {585, 430}, {608, 240}, {585, 52}, {320, 34}, {55, 52}, {34, 240},
-                        {62, 378}, {200, 392}, {420, 382}, {505, 300}, {482, 168}, {330, 118}, {172, 150},
-                        {140, 250}, {215, 312}}));
-    std::vector<Pt> triadA = {{-30, 60}, {150, 48}, {262, 70}, {270, 124}, {200, 140}, {110, 142},
-                              {64, 196}, {110, 246}, {205, 236}};
+    add("loop", spline({{-30, 440},
+                        {300, 447},
+                        {585, 430},
+                        {608, 240},
+                        {585, 52},
+                        {320, 34},
+                        {55, 52},
+                        {34, 240},
+                        {62, 378},
+                        {200, 392},
+                        {420, 382},
+                        {505, 300},
+                        {482, 168},
+                        {330, 118},
+                        {172, 150},
+                        {140, 250},
+                        {215, 312}}));
+    std::vector<Pt> triadA = {{-30, 60},  {150, 48}, {262, 70},  {270, 124}, {200, 140},
+                              {110, 142}, {64, 196}, {110, 246}, {205, 236}};
     add("triad_a", spline(triadA));
     std::vector<Pt> triadB;
     for (Pt p : triadA) triadB.push_back(mirrorX(p));
     add("triad_b", spline(triadB));
-    add("triad_c", spline({{-30, 420}, {150, 450}, {320, 452}, {520, 444}, {606, 400}, {596, 330}, {520, 318},
-                           {450, 370}, {330, 384}, {215, 366}}));
-    add("tunnel", spline({{-30, 120}, {150, 88}, {320, 118}, {490, 88}, {598, 160}, {560, 252}, {320, 248},
-                          {100, 258}, {56, 350}, {150, 422}, {400, 424}, {525, 380}}));
+    add("triad_c", spline({{-30, 420},
+                           {150, 450},
+                           {320, 452},
+                           {520, 444},
+                           {606, 400},
+                           {596, 330},
+                           {520, 318},
+                           {450, 370},
+                           {330, 384},
+                           {215, 366}}));
+    add("tunnel", spline({{-30, 120},
+                          {150, 88},
+                          {320, 118},
+                          {490, 88},
+                          {598, 160},
+                          {560, 252},
+                          {320, 248},
+                          {100, 258},
+                          {56, 350},
+                          {150, 422},
+                          {400, 424},
+                          {525, 380}}));
     Curve twin = spiral(165, 240, 150, 44, -kPi / 2, 1.9, 0.8, 1.0);
     add("twin_a", twin);
     for (Pt& p : twin) p = mirrorX(p);
@@ -127,8 +160,8 @@ std::vector<TrackDef> buildTracks() {
 }
 
 const std::vector<Field> kFields = {
-    {"field1", {0}, 0x2a7fa8},    {"field2", {1, 2}, 0x2f8f8a}, {"field3", {3}, 0x3a6fb0},
-    {"field4", {4, 5, 6}, 0x4a78a0}, {"field5", {7}, 0x2e6f98}, {"field6", {8, 9}, 0x357fa0},
+    {"field1", {0}, 0x2a7fa8},       {"field2", {1, 2}, 0x2f8f8a}, {"field3", {3}, 0x3a6fb0},
+    {"field4", {4, 5, 6}, 0x4a78a0}, {"field5", {7}, 0x2e6f98},    {"field6", {8, 9}, 0x357fa0},
 };
 
 // Fields that mirrored levels use, and how: 1 mirrors x, 2 mirrors y.
@@ -362,8 +395,8 @@ void generatePlayfields(Output& out) {
     char line[128];
     for (const TrackDef& t : tracks) {
         writeTrack(out, t);
-        std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f\n", t.name, t.points.size(), (t.points.size() - 1) * kStep,
-                      t.points.back().x, t.points.back().y);
+        std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f\n", t.name, t.points.size(),
+                      (t.points.size() - 1) * kStep, t.points.back().x, t.points.back().y);
         ends += line;
     }
     out.write("tracks/ends.txt", std::vector<uint8_t>(ends.begin(), ends.end()));
