@@ -21,7 +21,10 @@ std::string quoted(const std::string& arg) {
 GameRun runGame(const std::vector<std::string>& args) {
     TempDir scratch;
     const auto errors = scratch / "stderr.txt";
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + quoted(NACRE_GAME_BINARY);
+    // Leaks are checked inside the test programs; in the game binary the leak checker would
+    // only see what the unloaded GL driver kept, under no name it could be told to skip.
+    std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + quoted(NACRE_GAME_BINARY);
     bool dataGiven = false;
     for (const auto& arg : args) dataGiven = dataGiven || arg == "--data";
     if (!dataGiven) command += " --data " + quoted(NACRE_BUILD_DATA_DIR);

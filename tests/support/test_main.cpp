@@ -1,12 +1,25 @@
 // The test programs' main: every test runs headless (SDL's offscreen video and dummy audio
 // drivers) unless the caller chose other drivers.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+namespace {
+// The leak checker reports what Mesa's drivers keep until exit; once a driver is unloaded
+// those reports name no library and cannot be suppressed. Pinning the drivers keeps their
+// names on the reports, and the leak checker then counts their memory as still in use.
+void pinGraphicsDrivers() {
+    for (const char* library : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+    }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pinGraphicsDrivers();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
