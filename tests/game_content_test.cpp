@@ -7,37 +7,21 @@
 #include <string>
 
 #include "core/ini.h"
-#include "core/paths.h"
-#include "core/trig.h"
 #include "game/game_state.h"
 #include "game/level_step.h"
 #include "game/profile.h"
-#include "gfx/gfx.h"
-#include "platform/message_box.h"
-#include "support/temp_dir.h"
+#include "game_data_fixture.h"
 
 namespace nacre {
 namespace {
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public test::GameDataTest {
 protected:
-    void SetUp() override {
-        platform::setMessageBoxesHeadless(true);
-        buildTrigTables();
-        setDataDir(NACRE_BUILD_DATA_DIR);
-        setUserDir(user.path());
-        iniFreeCache();
-    }
-    void TearDown() override {
-        grDone();
-        iniFreeCache();
-    }
     static int levelCount(int mode) {
         int n = 0;
         while (iniGetString(kModeFiles[mode], std::to_string(n).c_str(), "level")[0]) ++n;
         return n;
     }
-    test::TempDir user;
 };
 
 float frontOf(const GameState& g, const Track& t) {

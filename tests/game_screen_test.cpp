@@ -5,29 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ini.h"
-#include "core/paths.h"
-#include "core/trig.h"
 #include "core/typed_words.h"
 #include "game/flow.h"
 #include "game/game_resources.h"
 #include "game/profile.h"
+#include "game_data_fixture.h"
 #include "gfx/gfx.h"
-#include "platform/message_box.h"
 #include "screens/screen_stack.h"
-#include "support/temp_dir.h"
 
 namespace nacre {
 namespace {
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public test::GameDataTest {
 protected:
     void SetUp() override {
-        platform::setMessageBoxesHeadless(true);
-        buildTrigTables();
-        setDataDir(NACRE_BUILD_DATA_DIR);
-        setUserDir(user.path());
-        iniFreeCache();
+        GameDataTest::SetUp();
         grLoadSpriteLibrary("data/bubbles/bubbles.ini");
         createRootWindow();
     }
@@ -35,9 +27,8 @@ protected:
         destroyRootWindow();
         releaseGameResources();
         grFreeSpriteLibrary("data/bubbles/bubbles.ini");
-        grDone();
-        iniFreeCache();
         typedCharsClear();
+        GameDataTest::TearDown();
     }
     // Opens level 1 of the mode on the stack, as the direct start does.
     GameScreen& open(int mode) {
@@ -64,7 +55,6 @@ protected:
         Window* w = screen.FindChild(name);
         return !w || w->hidden;
     }
-    test::TempDir user;
 };
 
 TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
