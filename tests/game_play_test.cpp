@@ -35,10 +35,10 @@ struct Script {
     }
 };
 
-Profile play(const TempDir& user, const char* mode, const Script& script) {
+Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1") {
     user.write("script.txt", script.text());
     const auto run = test::runGame(
-        {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(), "--play", mode, "1"});
+        {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(), "--play", mode, level});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string table = user.read("profile.dat");
     EXPECT_EQ(table.size(), size_t(kProfileBytes * kProfileSlots));
@@ -128,6 +128,37 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
     EXPECT_EQ(p.lives[kModePuzzle], 2);
     EXPECT_EQ(p.level[kModePuzzle], 0);
     EXPECT_EQ(p.score[kModePuzzle], 0) << "nothing was hit";
+}
+
+TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
+    TempDir user;
+    Script script;
+    // The win hands over 580 steps in; the exit screen then ends the run on its own.
+    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
+    const Profile p = play(user, "adventure", script, "8");
+    EXPECT_EQ(p.level[kModeAdventure], 8);
+    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
+}
+
+TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
+    TempDir user;
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{"--play", "chess", "1"}, 2, "unknown mode 'chess'"},
+        {{"--play", "puzzle", "0"}, 2, "the level must be a number from 1"},
+        {{"--play", "puzzle"}, 2, "needs a mode and a level"},
+        {{"--play", "puzzle", "77", "--fast"}, 0, "has no level 77"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--user", user.path().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = test::runGame(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
 }
 
 }  // namespace

@@ -2,14 +2,28 @@
 #include "game/direct_start.h"
 
 #include <cstring>
+#include <string>
 
+#include "core/ini.h"
+#include "core/log.h"
 #include "game/game_screen.h"
+#include "game/level_config.h"
 #include "game/profile.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
 
+bool levelExists(int mode, int index) {
+    return mode >= 0 && mode < kModeCount && index >= 0 &&
+           iniGetString(kModeFiles[mode], std::to_string(index).c_str(), "level")[0] != 0;
+}
+
 void startLevelDirectly(int mode, int level) {
+    if (!levelExists(mode, level - 1)) {
+        logWarn("--play: %s has no level %d; the game starts as usual",
+                mode >= 0 && mode < kModeCount ? kModeFiles[mode] : "?", level);
+        return;
+    }
     LoadProfiles();
     if (gProfiles.currentSlot < 0 || gProfiles.slots[gProfiles.currentSlot].name[0] == 0) {
         gProfile = Profile();

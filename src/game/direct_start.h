@@ -5,7 +5,10 @@
 
 namespace nacre {
 
-// mode 0 to 3; level from 1.
+// mode 0 to 3; level from 1. A level the mode file lacks is reported and nothing changes.
 void startLevelDirectly(int mode, int level);
+
+// The mode file has a section for the level index (from 0).
+bool levelExists(int mode, int index);
 
 }  // namespace nacre

@@ -11,8 +11,8 @@ namespace nacre {
 class Screen;
 
 // After a won level (the profile already holds the next level).
-// TEMPORARY: the next level's game screen; meant for the stage picture, the level-up screen,
-// the map or the shop by the level reached.
+// TEMPORARY: the next level's game screen (the exit screen after the mode's last level);
+// meant for the stage picture, the level-up screen, the map or the shop by the level reached.
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag);
 
 // After a lost life with lives left: the same level again, without the extra-life creature.
