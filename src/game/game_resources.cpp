@@ -7,7 +7,6 @@
 #include "game/pearl_images.h"
 #include "game/profile.h"
 #include "gfx/device.h"
-#include "gfx/font.h"
 #include "gfx/sprite.h"
 #include "snd/sound.h"
 
@@ -98,8 +97,6 @@ void loadGameResources() {
     r.flare = load("data/inter/flare.tga", 250, 10);
     r.bonusGlow = load("data\\bubbles\\bonus_glow.tga");
     r.redGlow = load("data\\fx\\red_glow.tga");
-    r.fontGame = grLoadFont("data/fontgame.tga", nullptr);
-    r.fontLevel = grLoadFont("data/font_level.tga", nullptr);
     loadPearlImages(gProfile.bubbleStyle);
     sndLoadLibrary(kGameSounds);
     r.move = sndGet("move", SNDTYPE_SOUND);
@@ -124,8 +121,6 @@ void releaseGameResources() {
                       r.shadow,  r.ring,    r.flare,      r.bonusGlow, r.redGlow, r.smallFish})
         grReleaseSprite(s);
     for (Emitter& e : r.emitters) grReleaseSprite(e.sprite);
-    grReleaseFont(r.fontGame);
-    grReleaseFont(r.fontLevel);
     setRollingSound(nullptr);
     releasePearlImages();
     sndUnloadLibrary(kGameSounds);

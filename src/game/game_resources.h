@@ -1,13 +1,13 @@
-// The game screen's shared resources: pictures, fonts, the second sound library, the kept
-// sounds and the particle emitter templates, loaded by the first game screen of the run and
-// released once at shut-down.
+// The game screen's shared resources: pictures, the second sound library, the kept sounds
+// and the particle emitter templates, loaded by the first game screen of the run and
+// released once at shut-down. The ambient fish get their sprite here too until start-up
+// gives it to them.
 #pragma once
 
 #include "game/particles.h"
 
 namespace nacre {
 
-class Font;
 class Sprite;
 struct Sound;
 
@@ -42,8 +42,6 @@ struct GameResources {
     Sprite* bonusGlow = nullptr;
     Sprite* redGlow = nullptr;
     Sprite* smallFish = nullptr;
-    Font* fontGame = nullptr;
-    Font* fontLevel = nullptr;
     Sound* move = nullptr;
     Sound* bonusScore = nullptr;
     Emitter emitters[kEmitCount];

@@ -15,6 +15,7 @@
 #include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "gui/fonts.h"
 
 namespace nacre {
 
@@ -255,7 +256,7 @@ int GameScreen::Draw() {
     gameFish().DrawFish();
     Panel::Draw();
     effects.Draw();
-    messages.draw(r.fontLevel, r.fontGame);
+    messages.draw(fontLevel, fontGame);
     return 1;
 }
 
