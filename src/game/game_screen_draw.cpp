@@ -63,8 +63,10 @@ struct Painter {
         if (!image) return;
         const bool upgraded = kind != kKindPlain && kind <= kKindAquabomb && UpgradeLevel(kind) > 0;
         const bool animated = grSpriteFrameCount(image) > 1;
-        const bool straight =
-            kind != kKindPlain && kind != kKindMulticolour && (upgraded || kind == kKindAquabomb || !animated);
+        // Plain, colour and multicoloured pearls always roll (the last two under their rain);
+        // bonus pictures that do not animate sit upright on their glowing background.
+        const bool rolls = kind == kKindPlain || kind == kKindColour || kind == kKindMulticolour;
+        const bool straight = !rolls && (upgraded || kind == kKindAquabomb || !animated);
         if (straight) {
             if (p.kind != kKindStone && kind != kKindAquabomb) {
                 if (Sprite* back = pearlBackImage(p.colour))
