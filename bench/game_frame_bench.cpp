@@ -17,6 +17,7 @@
 #include "game/game_screen.h"
 #include "game/profile.h"
 #include "gfx/gfx.h"
+#include "gui/fonts.h"
 #include "platform/message_box.h"
 #include "platform/video.h"
 #include "screens/screen_stack.h"
@@ -101,6 +102,7 @@ bool openLevel(bool openGl) {
         SwitchToScreen(nullptr);
         collectClosedScreens();
         releaseGameResources();
+        releaseFonts();
         grFreeSpriteLibrary("data/bubbles/bubbles.ini");
         grDone();
         gScreen = nullptr;
@@ -111,6 +113,7 @@ bool openLevel(bool openGl) {
         if (!grHasDevice()) return false;
     }
     grLoadSpriteLibrary("data/bubbles/bubbles.ini");
+    loadFonts();
     gProfile = Profile();
     gProfile.difficulty = 1;
     gProfile.lives[0] = 3;
