@@ -5,6 +5,8 @@
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
+#include "game/fish.h"
+#include "game/game_resources.h"
 #include "game/profile.h"
 #include "gui/fonts.h"
 #include "platform/video.h"
@@ -31,6 +33,9 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     PushScreen(CreateLoadingScreen());
     loadCursorSprites();
     AdvanceLoading(0.1f);
+    smallFish_ = grLoadSprite("data\\beerka\\smallfish.tga");
+    grSetSpriteAnimation(smallFish_, 1000, 11);
+    gameFish().StartFish(smallFish_);
     sndInit();
     grLoadSpriteLibrary(kMenuSprites);
     AdvanceLoading(0.1f);
@@ -47,8 +52,11 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
 }
 
 StartUp::~StartUp() {
+    gameFish().StopFish();
+    grReleaseSprite(smallFish_);
     client_.reset();
     destroyRootWindow();
+    releaseGameResources();
     sndUnloadLibrary(kCommonSounds);
     releaseCursorSprites();
     releaseFonts();

@@ -11,6 +11,8 @@
 
 namespace nacre {
 
+class Sprite;
+
 class StartUp {
 public:
     // Runs every start-up step. fullScreenFromIni is the mode game.ini asked for.
@@ -28,6 +30,7 @@ public:
 private:
     PublisherSettings publisher_;
     std::unique_ptr<ShellClient> client_;
+    Sprite* smallFish_ = nullptr;  // the ambient fish of the playfield
 };
 
 }  // namespace nacre

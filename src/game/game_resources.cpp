@@ -1,7 +1,6 @@
 // Loading and releasing the game screen's shared resources and setting up the emitters.
 #include "game/game_resources.h"
 
-#include "game/fish.h"
 #include "game/game_sound.h"
 #include "game/messages.h"
 #include "game/pearl_images.h"
@@ -104,21 +103,15 @@ void loadGameResources() {
     setRollingSound(r.move);
     setUpEmitters(r);
     loadGameTexts();
-    // The ambient fish swim for the rest of the run once a game has been shown.
-    if (!gameFish().active) {
-        r.smallFish = load("data\\beerka\\smallfish.tga", 1000, 11);
-        gameFish().StartFish(r.smallFish);
-    }
     r.loaded = true;
 }
 
 void releaseGameResources() {
     GameResources& r = gameResources();
     if (!r.loaded) return;
-    gameFish().StopFish();
     for (Sprite* s : {r.gunStop, r.gunShot, r.gunWin,     r.gunLose,   r.mob,     r.mobLastic, r.shell,
                       r.marker,  r.bubbles, r.soapBubble, r.caustic,   r.stone,   r.rain,      r.rainAdd,
-                      r.shadow,  r.ring,    r.flare,      r.bonusGlow, r.redGlow, r.smallFish})
+                      r.shadow,  r.ring,    r.flare,      r.bonusGlow, r.redGlow})
         grReleaseSprite(s);
     for (Emitter& e : r.emitters) grReleaseSprite(e.sprite);
     setRollingSound(nullptr);

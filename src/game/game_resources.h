@@ -1,7 +1,6 @@
 // The game screen's shared resources: pictures, the second sound library, the kept sounds
 // and the particle emitter templates, loaded by the first game screen of the run and
-// released once at shut-down. The ambient fish get their sprite here too until start-up
-// gives it to them.
+// released once at shut-down.
 #pragma once
 
 #include "game/particles.h"
@@ -41,7 +40,6 @@ struct GameResources {
     Sprite* flare = nullptr;
     Sprite* bonusGlow = nullptr;
     Sprite* redGlow = nullptr;
-    Sprite* smallFish = nullptr;
     Sound* move = nullptr;
     Sound* bonusScore = nullptr;
     Emitter emitters[kEmitCount];
