@@ -8,6 +8,9 @@
 namespace nacre::platform {
 
 namespace {
+uint64_t counter() { return SDL_GetPerformanceCounter(); }
+uint64_t counterFrequency() { return SDL_GetPerformanceFrequency(); }
+
 float gMsPerTick = 0.0f;
 uint64_t gStart = 0;
 uint64_t gLast = 0;
@@ -15,9 +18,6 @@ bool gVirtual = false;
 float gVirtualStep = 0.0f;
 double gVirtualNow = 0.0;
 }  // namespace
-
-uint64_t counter() { return SDL_GetPerformanceCounter(); }
-uint64_t counterFrequency() { return SDL_GetPerformanceFrequency(); }
 
 void timerStart() {
     gMsPerTick = 1000.0f / float(counterFrequency());

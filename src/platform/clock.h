@@ -3,12 +3,7 @@
 // time moves only as the game asks for it.
 #pragma once
 
-#include <cstdint>
-
 namespace nacre::platform {
-
-uint64_t counter();
-uint64_t counterFrequency();
 
 // Starts the clock (once, at start).
 void timerStart();

@@ -41,7 +41,4 @@ bool pollEvent(Event& event);
 // Blocks until an event arrives.
 void waitEvent(Event& event);
 
-// The virtual-key code of an SDL key code, 0 when the game has none for it (exposed for tests).
-int virtualKeyFromSdl(int32_t sdlKeycode);
-
 }  // namespace nacre::platform

@@ -107,10 +107,6 @@ void windowSetFullScreen(bool fullScreen) {
     if (!fullScreen) SDL_SetWindowSize(gWindow, gClientSize.width, gClientSize.height);
 }
 
-bool windowIsFullScreen() {
-    return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
-
 int isFullScreen() { return gFullScreenFlag; }
 void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
 

@@ -41,7 +41,6 @@ void windowPosition(int& x, int& y);
 void windowRaise();
 // Desktop full screen (no display-mode change) or the window at its client size.
 void windowSetFullScreen(bool fullScreen);
-bool windowIsFullScreen();
 // The display mode the game runs in (0 window, 1 full screen): read from game.ini at start,
 // stored by the graphics device whenever it starts in a mode, written back at exit.
 int isFullScreen();
