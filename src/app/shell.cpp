@@ -58,7 +58,10 @@ int Shell::run() {
     }
     platform::setSystemCursorVisible(false);
     platform::timerStart();
-    if (options_.fast) platform::useVirtualClock(float(kStepMs));
+    if (options_.fast) {
+        platform::useVirtualClock(float(kStepMs));
+        platform::setSwapPacing(false);
+    }
     startJoystick();
     platform::setFullScreenFlag(settings_.fullScreen);
     buildTrigTables();

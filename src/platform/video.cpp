@@ -14,6 +14,12 @@ SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 Size gClientSize = kGameSize;
 int gFullScreenFlag = 0;
+// Without vertical sync a visible window would redraw as fast as the processor allows; the
+// swap then waits out the rest of a short frame instead. Headless runs never wait.
+bool gPaceSwaps = false;
+bool gPacingAllowed = true;
+uint64_t gLastSwap = 0;
+constexpr double kPacedFrameMs = 1000.0 / 120.0;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
@@ -142,8 +148,8 @@ GlProfile glContextCreate() {
         logWarn("no OpenGL 2.1 or OpenGL ES 2 context: %s", SDL_GetError());
         return GlProfile::None;
     }
-    // Presentation paces the loop; a driver that refuses vertical sync still runs.
-    SDL_GL_SetSwapInterval(1);
+    // Presentation paces the loop; a driver that refuses vertical sync is paced by the swap.
+    gPaceSwaps = (SDL_GL_SetSwapInterval(1) != 0 || SDL_GL_GetSwapInterval() == 0) && !videoIsHeadless();
     return profile;
 }
 
@@ -155,8 +161,17 @@ void glContextDestroy() {
 bool glContextAlive() { return gContext != nullptr && SDL_GL_GetCurrentContext() == gContext; }
 
 void glSwapWindow() {
-    if (gWindow && gContext) SDL_GL_SwapWindow(gWindow);
+    if (!gWindow || !gContext) return;
+    if (gPaceSwaps && gPacingAllowed) {
+        const double elapsedMs = double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 /
+                                 double(SDL_GetPerformanceFrequency());
+        if (elapsedMs < kPacedFrameMs) SDL_Delay(Uint32(kPacedFrameMs - elapsedMs));
+    }
+    SDL_GL_SwapWindow(gWindow);
+    gLastSwap = SDL_GetPerformanceCounter();
 }
+
+void setSwapPacing(bool allowed) { gPacingAllowed = allowed; }
 
 Size drawableSize() {
     Size size;

@@ -56,6 +56,8 @@ void glContextDestroy();
 // True when a context exists and is current.
 bool glContextAlive();
 void glSwapWindow();
+// Whether a swap without vertical sync may wait out a short frame (off for --fast runs).
+void setSwapPacing(bool allowed);
 // Size of the window's drawable in pixels and where the 640x480 picture goes in it.
 Size drawableSize();
 Rect pictureRect();
