@@ -104,3 +104,18 @@ TEST(GameBinary, AltEnterSwitchesToFullScreenWhichIsWrittenBackWithThePositionRe
 
 }  // namespace
 }  // namespace nacre
+
+namespace nacre {
+namespace {
+
+TEST(GameBinary, TypedDeveloperWordsDumpTheAtlasAndTheSoundList) {
+    test::TempDir user;
+    user.write("in.txt", "10 type xGrDbGoUt\n12 type SNDdbgout\n20 quit\n");
+    const auto run = test::runGame({"--user", user.path().string(), "--fast", "--script", (user / "in.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(user / "000.tga"));
+    EXPECT_FALSE(user.read("gerr.log").empty());
+}
+
+}  // namespace
+}  // namespace nacre
