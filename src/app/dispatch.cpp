@@ -1,19 +1,16 @@
 #include "app/dispatch.h"
 
+#include "core/keys.h"
 #include "platform/events.h"
 
 namespace nacre {
-
-namespace {
-constexpr int kReturnKey = 13;
-}
 
 void dispatchInput(InputRouting& routing, InputMessage message, int first, uint32_t second) {
     ShellClient* client = routing.client;
     if (!client) return;
     switch (message) {
         case InputMessage::KeyDown:
-            if (first == kReturnKey && (second & platform::kKeyFlagAlt)) {
+            if (first == kKeyEnter && (second & platform::kKeyFlagAlt)) {
                 if (routing.toggleDisplayMode) routing.toggleDisplayMode();
                 return;
             }

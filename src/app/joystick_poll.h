@@ -7,18 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/keys.h"
 #include "platform/joystick.h"
 
 namespace nacre {
-
-constexpr int kJoyKeyButton1 = 10;
-constexpr int kJoyKeyButton2 = 11;
-constexpr int kJoyKeyButton3 = 14;
-constexpr int kJoyKeyButton4 = 15;
-constexpr int kJoyKeyRight = 58;
-constexpr int kJoyKeyLeft = 59;
-constexpr int kJoyKeyUp = 60;
-constexpr int kJoyKeyDown = 61;
 
 class JoystickPoll {
 public:

@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "core/ini.h"
+#include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
 #include "core/trig.h"
@@ -22,7 +23,6 @@
 namespace nacre {
 
 namespace {
-constexpr int kReturnKey = 13;
 }
 
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
@@ -195,12 +195,12 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
     const uint32_t at = pointer_;
     auto keyEvent = [&](bool down, int key, uint32_t flags) {
         // Mouse buttons carry the pointer position; keys carry their flags, as real input does.
-        if (key == 1 || key == 2 || key == 4) {
+        if (isMouseButtonKey(key)) {
             handleEvent({down ? EventType::ButtonDown : EventType::ButtonUp, key, at});
             return;
         }
         handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
-        if (down && (key == 8 || key == 9 || key == kReturnKey || key == 27) && !(flags & platform::kKeyFlagAlt)) {
+        if (down && (key == kKeyBackspace || key == kKeyTab || key == kKeyEnter || key == kKeyEscape) && !(flags & platform::kKeyFlagAlt)) {
             handleEvent({EventType::Char, key, 1});
         }
     };
@@ -221,8 +221,8 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             for (const char c : scripted.text) handleEvent({EventType::Char, static_cast<unsigned char>(c), 1});
             break;
         case ScriptEvent::Kind::AltEnter:
-            keyEvent(true, kReturnKey, platform::kKeyFlagAlt);
-            keyEvent(false, kReturnKey, platform::kKeyFlagAlt);
+            keyEvent(true, kKeyEnter, platform::kKeyFlagAlt);
+            keyEvent(false, kKeyEnter, platform::kKeyFlagAlt);
             break;
         case ScriptEvent::Kind::Screenshot: grRequestScreenshot(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;

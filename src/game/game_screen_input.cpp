@@ -17,9 +17,6 @@ namespace nacre {
 
 namespace {
 
-constexpr int kKeyRightButton = 2;
-constexpr int kKeyA = 65;
-
 // The kinds that the selection words place, in the order of the words.
 struct KindWord {
     const char* word;

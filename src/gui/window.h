@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/keys.h"
+
 namespace nacre {
 
 class Font;
@@ -17,19 +19,6 @@ constexpr int kStateIgnore = 0;
 constexpr int kStateNormal = 1;
 constexpr int kStateActive = 2;
 constexpr int kStatePress = 3;
-
-// Keys the toolkit knows.
-constexpr int kKeyLeftButton = 1;
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kKeyDelete = 46;
 
 constexpr int kMaxChildren = 39;
 constexpr int kWindowImages = 12;
