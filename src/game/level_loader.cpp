@@ -112,12 +112,13 @@ void GameState::loadLevel(bool retry) {
     winTimer = Interval();
     defeatTimer = Interval();
     multiShots = 0;
+    resetBonuses(*this);
 
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
         boss = std::make_unique<Boss>();
-        bossLoad(*boss, bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
-        boss->state = 2;
+        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
+        boss->SetMode(kBossMove);
     }
 
     config.flevel.load(text(kLevelsFile, level.c_str(), "flevel").c_str());

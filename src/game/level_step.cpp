@@ -1,7 +1,10 @@
 // The game screen's update order over the level state.
 #include "game/level_step.h"
 
+#include "game/boss.h"
 #include "game/bonus.h"
+#include "game/quake.h"
+#include "game/stars.h"
 #include "game/fish.h"
 #include "game/flow.h"
 #include "game/game_host.h"
@@ -25,6 +28,7 @@ void pulseGlow(GameState& game) {
 
 void play(GameState& game) {
     gameFish().UpdateFish(25);
+    bossStep(game);
     game.updateChains(game.now);
     game.updateRollingSound();
     bonusPlacementStep(game);
@@ -37,13 +41,17 @@ void play(GameState& game) {
 void levelStep(GameState& game) {
     const int32_t now = game.now;
     pulseGlow(game);
+    starsStep(game);
+    aimHelpStep(game);
     if (game.shotTimer.isRunning(now) || game.shortTimer.isRunning(now)) game.gunAnim += 1;
     game.completeFire(now);
     phaseTimersStep(game);
     const int kind = game.current.kind;
     cursorSpriteIndex = kind == kKindColour || kind == kKindRocket || kind == kKindAquabomb ? 8 : game.current.colour;
     announcementsStep(game);
+    creatureStep(game);
     if (game.host && !game.isLost()) game.host->targets.update(game.host->particles);
+    quakeStep(game);
     if (game.isPlaying()) game.turnWithKeys(now);
     if (game.host) {
         game.host->particles.Update(25);
