@@ -102,7 +102,8 @@ int areaBlast(GameState& game, int x, int y, int r) {
     int points = 0;
     for (int i = 0; i < kPearlPool; ++i) {
         const Pearl& p = game.pearls[i];
-        if (p.state == kPearlFree || !within(p, x, y, r)) continue;
+        // The stone that set the bomb off flies on through the blast to the next bomb.
+        if (p.state == kPearlFree || p.kind == kKindStone || !within(p, x, y, r)) continue;
         if (p.kind == kKindX2 || p.kind == kKindX3) {
             multiplier = bonusEffect(game, i);
         } else if (p.kind != kKindPlain && p.kind != kKindBomb) {
