@@ -11,6 +11,7 @@
 
 #include "core/trig.h"
 #include "game/game_state.h"
+#include "game/level_step.h"
 #include "game/profile.h"
 
 namespace {
@@ -101,10 +102,10 @@ std::unique_ptr<GameState> busyLevel() {
 
 void BM_GameStep(benchmark::State& state) {
     auto g = busyLevel();
-    g->playStep();  // the one-off "bubblestop" of each track
+    levelStep(*g);  // the one-off "bubblestop" of each track
     const long before = gAllocations.load();
     for (auto _ : state) {
-        g->playStep();
+        levelStep(*g);
         // Shots that reach the right edge come round again, so the pass always has ten.
         for (Pearl& p : g->pearls)
             if (p.state == kPearlFlying && p.pos.x > 600_fx) p.pos.x = 5_fx;

@@ -9,8 +9,9 @@ using test::LevelFixture;
 
 class GunTest : public LevelFixture {
 protected:
+    // One pearl still to enter keeps the level from being won at once.
     std::unique_ptr<GameState> level(int mode = kModeEndless, const std::string& keys = "") {
-        writeSimpleLevel(mode, keys);
+        writeSimpleLevel(mode, "nElem=1\n" + keys);
         writeStraightTrack("line.txt", 64, 16);  // quarter steps land on whole pixels
         auto g = load();
         g->now = 10000;
@@ -98,9 +99,9 @@ TEST_F(GunTest, ThePearlLeavesTheGun25msAfterTheCommand) {
     const Pearl following = g->nextPearl;
     g->fireCommand();
     EXPECT_TRUE(g->shotTimer.isRunning(g->now));
-    g->playStep();
+    levelStep(*g);
     EXPECT_EQ(timesHeard("shot"), 0);
-    g->playStep();
+    levelStep(*g);
     EXPECT_EQ(timesHeard("shot"), 1);
     EXPECT_TRUE(g->shotPending);
     int shot = -1;
@@ -131,7 +132,7 @@ TEST_F(GunTest, PuzzleShotsRunOut) {
 }
 
 TEST_F(GunTest, FireDuringThePreviewSkipsIt) {
-    writeSimpleLevel();
+    writeSimpleLevel(kModeEndless, "nElem=1\n");
     auto g = load();
     runTo(*g, 1000);
     g->fireCommand();
