@@ -1,6 +1,7 @@
-// One update step of a busy level: three tracks carrying 240 pearls in segments, ten shots
-// in flight being hit-tested against every pearl, the chains and the per-pearl pass. Reports
-// the time per step and the heap allocations per step (counted by a replaced operator new).
+// The update step the game runs (levelStep) on a busy level in play: three tracks carrying
+// 240 pearls in segments, ten shots in flight being hit-tested against every pearl, the
+// chains and the per-pearl pass. Reports the time per step and the heap allocations per step
+// (counted by a replaced operator new).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -112,6 +113,7 @@ void BM_GameStep(benchmark::State& state) {
         benchmark::DoNotOptimize(g->pearls[0].pos);
     }
     const long allocations = gAllocations.load() - before;
+    if (g->isWon() || g->isLost()) state.SkipWithError("the level left play; the figure is not of play");
     int live = 0;
     for (const Pearl& p : g->pearls) live += p.state != kPearlFree;
     state.counters["pearls"] = live;

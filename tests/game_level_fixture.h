@@ -103,7 +103,7 @@ protected:
         return i;
     }
 
-    // Runs play steps until the clock reaches t.
+    // Runs the level's update steps until the clock reaches t.
     static void runTo(GameState& g, int32_t t) {
         while (g.now < t) levelStep(g);
     }
