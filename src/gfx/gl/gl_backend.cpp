@@ -135,8 +135,12 @@ public:
         std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
         for (int q = 0; q < kMaxQuads; ++q) {
             const auto base = GLushort(q * 4);
-            const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
-                                      GLushort(base + 1), GLushort(base + 3), GLushort(base + 2)};
+            const GLushort quad[6] = {base,
+                                      GLushort(base + 1),
+                                      GLushort(base + 2),
+                                      GLushort(base + 1),
+                                      GLushort(base + 3),
+                                      GLushort(base + 2)};
             std::copy(quad, quad + 6, indices.begin() + q * 6);
         }
         glGenBuffers(1, &indexBuffer_);
@@ -339,10 +343,11 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
 
-    // Sets what changed of the mode word and the texture; a colour from the vertex unbinds it.
+    // Sets what changed of the mode word and the texture. The caller's texture stays bound
+    // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
+    // which is how a shadow gets the shape of its picture.
     void applyMode(uint32_t mode, GrTexture* texture) {
         const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
-        if (colourOp == kColourVertex) texture = nullptr;
         const bool textured = texture && texture->handle;
         if (mode != mode_) {
             glUniform1f(uAlphaOp_, float(alphaOp));
@@ -367,7 +372,8 @@ private:
             textured_ = texturedValue;
         }
         Upload upload{};
-        const float swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
+        const float swap =
+            textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
         if (swap != swap_) {
             glUniform1f(uSwapRedBlue_, swap);
             swap_ = swap;
