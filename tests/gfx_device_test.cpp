@@ -1,5 +1,5 @@
 // The device's life: restarting in the other display mode and after a lost context (every
-// sprite reloads), the 16-bit texture layouts on a real context, screenshots, the null
+// sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real context, screenshots, the null
 // device after grDone, and the fatal exit when no OpenGL context can be had.
 #include <gmock/gmock.h>
 
@@ -63,6 +63,23 @@ TEST_F(Device, RestartInTheOtherModeReloadsEverySprite) {
     EXPECT_THAT(traced, testing::Contains("CheckDeviceFormat - D3DFMT_A4R4G4B4\n"));
 }
 
+TEST_F(Device, WindowedStartSizesTheWindowAndCentresIt) {
+    // A window made elsewhere and at another size, as game.ini may ask for.
+    platform::windowDestroy();
+    ASSERT_TRUE(platform::windowCreate("gfx test", 5, 7, 800, 600));
+    const platform::Size display = platform::displaySize();
+    for (int fullScreen : {0, 1, 0}) {
+        grInit(640, 480, 16, fullScreen);
+        if (fullScreen) continue;
+        int x = -1, y = -1;
+        platform::windowPosition(x, y);
+        EXPECT_EQ(x, (display.width - 640) / 2);
+        EXPECT_EQ(y, (display.height - 480) / 2);
+        EXPECT_EQ(platform::drawableSize().width, 640);
+        EXPECT_EQ(platform::drawableSize().height, 480);
+    }
+}
+
 TEST_F(Device, LostContextIsRebuiltOnTheNextFrame) {
     data.write("pic.tga", test::solidTga(30, 30, 0xC02040));
     Sprite* pic = grLoadSprite("data/pic.tga");
@@ -82,7 +99,8 @@ TEST_F(Device, SixteenBitLayoutsUploadAndDraw) {
     data.write("soft.tga", test::solidTga(8, 8, 0xFFFFFF));
     data.write("_soft.tga", test::makeTga({8, 8, 8}, [](int, int) { return 0x88u; }));
     auto palette = [](int i) { return i == 0 ? 0x000000u : 0x0000F8u; };
-    data.write("key.tga", test::makeTga({8, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
+    data.write("key.tga", test::makeTga(
+                              {8, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
     Sprite* plain = grLoadSprite("data/plain.tga");
     Sprite* soft = grLoadSprite("data/soft.tga");
     Sprite* key = grLoadSprite("data/key.tga");
