@@ -1,7 +1,8 @@
-// The four bitmap fonts: menu, game HUD, level numbers and announcements, and the hero's speech. Each covers the
-// character codes 32 to 255 (Latin-1, with the usual Windows typography in 128..159) in one row
-// of glyphs per style variant, four variants stacked: inert, normal, active, pressed. Writes
-// the picture, its alpha picture and the ".fh" metrics the font loader reads.
+// The four bitmap fonts: menu, game HUD, level numbers and announcements, and the hero's
+// speech. Each covers the character codes 32 to 255 (Latin-1, with the usual Windows typography
+// in 128..159) in one row of glyphs per style variant, four variants stacked: inert, normal,
+// active, pressed. Writes the picture, its alpha picture and the ".fh" metrics the font loader
+// reads.
 #include <algorithm>
 #include <cmath>
 #include <string>
