@@ -1,6 +1,6 @@
-// A test scene (sprites with soft alpha and their shadows, text in a font, a rotated quad, an additive glow,
-// a gradient clipped by the screen edge, the diagnostics text) rendered on the offscreen
-// device, saved as a screenshot and compared with the committed reference picture.
+// A test scene (sprites with soft alpha and their shadows, text in a font, a rotated quad, an
+// additive glow, a gradient clipped by the screen edge, the diagnostics text) rendered on the
+// offscreen device, saved as a screenshot and compared with the committed reference picture.
 // NACRE_UPDATE_REFERENCES=1 rewrites the reference instead.
 #include <gmock/gmock.h>
 
@@ -34,11 +34,10 @@ std::string pearl(int size, bool soft) {
 void writeFont(test::TempDir& data) {
     const uint32_t variantColour[3] = {0xFFFFFF, 0xFFD040, 0x60FF60};
     data.write("font.tga", test::makeTga({64, 30, 32}, [&](int x, int y) {
-                   const int glyph = x / 8, column = x % 8, row = y % 10;
-                   const bool on =
-                       column < 6 && row > 0 && row < 9 && ((glyph * 7 + column) % 3 != 0 || row == 1 || row == 8);
-                   return on ? 0xFF000000u | variantColour[y / 10] : 0u;
-               }));
+        const int glyph = x / 8, column = x % 8, row = y % 10;
+        const bool on = column < 6 && row > 0 && row < 9 && ((glyph * 7 + column) % 3 != 0 || row == 1 || row == 8);
+        return on ? 0xFF000000u | variantColour[y / 10] : 0u;
+    }));
     std::string metrics = "0 10 26\n";
     for (int c = 0; c < 26; ++c) {
         metrics += std::to_string('A' + c) + " " + std::to_string((c % 8) * 8) + " 0 0 6 1\n";
@@ -63,18 +62,18 @@ TEST_F(Scene, MatchesTheReferencePicture) {
     const uint32_t tint[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
     const uint32_t shine[4] = {0, 0x00402000, 0, 0};
     grBeginFrame();
-    grBlitStretch(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), -160, -40, 900, 560, white, 0, 0, 64, 64,
-                  sea, none, 0);
+    grBlitStretch(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), -160, -40, 900, 560, white, 0, 0, 64,
+                  64, sea, none, 0);
     // Shadows under the row of pearls: black at a quarter, in the shape of the picture's alpha.
     readFrame();
     const std::vector<uint32_t> unshaded = frame;
     const uint32_t kModeShadow = grMode(kAlphaModulate, kColourVertex, kStageOff, kBlendAlpha);
     for (int i = 0; i < 6; ++i) grDrawSpriteColor(kModeShadow, 46 + i * 56, 306, ball, 0x40000000, 0);
     readFrame();
-    const auto seaAt = [&](int x, int y) { return unshaded[size_t(y) * 640 + size_t(x)] & 0xFFFFFF; };
-    EXPECT_EQ(at(47, 307), seaAt(47, 307)) << "the shadow's corner lies outside the pearl";
+    const auto unshadedAt = [&](int x, int y) { return unshaded[size_t(y) * 640 + size_t(x)] & 0xFFFFFF; };
+    EXPECT_EQ(at(47, 307), unshadedAt(47, 307)) << "the shadow's corner lies outside the pearl";
     for (int shift : {0, 8, 16}) {
-        EXPECT_NEAR(channel(at(70, 330), shift), channel(seaAt(70, 330), shift) * 3 / 4, 3) << shift;
+        EXPECT_NEAR(channel(at(70, 330), shift), channel(unshadedAt(70, 330), shift) * 3 / 4, 3) << shift;
     }
     for (int i = 0; i < 6; ++i) grDrawSprite(40 + i * 56, 300, ball, 0);
     grBlit(kModeAlphaBlend, 400, 300, -48, 48, ball, 0, 0, tint, shine, 0);
@@ -90,8 +89,8 @@ TEST_F(Scene, MatchesTheReferencePicture) {
     grDrawQuad(kModeAlphaBlend, corners, font, source, tint, none, 0);
     grDrawSpriteColor(kModeAdditive, 300, 150, glow, 0xFFFFFFFF, 0);
     grDrawSpriteColor(kModeAdditive, 500, 130, ball, 0xFFFFFFFF, 0);
-    grDrawSpriteStretchColor(grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd), 100, 330, 200, 80, glow, 0,
-                             0, 96, 96, 0x80FF8040, 0);
+    grDrawSpriteStretchColor(grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd), 100, 330, 200, 80, glow,
+                             0, 0, 96, 96, 0x80FF8040, 0);
     grDrawTextA(font, 320, 60, "NACRE PEARLS", 1, 0, 0);
     grDrawTextA(font, 320, 90, "ACTIVE", 2, 0, 0);
     grDrawTextA(font, 320, 120, "PRESSED", 3, 0, 0);

@@ -1,5 +1,3 @@
-#include "platform/video.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "core/log.h"
 #include "platform/sdl_window.h"
+#include "platform/video.h"
 
 namespace nacre::platform {
 
@@ -24,7 +23,8 @@ constexpr double kPacedFrameMs = 1000.0 / 120.0;
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
     if (drawable.width <= 0 || drawable.height <= 0) return {0, 0, kGameSize.width, kGameSize.height};
-    const double scale = std::min(double(drawable.width) / kGameSize.width, double(drawable.height) / kGameSize.height);
+    const double scale = std::min(double(drawable.width) / kGameSize.width,
+                                  double(drawable.height) / kGameSize.height);
     const int width = int(kGameSize.width * scale + 0.5);
     const int height = int(kGameSize.height * scale + 0.5);
     return {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
@@ -88,8 +88,8 @@ Size displaySize() {
 }
 
 bool windowCreate(const char* title, int x, int y, int width, int height) {
-    gWindow = SDL_CreateWindow(title, x, y, width > 0 ? width : kGameSize.width, height > 0 ? height : kGameSize.height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
+    gWindow = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!gWindow) {
         logWarn("cannot create the window: %s", SDL_GetError());
         return false;
@@ -141,8 +141,8 @@ void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
 
 void windowSetIcon(const uint32_t* argb, int width, int height) {
     if (!gWindow || !argb) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
     SDL_SetWindowIcon(gWindow, icon);
     SDL_FreeSurface(icon);
@@ -186,8 +186,8 @@ bool glContextAlive() { return gContext != nullptr && SDL_GL_GetCurrentContext()
 void glSwapWindow() {
     if (!gWindow || !gContext) return;
     if (gPaceSwaps && gPacingAllowed) {
-        const double elapsedMs =
-            double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 / double(SDL_GetPerformanceFrequency());
+        const double elapsedMs = double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 /
+                                 double(SDL_GetPerformanceFrequency());
         if (elapsedMs < kPacedFrameMs) SDL_Delay(Uint32(kPacedFrameMs - elapsedMs));
     }
     SDL_GL_SwapWindow(gWindow);

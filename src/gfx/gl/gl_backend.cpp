@@ -135,12 +135,8 @@ public:
         std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
         for (int q = 0; q < kMaxQuads; ++q) {
             const auto base = GLushort(q * 4);
-            const GLushort quad[6] = {base,
-                                      GLushort(base + 1),
-                                      GLushort(base + 2),
-                                      GLushort(base + 1),
-                                      GLushort(base + 3),
-                                      GLushort(base + 2)};
+            const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
+                                      GLushort(base + 1), GLushort(base + 3), GLushort(base + 2)};
             std::copy(quad, quad + 6, indices.begin() + q * 6);
         }
         glGenBuffers(1, &indexBuffer_);
@@ -372,8 +368,7 @@ private:
             textured_ = texturedValue;
         }
         Upload upload{};
-        const float swap =
-            textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
+        const float swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
         if (swap != swap_) {
             glUniform1f(uSwapRedBlue_, swap);
             swap_ = swap;
