@@ -15,10 +15,11 @@ class FishDraw : public test::GlDevice {};
 TEST_F(FishDraw, EachFishSwimsOverItsShadow) {
     buildTrigTables();
     // A red disc of radius 10 in a clear 32 x 32 picture.
-    data.write("fish.tga", test::makeTga({32, 32, 32}, [](int x, int y) {
+    const auto disc = [](int x, int y) {
         const int dx = x - 16, dy = y - 16;
         return dx * dx + dy * dy <= 100 ? 0xFFFF0000u : 0u;
-    }));
+    };
+    data.write("fish.tga", test::makeTga({32, 32, 32}, disc));
     Sprite* sprite = grLoadSprite("data/fish.tga");
     FishSchool school;
     school.StartFish(sprite);

@@ -182,9 +182,10 @@ TEST_F(ProfileTest, PlayersOnDiskSurviveAGameIniThatDisagrees) {
         setUserDir(user.path());
         std::string table(size_t(kProfileBytes * kProfileSlots), '\0');
         const char* names[2] = {"Dee", "Eli"};
-        for (int k = 0; k < 2; ++k)
-            encodeProfile(named(names[k]),
-                          reinterpret_cast<uint8_t*>(table.data()) + c.namedSlots[size_t(k)] * kProfileBytes);
+        for (int k = 0; k < 2; ++k) {
+            const size_t at = size_t(c.namedSlots[size_t(k)]) * kProfileBytes;
+            encodeProfile(named(names[k]), reinterpret_cast<uint8_t*>(table.data()) + at);
+        }
         user.write("profile.dat", table.substr(0, size_t(c.tableBytes)));
         if (c.gameIni) user.write("game.ini", c.gameIni);
         iniFreeCache();

@@ -112,7 +112,7 @@ void readTable() {
                 std::min(size, kTableBytes));
     bytes.resize(kTableBytes, 0);
     for (int i = 0; i < kProfileSlots; ++i) {
-        gProfiles.slots[i] = decodeProfile(bytes.data() + i * kProfileBytes);
+        gProfiles.slots[i] = decodeProfile(bytes.data() + size_t(i) * kProfileBytes);
         gProfiles.slots[i].name[15] = 0;
     }
 }
