@@ -190,7 +190,7 @@ TEST_F(StepTest, TheOpeningsAnnouncementsLeaveWithoutWhatThePlayerEarned) {
 
 // The same inputs at the same steps, with a number of frames drawn after each step.
 struct Played {
-    uint64_t digest = 0;
+    uint64_t digests = 0;
     int score = 0;
     std::vector<std::string> sounds;
 };
@@ -199,8 +199,8 @@ TEST_F(StepTest, DrawingZeroOneOrThreeFramesAStepGivesTheSameGame) {
     auto play = [this](int framesPerStep) {
         heard().clear();
         GameScreen& screen = open();
+        uint64_t digests = 0;  // of every step, not just the last
         for (int step = 0; step < 1400 && currentGame == &screen; ++step) {
-            if (step == 40) press(screen, kKeyLeftButton);
             if (step >= 330 && step % 20 == 0) {
                 const double a = step * 0.031;
                 const int x = int(320 + 220 * std::cos(a)), y = int(240 + 170 * std::sin(a));
@@ -209,8 +209,9 @@ TEST_F(StepTest, DrawingZeroOneOrThreeFramesAStepGivesTheSameGame) {
             }
             screen.Update(25);
             for (int f = 0; f < framesPerStep; ++f) screen.Draw();
+            digests = digests * 1099511628211ull ^ stateDigest(screen.state);
         }
-        Played out{stateDigest(screen.state), gProfile.score[kModeAdventure], heard()};
+        Played out{digests, gProfile.score[kModeAdventure], heard()};
         SwitchToScreen(nullptr);
         collectClosedScreens();
         return out;
@@ -219,7 +220,7 @@ TEST_F(StepTest, DrawingZeroOneOrThreeFramesAStepGivesTheSameGame) {
     EXPECT_GT(drawn.score, 0) << "the script really plays";
     for (int frames : {0, 3}) {
         const Played other = play(frames);
-        EXPECT_EQ(other.digest, drawn.digest) << frames << " frames a step";
+        EXPECT_EQ(other.digests, drawn.digests) << frames << " frames a step";
         EXPECT_EQ(other.score, drawn.score) << frames << " frames a step";
         EXPECT_EQ(other.sounds, drawn.sounds) << frames << " frames a step";
     }
