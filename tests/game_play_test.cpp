@@ -38,8 +38,8 @@ struct Script {
 // fast false: on the real clock.
 Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1", bool fast = true) {
     user.write("script.txt", script.text());
-    std::vector<std::string> args = {"--user", user.path().string(), "--script", (user / "script.txt").string(),
-                                     "--play",  mode,                 level};
+    std::vector<std::string> args = {
+        "--user", user.path().string(), "--script", (user / "script.txt").string(), "--play", mode, level};
     if (fast) args.push_back("--fast");
     const auto run = test::runGame(args);
     EXPECT_EQ(run.exitCode, 0) << run.errors;

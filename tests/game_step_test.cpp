@@ -9,10 +9,10 @@
 
 #include "core/keys.h"
 #include "core/typed_words.h"
-#include "game/game_resources.h"
-#include "game/game_screen.h"
 #include "game/fish.h"
 #include "game/flow.h"
+#include "game/game_resources.h"
+#include "game/game_screen.h"
 #include "game/game_sound.h"
 #include "game/messages.h"
 #include "game/profile.h"
