@@ -1,11 +1,12 @@
 // A level on the test's straight track driven by the game's own update step: chains laid out
-// by hand, shots that fly in and land where the test says, and a check that the chains are
-// still whole (links both ways, no free pearl linked, distances in order).
+// by hand, shots that fly in and land where the test says, and the chains' integrity check.
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "game/chain_check.h"
 #include "game/level_step.h"
 #include "game_level_fixture.h"
 
@@ -49,25 +50,11 @@ protected:
         return s;
     }
 
+    // The step itself stops a debug build on a broken chain; this says so in any build.
     static ::testing::AssertionResult chainsIntact(const GameState& g) {
-        int linked = 0;
-        for (int t = 0; t < g.trackCount; ++t) {
-            int prev = kNoPearl;
-            for (int p = g.tracks[t].head; p >= 0; p = g.pearls[p].next) {
-                const Pearl& pearl = g.pearls[p];
-                if (pearl.state == kPearlFree || pearl.state == kPearlFlying)
-                    return ::testing::AssertionFailure() << "pearl " << p << " is linked in state " << int(pearl.state);
-                if (pearl.prev != prev) return ::testing::AssertionFailure() << "pearl " << p << " has a wrong prev";
-                if (prev >= 0 && g.pearls[prev].dist > pearl.dist)
-                    return ::testing::AssertionFailure() << "pearl " << p << " lies behind its prev";
-                if (++linked > kPearlPool) return ::testing::AssertionFailure() << "track " << t << " loops";
-                prev = p;
-            }
-        }
-        int onTracks = 0;
-        for (const Pearl& p : g.pearls) onTracks += p.state == kPearlOnTrack || p.state == kPearlDying;
-        if (onTracks > linked) return ::testing::AssertionFailure() << onTracks - linked << " chain pearls are unlinked";
-        return ::testing::AssertionSuccess();
+        const std::string fault = chainFault(g);
+        if (fault.empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << fault;
     }
 };
 

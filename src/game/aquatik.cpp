@@ -117,6 +117,42 @@ Aquatik::~Aquatik() {
     releasePictures(*this);
 }
 
+Aquatik& Aquatik::operator=(Aquatik&& o) noexcept {
+    if (this == &o) return *this;
+    particles.forget(burst);
+    releasePictures(*this);
+    pos = o.pos;
+    bubbleCut = o.bubbleCut;
+    counter = o.counter;
+    creatureImage = o.creatureImage;
+    bubbleImage = o.bubbleImage;
+    burstImage = o.burstImage;
+    mantaImage = o.mantaImage;
+    mantaY = o.mantaY;
+    mantaX = o.mantaX;
+    mantaDY = o.mantaDY;
+    mantaDX = o.mantaDX;
+    exposeSteps = o.exposeSteps;
+    scoreStep = o.scoreStep;
+    lastScore = o.lastScore;
+    rng = o.rng;
+    caught = o.caught;
+    burst = o.burst;
+    particles = ParticlePool();
+    points = o.points;
+    enabled = o.enabled;
+    flyX = o.flyX;
+    flyY = o.flyY;
+    flyStartX = o.flyStartX;
+    flyStartY = o.flyStartY;
+    flyVX = o.flyVX;
+    flyVY = o.flyVY;
+    state = o.state;
+    o.particles.forget(o.burst);
+    o.creatureImage = o.bubbleImage = o.burstImage = o.mantaImage = o.burst.sprite = nullptr;
+    return *this;
+}
+
 void AquatikStart(Aquatik& c, int exposeSteps, int scoreStep, Rng& rng) {
     c.particles.forget(c.burst);
     releasePictures(c);

@@ -32,6 +32,9 @@ struct Aquatik {
     ~Aquatik();
     Aquatik(const Aquatik&) = delete;
     Aquatik& operator=(const Aquatik&) = delete;
+    // A level starts from a fresh creature: the pictures change hands, and sparkles still in
+    // flight end with the creature that made them.
+    Aquatik& operator=(Aquatik&& other) noexcept;
 
     Vec2 pos;  // top-left corner of the creature picture
     // How much smaller than its picture the bubble is drawn: its size when invisible, 0 whole.

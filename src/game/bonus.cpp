@@ -37,18 +37,7 @@ int bonusKindCount(const GameState& game) {
 
 }  // namespace
 
-void resetBonuses(GameState& game) {
-    game.bonus = BonusState();
-    game.bonus.lastStarScore = gProfile.score[game.mode()];
-    game.stopTimer = Interval();
-    game.backTimer = Interval();
-    game.quakeTimer = Interval();
-    game.multiShots = 0;
-    game.starCount = 0;
-    game.shakeX = Fixed();
-    game.shakeY = Fixed();
-    game.shakeNext = 50;
-}
+void startBonuses(GameState& game) { game.bonus.lastStarScore = gProfile.score[game.mode()]; }
 
 int bonusEffect(GameState& game, int p) {
     const Pearl& pearl = game.pearls[p];

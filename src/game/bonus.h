@@ -46,8 +46,9 @@ struct BonusState {
     uint32_t pulseColour = 0;
 };
 
-// The level loader's reset: nothing running, the star score counted from the current score.
-void resetBonuses(GameState& game);
+// At the start of a level (all else starts from its fresh state): stars are counted from the
+// current score.
+void startBonuses(GameState& game);
 
 // Fires the effect of pearl p's kind; 2 or 3 for the multipliers, points for blasts, else 0.
 int bonusEffect(GameState& game, int p);
