@@ -74,16 +74,16 @@ using BossPainter = std::function<void(cairo_t*, double phase, double charge)>;
 
 void crab(cairo_t* cr, double phase, double charge) {
     const Rgb shell = hexColour(0xe8553a), claw = hexColour(0xf27a4a);
-    softGlow(cr, kC, kC + 10, 50, hexColour(0xff6a40), 0.35 * charge);
+    softGlow(cr, kC, kC + 10, 56, hexColour(0xffb040), 0.6 * charge);
     for (int side = -1; side <= 1; side += 2) {
         for (int k = 0; k < 3; ++k) {
             const double wig = std::sin(2 * kPi * phase + k * 1.7) * 5;
             const double y = kC - 12 + k * 11;
             strokeLimb(cr, kC + side * 26, y, kC + side * 44, y - 8 + wig, kC + side * 54, y + 8 + wig, 4.5, claw);
         }
-        // Claw arm and pincer, opening as the attack winds up.
-        const double open = 0.25 + 0.6 * charge + 0.08 * std::sin(2 * kPi * phase);
-        const double hx = kC + side * 30, hy = kC + 38 + 4 * charge;
+        // Claw arm and pincer: raised, spread and opening wide as the attack winds up.
+        const double open = 0.25 + 0.75 * charge + 0.08 * std::sin(2 * kPi * phase);
+        const double hx = kC + side * (30 + 16 * charge), hy = kC + 38 - 6 * charge;
         strokeLimb(cr, kC + side * 18, kC + 14, kC + side * 34, kC + 22, hx, hy, 6, claw);
         for (int jaw = -1; jaw <= 1; jaw += 2) {
             cairo_save(cr);
