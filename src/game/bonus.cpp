@@ -4,11 +4,11 @@
 #include "game/bonus.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/profile.h"
-#include "game/quake.h"
-#include "game/game_sound.h"
 #include "game/stars.h"
 
 namespace nacre {
