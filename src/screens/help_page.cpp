@@ -31,8 +31,9 @@ HelpPage::HelpPage(int page, int mode) : Screen(layoutFor(page, mode)), pageMode
     addElement("menu", kStateIgnore);
     addElement("title", kStateIgnore);
     Window* ok = addElement("ok", kStateNormal);
-    for (int i = 1; i <= 6; ++i) addElement(("img" + std::to_string(i)).c_str(), kStateIgnore);
-    for (int i = 0; i <= 12; ++i) addElement(("line" + std::to_string(i)).c_str(), kStateIgnore);
+    // A page has as many pictures and lines as it needs.
+    for (int i = 1; i <= 6; ++i) addOptionalElement(("img" + std::to_string(i)).c_str(), kStateIgnore);
+    for (int i = 0; i <= 12; ++i) addOptionalElement(("line" + std::to_string(i)).c_str(), kStateIgnore);
     if (pageMode == kHelpBrowser) {
         if (Window* pages = addElement("nhelp", kStateNormal)) {
             if (page >= 0 && page < pages->childCount()) pages->focus = int8_t(page);

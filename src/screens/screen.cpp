@@ -3,6 +3,7 @@
 #include "screens/screen.h"
 
 #include "core/file.h"
+#include "core/ini.h"
 #include "gui/widget_factory.h"
 #include "screens/hero.h"
 
@@ -30,6 +31,11 @@ void Screen::sayFocusPhrase(std::span<const FocusPhrase> phrases) const {
 
 Window* Screen::addElement(const char* section, int state, int select) {
     return CreateWidgetFromSection(this, layout_, section, state, select);
+}
+
+Window* Screen::addOptionalElement(const char* section, int state) {
+    if (!iniGetString(layout_, section, "type")[0]) return nullptr;
+    return addElement(section, state);
 }
 
 Window* Screen::addElement(std::unique_ptr<Window> widget, const char* section, int state, int select) {

@@ -42,6 +42,9 @@ protected:
     // One element from its section, built by the type its "type" key names; null when the
     // section is missing or its type unknown (the screen goes on without it).
     Window* addElement(const char* section, int state, int select = -1);
+    // An element that a layout may leave out: without a "type" in its section nothing is added
+    // and nothing logged.
+    Window* addOptionalElement(const char* section, int state);
     // An element of a class the factory does not know, loaded from its section.
     Window* addElement(std::unique_ptr<Window> widget, const char* section, int state, int select = -1);
     // Focuses the named element, or the nearest selectable one before it (wrapping around).
