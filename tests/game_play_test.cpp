@@ -133,11 +133,12 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     TempDir user;
     Script script;
-    // The win hands over 580 steps in; the exit screen then ends the run on its own.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
+    // The win hands over 580 steps in; the game is over and the menus take over.
+    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "probe after.txt").at(1300, "quit");
     const Profile p = play(user, "adventure", script, "8");
     EXPECT_EQ(p.level[kModeAdventure], 8);
-    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
+    EXPECT_NE(user.read("after.txt").find("screen data/main.ini\ndigest none"), std::string::npos)
+        << user.read("after.txt");
 }
 
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {

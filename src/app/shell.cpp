@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/probe.h"
 #include "app/startup.h"
 #include "core/ini.h"
 #include "core/keys.h"
@@ -225,6 +226,7 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             keyEvent(false, kKeyEnter, platform::kKeyFlagAlt);
             break;
         case ScriptEvent::Kind::Screenshot: grRequestScreenshot(scripted.text.c_str()); break;
+        case ScriptEvent::Kind::Probe: writeProbe(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
     }
 }

@@ -17,7 +17,6 @@ namespace nacre {
 
 namespace {
 constexpr int kOutOfSight = -40;
-constexpr int kFirstRowChild = 1;  // after the escape element
 }  // namespace
 
 ProfileList::ProfileList(const char* file) : Screen(file, "list") {
@@ -26,6 +25,10 @@ ProfileList::ProfileList(const char* file) : Screen(file, "list") {
     rowSpacing = iniGetInt(file, "list", "iDifference");
     markerX = iniGetInt(file, "list", "xInter");
     rowOffsetY = iniGetInt(file, "list", "yInter");
+    // The bar goes before the rows, so that where a row runs under it the pointer finds the bar.
+    scrollBar = dynamic_cast<ScrollBar*>(AddWidget(this, std::make_unique<ScrollBar>(), file, "list_scrollbar",
+                                                   kStateNormal, -1));
+    firstRow_ = childCount();
     for (int i = 0; i < maxShow; ++i) {
         Window* r = AddWidget(this, std::make_unique<Button>(), file, "list_row", kStateNormal, -1);
         if (!r) break;
@@ -41,8 +44,6 @@ ProfileList::ProfileList(const char* file) : Screen(file, "list") {
     char picture[kIniValueLimit];
     copyName(picture, sizeof picture, iniGetString(file, "list", "selector"));
     if (picture[0]) selector = grLoadSprite(picture, nullptr);
-    scrollBar = dynamic_cast<ScrollBar*>(AddWidget(this, std::make_unique<ScrollBar>(), file, "list_scrollbar",
-                                                   kStateNormal, -1));
     listCount = gProfiles.profileCount;
 }
 
@@ -50,10 +51,10 @@ ProfileList::~ProfileList() {
     if (selector) grReleaseSprite(selector);
 }
 
-Window* ProfileList::row(int i) const { return i >= 0 && i < maxShow ? child(kFirstRowChild + i) : nullptr; }
+Window* ProfileList::row(int i) const { return i >= 0 && i < maxShow ? child(firstRow_ + i) : nullptr; }
 
 int ProfileList::focusedRow() const {
-    const int r = focus - kFirstRowChild;
+    const int r = focus - firstRow_;
     return r >= 0 && r < maxShow ? r : -1;
 }
 
@@ -115,7 +116,7 @@ int ProfileList::OnKeyUp(int key, uint32_t data) {
     const int r = focusedRow();
     if (r < 0) return Screen::OnKeyUp(key, data);  // the scroll bar has the keys
     if (slotHasName(topSlot + r + step) && row(r + step)) {
-        SetFocus(kFirstRowChild + r + step, step);
+        SetFocus(firstRow_ + r + step, step);
         return 1;
     }
     // At the edge of the shown rows: scroll while there are players beyond, else leave.

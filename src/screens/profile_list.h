@@ -50,6 +50,8 @@ private:
     void fillRows();
     // Moves the first shown slot by delta; false when it would leave the list.
     bool scrollBy(int delta);
+
+    int firstRow_ = 0;  // the child index of the first row
 };
 
 }  // namespace nacre
