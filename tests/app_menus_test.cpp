@@ -244,6 +244,23 @@ TEST(Menus, PlayersAreCreatedAndChosenOnTheProfileScreen) {
     EXPECT_NE(ini.find("iAll_Users=2"), std::string::npos) << ini;
 }
 
+TEST(Menus, TheKeysAloneChooseAnotherPlayer) {
+    TempDir user;
+    writeTable(user, {player("Ann"), player("Bob")}, 1);
+    Script s;
+    s.key(kLoaded, "enter");
+    for (int i = 0; i < 4; ++i) s.key(kLoaded + 10 + i, "down");  // past the mode buttons to "player"
+    s.key(kLoaded + 20, "enter").at(kLoaded + 25, "probe list.txt");
+    // The list has the focus on Bob's row; Up is Ann, Enter chooses her, Enter again is "ok".
+    s.key(kLoaded + 30, "up").key(kLoaded + 32, "enter").key(kLoaded + 34, "enter");
+    s.at(kLoaded + 40, "probe after.txt").at(kLoaded + 50, "quit");
+    const auto run = test::runScript(user, s.text());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(screenOf(user, "list.txt"), "screen data\\profile.ini");
+    EXPECT_EQ(screenOf(user, "after.txt"), "screen data/main.ini");
+    EXPECT_NE(user.read("game.ini").find("iCurrentUser=0"), std::string::npos) << user.read("game.ini");
+}
+
 TEST(Menus, DeletingTheSecondOfThreePlayersKeepsTheOthersAndTheirProgress) {
     TempDir user;
     writeTable(user, {player("Ann", kModeAdventure, 1), player("Bob", kModeAdventure, 2), player("Cid", kModeAdventure, 3)}, 1);

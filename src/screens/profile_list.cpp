@@ -110,6 +110,17 @@ bool ProfileList::scrollBy(int delta) {
     return true;
 }
 
+void ProfileList::SetState(int newState) {
+    Screen::SetState(newState);
+    if (newState != kStateActive || focusedRow() >= 0) return;
+    const int r = selectedSlot - topSlot;
+    if (slotHasName(selectedSlot) && row(r)) {
+        SetFocus(firstRow_ + r, 1);
+    } else if (slotHasName(topSlot)) {
+        SetFocus(firstRow_, 1);
+    }
+}
+
 int ProfileList::OnKeyUp(int key, uint32_t data) {
     if (age == 0 || (key != kKeyUp && key != kKeyDown)) return Screen::OnKeyUp(key, data);
     const int step = key == kKeyDown ? 1 : -1;

@@ -19,6 +19,8 @@ public:
     ~ProfileList() override;
 
     int OnKeyUp(int key, uint32_t data) override;
+    // Taking the focus from the screen, the list puts it on the selected player's row.
+    void SetState(int newState) override;
     int OnCommand(Window* source) override;
     void OnFocusChanged() override;
     // Ages the rows but lets the screen go on updating the elements before the list.

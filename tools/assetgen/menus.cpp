@@ -337,10 +337,11 @@ void jellyfish(Output& out) {
     savePicture(out, "menu/animon4.tga", c);
 }
 
-// A friendly round fish for the profile screen.
+// A friendly round fish for the profile screen, small enough for the margin beside the pane.
 void beerka(Output& out) {
-    Canvas c(120, 90);
+    Canvas c(80, 60);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, 2.0 / 3.0, 2.0 / 3.0);
     const Rgb body = hexColour(0x2fb84a);
     cairo_move_to(cr, 20, 45);
     cairo_line_to(cr, 2, 22);
