@@ -166,19 +166,20 @@ void controlsPicture(Output& out) {
         setColour(cr, kDeepSea);
         centredLabel(cr, label, x + w / 2, y + 20, 16, Typeface::SansBold, 0);
     };
-    key(180, 20, 44, "\xe2\x97\x80");
-    key(230, 20, 44, "\xe2\x96\xb6");
-    key(280, 20, 96, "Enter");
-    key(382, 20, 44, "A");
-    key(180, 70, 96, "Esc");
-    key(282, 70, 44, "\xe2\x96\xb2");
-    key(332, 70, 44, "\xe2\x96\xbc");
+    // Each row of keys with what they do beneath it.
+    key(180, 8, 44, "\xe2\x97\x80");
+    key(230, 8, 44, "\xe2\x96\xb6");
+    key(280, 8, 96, "Enter");
+    key(382, 8, 44, "A");
+    key(180, 88, 96, "Esc");
+    key(282, 88, 44, "\xe2\x96\xb2");
+    key(332, 88, 44, "\xe2\x96\xbc");
     setColour(cr, kSand);
-    centredLabel(cr, "turn", 227, 130, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "fire", 328, 130, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "swap", 404, 130, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "pause", 228, 150, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "menus", 330, 150, 14, Typeface::SansBold, 2);
+    centredLabel(cr, "turn", 227, 64, 14, Typeface::SansBold, 2);
+    centredLabel(cr, "fire", 328, 64, 14, Typeface::SansBold, 2);
+    centredLabel(cr, "swap", 404, 64, 14, Typeface::SansBold, 2);
+    centredLabel(cr, "pause", 228, 144, 14, Typeface::SansBold, 2);
+    centredLabel(cr, "menus", 330, 144, 14, Typeface::SansBold, 2);
     savePicture(out, "help/controls.tga", c);
 }
 
