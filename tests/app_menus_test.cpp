@@ -121,6 +121,20 @@ TEST(Menus, AFirstStartAsksForANameAndGreetsThePlayerOnTheMainMenu) {
     EXPECT_NE(ini.find("iAll_Users=1"), std::string::npos) << ini;
 }
 
+TEST(Menus, ThePublishersLinkGivesTheMainMenuItsOtherLayout) {
+    for (const bool shown : {false, true}) {
+        TempDir user;
+        writeTable(user, {player("Ann")}, 0);
+        user.write("registry.ini", std::string("[Software\\Quillmont\\Vostrell]\nShowLink=dword:") + (shown ? "1" : "2") +
+                                       "\nIlink=sz:More games\n");
+        Script s;
+        s.key(kLoaded, "enter").at(kLoaded + 10, "probe main.txt").at(kLoaded + 20, "quit");
+        const auto run = test::runScript(user, s.text());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(screenOf(user, "main.txt"), shown ? "screen data/main_real.ini" : "screen data/main.ini");
+    }
+}
+
 TEST(Menus, EachModeButtonLeadsWhereTheModeStarts) {
     const struct {
         const char* name;
