@@ -3,6 +3,8 @@
 // progress a fresh start resets, the best score a finished game raises), and the help pages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "game/game_resources.h"
 #include "game/profile.h"
 #include "game_data_fixture.h"
@@ -197,6 +199,27 @@ TEST_F(RouteScreens, AFinishedGameRaisesTheBestScoreOnlyWhenItIsHigher) {
     SwitchToScreen(ScreenAfterLevel(60000, 12, false));
     collectClosedScreens();
     EXPECT_EQ(gProfile.bestScore, 0);
+}
+
+TEST_F(RouteScreens, AfterLoadingTheCurrentPlayerIsGreetedOrOneIsFoundOrMade) {
+    const struct {
+        const char* name;
+        int players;
+        const char* layout;
+    } cases[] = {
+        {"Ann", 1, "data/main.ini"},
+        {"", 0, "data/name.ini"},         // a first start
+        {"", 16, "data\\profile.ini"},  // players but none current: choose one rather than make a 17th
+    };
+    for (const auto& c : cases) {
+        gProfile = Profile();
+        std::snprintf(gProfile.name, sizeof gProfile.name, "%s", c.name);
+        gProfiles.profileCount = c.players;
+        SwitchToScreen(ScreenAfterLoading());
+        collectClosedScreens();
+        EXPECT_EQ(topLayout(), c.layout) << c.players << " players, current \"" << c.name << "\"";
+    }
+    gProfiles = ProfileTable();
 }
 
 TEST_F(RouteScreens, TheHelpBrowserPagesAndASinglePageRemembersItsChoice) {
