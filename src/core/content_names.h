@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <string_view>
 
 namespace nacre {
@@ -63,8 +62,11 @@ inline constexpr const char* kModeFiles[kModeCount] = {"data/adventure.ini", "da
 // Each mode's file is named after the mode: "data/<name>.ini".
 constexpr bool modeFilesFollowModeNames() {
     for (int m = 0; m < kModeCount; ++m) {
-        const std::string_view file = kModeFiles[m], name = kModeNames[m];
-        if (file != std::string("data/") + std::string(name) + ".ini") return false;
+        std::string_view file = kModeFiles[m];
+        const std::string_view name = kModeNames[m];
+        if (!file.starts_with("data/")) return false;
+        file.remove_prefix(5);
+        if (!file.starts_with(name) || file.substr(name.size()) != ".ini") return false;
     }
     return true;
 }
