@@ -256,7 +256,7 @@ int GameScreen::Draw() {
     if (g.debugMode)
         for (int t = 0; t < g.trackCount; ++t) g.tracks[t].path.drawTrack(0, 0);
     gameFish().DrawFish();
-    Panel::Draw();
+    Panel::Draw();  // NOLINT(bugprone-parent-virtual-call): the particles went under the fish
     effects.Draw();
     messages.draw(fontLevel, fontGame);
     return 1;
