@@ -210,7 +210,8 @@ TEST_F(LevelConfigTest, PearlImageTableLoadsFromTheLibraryAndRebuildsForAStyle) 
                 library += std::string("[") + name + "]\nname=data/p.tga\n";
             }
         }
-        library += std::string("[") + kColourNames[c] + "_bfon]\nname=data/p.tga\n";
+        pearlBackName(c, name, sizeof name);
+        library += std::string("[") + name + "]\nname=data/p.tga\n";
     }
     for (int i = 1; i <= 3; ++i) library += "[bonusup" + std::to_string(i) + "]\nname=data/p.tga\n";
     data_.write("lib.ini", library);

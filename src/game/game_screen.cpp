@@ -82,7 +82,7 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
     state.shellWidth = w;
     state.shellHeight = h;
     state.loadLevel(retry);
-    hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
+    GameScreen::hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
     shown = true;
     currentGame = this;
 }

@@ -250,7 +250,7 @@ int GameScreen::Draw() {
         for (int t = 0; t < g.trackCount; ++t) g.tracks[t].path.drawTrack(0, 0);
     drawStarFlights(g);
     gameFish().DrawFish();
-    Panel::Draw();
+    Panel::Draw();  // NOLINT(bugprone-parent-virtual-call): the particles went under the fish
     effects.Draw();
     drawPulse(g);
     messages.draw(fontLevel, fontGame);

@@ -105,6 +105,7 @@ std::vector<TrackDef> buildTracks() {
                                {560, 148}, {450, 157}, {300, 152}, {150, 157}};
     add("serpent_a", spline(serpent));
     std::vector<Pt> serpentB;
+    serpentB.reserve(serpent.size());
     for (Pt p : serpent) serpentB.push_back({640 - p.x, 480 - p.y});
     add("serpent_b", spline(serpentB));
     add("loop", spline({{-30, 440},
@@ -128,6 +129,7 @@ std::vector<TrackDef> buildTracks() {
                               {110, 142}, {64, 196}, {110, 246}, {205, 236}};
     add("triad_a", spline(triadA));
     std::vector<Pt> triadB;
+    triadB.reserve(triadA.size());
     for (Pt p : triadA) triadB.push_back(mirrorX(p));
     add("triad_b", spline(triadB));
     add("triad_c", spline({{-30, 420},
