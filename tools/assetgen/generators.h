@@ -18,6 +18,8 @@ void generateSoundsGame(Output& out);  // effects of the game screen
 void generateSoundsMenu(Output& out);  // menu and common sounds
 void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
+void generateHero(Output& out);        // the hero's clips and speech cloud
+void generateSoundsHero(Output& out);  // the hero's voice and clip sounds
 
 struct GeneratorEntry {
     const char* name;
@@ -36,6 +38,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"sounds_menu", generateSoundsMenu},
     {"music", generateMusic},
     {"playfields", generatePlayfields},
+    {"hero", generateHero},
+    {"sounds_hero", generateSoundsHero},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only
