@@ -120,11 +120,11 @@ TEST_F(HeroTest, EventsStartTheirPhraseClipAndWindows) {
         {38, kPhraseNone, kClipExitOut, cycleOf(kClipExitOut), cycleOf(kClipExitOut), cycleOf(kClipExitOut)},
         {41, kPhraseMenuChgName, kClipChangeName, cycleOf(kClipChangeName), cycleOf(kClipChangeName),
          cycleOf(kClipChangeName)},
-        {kHeroLaugh, kPhraseNone, kClipLaugh, cycleOf(kClipLaugh), cycleOf(kClipLaugh), cycleOf(kClipLaugh)},
+        {kHeroEventLaugh, kPhraseNone, kClipLaugh, cycleOf(kClipLaugh), cycleOf(kClipLaugh), cycleOf(kClipLaugh)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        HeroSay(kHeroHide);
+        HeroSay(kHeroEventHide);
         HeroUpdate(1000);
         HeroSay(c.event);
         const Hero& h = hero();
@@ -146,7 +146,7 @@ TEST_F(HeroTest, EventsStartTheirPhraseClipAndWindows) {
     HeroSay(5);
     HeroSay(9);
     EXPECT_EQ(hero().text, kPhraseMenuMode);
-    HeroSay(kHeroHide);
+    HeroSay(kHeroEventHide);
     EXPECT_EQ(hero().text, kPhraseNone);
     EXPECT_EQ(hero().clip, kClipNone);
 }
@@ -186,11 +186,11 @@ TEST_F(HeroTest, EndRulesLeadFromEventToEvent) {
         {32, 1300, {{1225, 7}}},
         {33, 1300, {{1300, 8}}},
         {34, 3000, {{1100, 1}}},
-        {kHeroLaugh, 3000, {{1400, 1}}},
+        {kHeroEventLaugh, 3000, {{1400, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        HeroSay(kHeroHide);
+        HeroSay(kHeroEventHide);
         HeroSay(c.event);
         EXPECT_EQ(run(c.runMs), c.changes);
     }
@@ -211,14 +211,14 @@ TEST_F(HeroTest, AbsentClipsChangeNothing) {
     // Speaking picks among the two speaking clips that exist.
     std::set<int> spoken;
     for (int i = 0; i < 40; ++i) {
-        HeroSay(kHeroHide);
+        HeroSay(kHeroEventHide);
         HeroSay(5);
         spoken.insert(hero().clip);
     }
     EXPECT_EQ(spoken, (std::set<int>{kClipSpeak1, kClipSpeak2}));
     // No greeting clip: only the event number changes, the idle cloud-less state stays.
-    HeroSay(kHeroIdle);
-    HeroSay(kHeroGreet);
+    HeroSay(kHeroEventIdle);
+    HeroSay(kHeroEventGreet);
     EXPECT_EQ(hero().text, kPhraseNone);
     EXPECT_EQ(hero().clip, kClipStop0);
     // No entrance clip: the end rule runs on the idle windows and leads straight to the start
@@ -235,14 +235,14 @@ TEST_F(HeroTest, AbsentClipsChangeNothing) {
 // 1000 ms into the hover, once; after the laugh the same hover starts it again.
 TEST_F(HeroTest, AContinuedHoverMakesHimLaugh) {
     load();
-    HeroSay(kHeroIdle);
+    HeroSay(kHeroEventIdle);
     const int x = kClipX + 10, y = kClipY + 10;
     moveTo(x, y);  // the hover begins
     int laughedAt = -1;
     for (int t = 50; t <= 1200 && laughedAt < 0; t += 50) {
         run(50);
         moveTo(x + (t / 50) % 2, y);
-        if (hero().event == kHeroLaugh) laughedAt = t;
+        if (hero().event == kHeroEventLaugh) laughedAt = t;
     }
     EXPECT_EQ(laughedAt, 1000);
     const int laughStart = hero().eventWindow.start;
@@ -254,32 +254,32 @@ TEST_F(HeroTest, AContinuedHoverMakesHimLaugh) {
         run(50);
         moveTo(x, y + 1);
     }
-    EXPECT_EQ(hero().event, kHeroLaugh);
+    EXPECT_EQ(hero().event, kHeroEventLaugh);
     EXPECT_GT(hero().eventWindow.start, laughStart);
 
     // A pause of more than 100 ms starts a new hover; moves outside reset it as well.
-    HeroSay(kHeroIdle);
+    HeroSay(kHeroEventIdle);
     run(125);
     moveTo(x, y);
     for (int t = 0; t < 950; t += 50) {
         run(50);
         moveTo(x, y);
     }
-    EXPECT_EQ(hero().event, kHeroIdle);
+    EXPECT_EQ(hero().event, kHeroEventIdle);
     moveTo(kClipX - 1, y);
     run(50);
     moveTo(x, y);
-    EXPECT_EQ(hero().event, kHeroIdle);
+    EXPECT_EQ(hero().event, kHeroEventIdle);
 }
 
 TEST_F(HeroTest, NoLaughWhileHidden) {
     load();
-    HeroSay(kHeroHide);
+    HeroSay(kHeroEventHide);
     for (int t = 0; t < 2000; t += 50) {
         run(50);
         moveTo(kClipX + 5, kClipY + 5);
     }
-    EXPECT_EQ(hero().event, kHeroHide);
+    EXPECT_EQ(hero().event, kHeroEventHide);
 }
 
 // The main menu's offset moves the clip, the cloud and the phrase together: the frame drawn at
@@ -299,7 +299,7 @@ TEST_F(HeroDrawTest, TheOffsetMovesClipCloudAndTextTogether) {
     data.write("_fonthero.tga", test::solidTga(16, 20, 0xFFFFFF));
     data.write("fonthero.fh", "0 20 1\n65 0 0 0 12 0\n");
     HeroLoad();
-    HeroSay(kHeroGreet);  // the greeting clip with two lines of A
+    HeroSay(kHeroEventGreet);  // the greeting clip with two lines of A
     auto drawAt = [&](int x, int y) {
         HeroSetOffset(x, y);
         grBeginFrame();

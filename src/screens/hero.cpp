@@ -72,7 +72,7 @@ constexpr EventStart startOf(int event) {
         case 47: return {Speak, kPhraseDeletePlayer};
         case 48: return {Speak, kPhraseCreatePlayer};
         case 49: return {Speak, kPhraseSelectLevel};
-        case kHeroLaugh: return {Show, kPhraseNone, kClipLaugh};
+        case kHeroEventLaugh: return {Show, kPhraseNone, kClipLaugh};
         default: return {};
     }
 }
@@ -205,12 +205,12 @@ void HeroSay(int event) {
     Hero& h = gHero;
     if (event == h.event) return;
     h.event = event;
-    if (event == kHeroHide) {
+    if (event == kHeroEventHide) {
         h.text = kPhraseNone;
         h.clip = kClipNone;
         return;
     }
-    if (event == kHeroIdle) {
+    if (event == kHeroEventIdle) {
         goIdle();
         return;
     }
@@ -234,13 +234,13 @@ void HeroUpdate(int ms) {
     Hero& h = gHero;
     h.clock += ms;
     const int e = h.event;
-    if (e == kHeroHide) return;
-    if (e == kHeroIdle) {
+    if (e == kHeroEventHide) return;
+    if (e == kHeroEventIdle) {
         Fidget();
         return;
     }
     if (e == 3 || e == 4) {
-        if (reached(h.clipWindow)) HeroSay(kHeroIdle);
+        if (reached(h.clipWindow)) HeroSay(kHeroEventIdle);
         return;
     }
     if (const CommentLoop loop = commentLoopOf(e); loop.clip != kClipNone) {
@@ -256,9 +256,9 @@ void HeroUpdate(int ms) {
         if (reached(h.clipWindow)) HeroSay(commentAfterEntrance(e));
         return;
     }
-    const bool endsWithEvent = e == kHeroGreet || e == 19 || e == 20 || e == 39 || e == 46 || e >= 49;
+    const bool endsWithEvent = e == kHeroEventGreet || e == 19 || e == 20 || e == 39 || e == 46 || e >= 49;
     if (reached(h.eventWindow)) {
-        HeroSay(kHeroIdle);
+        HeroSay(kHeroEventIdle);
     } else if (!endsWithEvent && reached(h.clipWindow)) {
         Fidget();  // the phrase is still shown
     }
@@ -267,7 +267,7 @@ void HeroUpdate(int ms) {
 void HeroMouseMove(uint32_t, uint32_t pos) {
     Hero& h = gHero;
     const HeroClip& laugh = h.clips[kClipLaugh];
-    if (h.event == kHeroHide || !laugh.sprite) return;
+    if (h.event == kHeroEventHide || !laugh.sprite) return;
     const int left = h.offsetX + laugh.x, top = h.offsetY + laugh.y;
     const int px = packedX(pos), py = packedY(pos);
     const bool inside =
@@ -277,7 +277,7 @@ void HeroMouseMove(uint32_t, uint32_t pos) {
         return;
     }
     h.lastMove = h.clock;
-    if (h.clock - h.hoverStart >= 1000) HeroSay(kHeroLaugh);
+    if (h.clock - h.hoverStart >= 1000) HeroSay(kHeroEventLaugh);
 }
 
 void HeroSetOffset(int x, int y) {

@@ -100,10 +100,10 @@ constexpr int kHeroLineChars = 31;  // a line keeps at most 31 characters; longe
 constexpr const char* kHeroFile = "data/hero.ini";
 
 // The events screens ask for that others refer to by number.
-constexpr int kHeroHide = 0;
-constexpr int kHeroIdle = 1;
-constexpr int kHeroGreet = 2;
-constexpr int kHeroLaugh = 50;
+constexpr int kHeroEventHide = 0;
+constexpr int kHeroEventIdle = 1;
+constexpr int kHeroEventGreet = 2;
+constexpr int kHeroEventLaugh = 50;
 
 // Where the cloud stands, relative to the display offset.
 constexpr int kCloudX = 470;
