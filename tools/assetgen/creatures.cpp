@@ -117,7 +117,7 @@ void drawMenuFish(cairo_t* cr, const MenuKind& kind, int k) {
 void writeMenuFishGlow(Output& out, const std::string& name, Rgb colour) {
     constexpr int kW = 4 * kMenuFishW, kH = 4 * kMenuFishH;
     Canvas glow(kW, kH);
-    softGlow(glow.cr(), kW * 5.0 / 8, kH * 5.0 / 8, 58, lighten(colour, 0.3), 0.45);
+    softGlow(glow.cr(), kW * 5.0 / 8, kH * 5.0 / 8, 56, lighten(colour, 0.1), 0.22);
     savePicture(out, name, glow);
 }
 
