@@ -114,10 +114,14 @@ void drawMenuFish(cairo_t* cr, const MenuKind& kind, int k) {
 
 // The school draws a glow at half size with its box offset by a quarter of the size difference,
 // so a glow four times the fish's size lands on it with the fish's centre 5/8 of the way in.
+// It is added to the picture whatever its alpha, so it is painted over black: its colour is
+// its brightness.
 void writeMenuFishGlow(Output& out, const std::string& name, Rgb colour) {
     constexpr int kW = 4 * kMenuFishW, kH = 4 * kMenuFishH;
     Canvas glow(kW, kH);
-    softGlow(glow.cr(), kW * 5.0 / 8, kH * 5.0 / 8, 56, lighten(colour, 0.1), 0.22);
+    setColour(glow.cr(), {0, 0, 0});
+    cairo_paint(glow.cr());
+    softGlow(glow.cr(), kW * 5.0 / 8, kH * 5.0 / 8, 60, lighten(colour, 0.2), 0.4);
     savePicture(out, name, glow);
 }
 

@@ -303,11 +303,14 @@ const Clip kClips[] = {
 };
 
 // The speech cloud: a puffy bubble-cloud whose lower fifth is the tail of small bubbles that
-// leads down to him. The game adds it to the picture, so brightness is its whole colour.
+// leads down to him. The game adds it to the picture whatever its alpha, so it is painted over
+// black: brightness is its whole colour.
 void writeCloud(Output& out) {
     constexpr int kW = 170, kH = 130;
     Canvas cloud(kW, kH);
     cairo_t* cr = cloud.cr();
+    setColour(cr, {0, 0, 0});
+    cairo_paint(cr);
     const double puffs[][3] = {{34, 56, 28}, {62, 36, 28}, {98, 34, 30}, {132, 50, 28}, {140, 74, 22},
                                {110, 82, 24}, {70, 84, 26}, {32, 78, 22}, {85, 58, 34}};
     // The rim first, as the same puffs a little larger, so only the outer edge shows.
