@@ -70,7 +70,7 @@ void rise(Pose& p, double t, double x, double y, std::initializer_list<double> r
     for (const double at : releases) {
         const double u = (t - at) / 0.5;
         if (u > 0 && u < 1) {
-            p.bubbles.push_back({x + 5 * std::sin(u * 6 + k), y - 45 * u, 2.5 + 1.5 * (k % 2), 0.9 * (1 - u)});
+            p.bubbles.push_back({x + 5 * std::sin(u * 6 + k), y - 50 * u, 4.5 + 2.5 * (k % 2), 1 - 0.5 * u});
         }
         ++k;
     }
@@ -151,7 +151,7 @@ Pose lookAround(double t) {
 Pose scratchHead(double t) {
     Pose p = rest(t);
     const double up = bump(t, 0, 0.2, 0.8, 1);
-    Arm scratch{-14 + 3 * std::sin(2 * kPi * 5 * t), -58, 12};
+    Arm scratch{-4 + 3 * std::sin(2 * kPi * 5 * t), -60, 12};
     p.right = lerp(restArm(false), scratch, up);
     p.lookY = -0.7 * up;
     p.lookX = 0.4 * up;
@@ -165,15 +165,15 @@ Pose blowBubbles(double t) {
     p.mouth = 0.35 * puff;
     p.squash = 1 + 0.04 * bump(t, 0.05, 0.25, 0.3, 0.35);
     p.lookY = -0.8 * puff;
-    rise(p, t, 56, 58, {0.3, 0.4, 0.5, 0.62});
+    rise(p, t, 72, 70, {0.3, 0.4, 0.5, 0.62});
     return p;
 }
 
 Pose stretch(double t) {
     Pose p = rest(t);
     const double up = bump(t, 0, 0.3, 0.7, 1);
-    p.left = lerp(restArm(true), {2, -60, 6}, up);
-    p.right = lerp(restArm(false), {2, -60, 6}, up);
+    p.left = lerp(restArm(true), {16, -56, 10}, up);
+    p.right = lerp(restArm(false), {16, -56, 10}, up);
     p.squash = 1 + 0.07 * up;
     p.mouth = 0.9 * bump(t, 0.25, 0.4, 0.55, 0.7);
     p.happy = bump(t, 0.3, 0.35, 0.65, 0.7);
@@ -242,8 +242,8 @@ Pose changeMode(double t) {
     p.bob = -4 * std::fabs(std::sin(2 * kPi * 3 * t)) * magic;
     p.happy = bump(t, 0.3, 0.35, 0.7, 0.75);
     p.mouth = 0.5 * magic;
-    rise(p, t, 20, 30, {0.2, 0.45});
-    rise(p, t, 92, 30, {0.3, 0.55});
+    rise(p, t, 34, 40, {0.2, 0.45});
+    rise(p, t, 110, 40, {0.3, 0.55});
     return p;
 }
 
@@ -259,7 +259,7 @@ Pose laugh(double t) {
     p.right = lerp(restArm(false), {-12, 22, 9}, on);
     p.swayAmount = 2.2 + 3 * on;
     p.sway = 3 * t;
-    rise(p, t, 60, 62, {0.2, 0.35, 0.5});
+    rise(p, t, 76, 72, {0.2, 0.35, 0.5});
     return p;
 }
 
