@@ -52,7 +52,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     HeroLoad();  // moves the bar by steps of its own as well
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);
-    CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
+    CompleteLoading();  // the end of start-up fills the bar whatever the steps added up to
 }
 
 StartUp::~StartUp() {

@@ -153,8 +153,8 @@ int MenuFishSchool::Draw() const {
         const int x = floorToInt(pos[i].x), y = floorToInt(pos[i].y), t = floorToInt(heading[i]);
         grDrawSpriteRect(x, y, picture->width, picture->frameHeight, picture, 0, 0, t);
         for (const Vec2& o : schoolOffsets) {
-            grDrawSpriteRect(x + floorToInt(o.x), y + floorToInt(o.y), picture->width, picture->frameHeight, picture,
-                             0, 0, t);
+            grDrawSpriteRect(x + floorToInt(o.x), y + floorToInt(o.y), picture->width, picture->frameHeight, picture, 0,
+                             0, t);
         }
         if (Sprite* glow = fishGlows[i]) {
             const int gw = glow->width, gh = glow->frameHeight;

@@ -110,9 +110,9 @@ constexpr int kCloudX = 470;
 constexpr int kCloudY = 154;
 
 struct HeroClip {
-    int16_t x = 0, y = 0;     // relative to the display offset
-    Sound* sound = nullptr;   // owned instance; null for a silent clip
-    Sprite* sprite = nullptr; // owned; a clip without one is absent
+    int16_t x = 0, y = 0;      // relative to the display offset
+    Sound* sound = nullptr;    // owned instance; null for a silent clip
+    Sprite* sprite = nullptr;  // owned; a clip without one is absent
 };
 
 struct Hero {

@@ -221,7 +221,7 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         cellBackground(cr, place.x + 3, place.y + 3, place.w - 6, place.h - 6);
         cairo_surface_t* s = toSurface(p);
         const bool strip = isHeroClip(e.name, p);
-        const int frames = strip                                                 ? p.height / kHeroFrameH
+        const int frames = strip                                             ? p.height / kHeroFrameH
                            : (p.height > p.width && p.height % p.width == 0) ? p.height / p.width
                                                                              : 1;
         if (strip) {

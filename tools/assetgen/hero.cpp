@@ -311,7 +311,7 @@ void writeCloud(Output& out) {
     cairo_t* cr = cloud.cr();
     setColour(cr, {0, 0, 0});
     cairo_paint(cr);
-    const double puffs[][3] = {{34, 56, 28}, {62, 36, 28}, {98, 34, 30}, {132, 50, 28}, {140, 74, 22},
+    const double puffs[][3] = {{34, 56, 28},  {62, 36, 28}, {98, 34, 30}, {132, 50, 28}, {140, 74, 22},
                                {110, 82, 24}, {70, 84, 26}, {32, 78, 22}, {85, 58, 34}};
     // The rim first, as the same puffs a little larger, so only the outer edge shows.
     auto puffPath = [&](double grow) {

@@ -26,18 +26,18 @@ struct Bubble {
 };
 
 struct Pose {
-    double bob = 0;       // pixels, positive downwards
-    double squash = 1;    // vertical scale of the head
-    double lean = 0;      // radians, about the base of the head
+    double bob = 0;               // pixels, positive downwards
+    double squash = 1;            // vertical scale of the head
+    double lean = 0;              // radians, about the base of the head
     double lookX = 0, lookY = 0;  // -1..1, where the pupils point
-    double blink = 0;     // 0 open, 1 shut
-    double happy = 0;     // 0 round eyes, 1 closed happy arcs
-    double mouth = 0;     // 0 closed smile, 1 wide open
-    double sway = 0;      // phase of the lower tentacles' sway, in turns
+    double blink = 0;             // 0 open, 1 shut
+    double happy = 0;             // 0 round eyes, 1 closed happy arcs
+    double mouth = 0;             // 0 closed smile, 1 wide open
+    double sway = 0;              // phase of the lower tentacles' sway, in turns
     double swayAmount = 0;
-    Arm left, right;      // as seen by the player
-    double hue = 0;       // 0 the coral skin; 0..1 runs through the pearl colours and back
-    Prop prop = Prop::None;  // held at the left arm's tip
+    Arm left, right;              // as seen by the player
+    double hue = 0;               // 0 the coral skin; 0..1 runs through the pearl colours and back
+    Prop prop = Prop::None;       // held at the left arm's tip
     double propX = 0, propY = 0;  // prop centre relative to that tip
     double propScale = 0, propSpin = 0, propPhase = 0;
     std::vector<Bubble> bubbles;

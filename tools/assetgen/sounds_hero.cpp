@@ -58,7 +58,8 @@ void generateSoundsHero(Output& out) {
     saveEffect(out, "hero_out", outro, 0.25, 0.5);
 
     Samples blow;  // bubbles blown upwards
-    addNoise(blow, 0, 0.25, Biquad(Biquad::BandPass, 900, 1.2), 0.15, [](double t) { return gate(t, 0.05, 0.15, 0.05); }, n);
+    addNoise(
+        blow, 0, 0.25, Biquad(Biquad::BandPass, 900, 1.2), 0.15, [](double t) { return gate(t, 0.05, 0.15, 0.05); }, n);
     for (int i = 0; i < 4; ++i) addBubble(blow, 0.35 + i * 0.13, 450 + 120 * i, 0.4, 0.08);
     saveEffect(out, "hero_blow", blow, 0.3, 0.5);
 
@@ -78,8 +79,9 @@ void generateSoundsHero(Output& out) {
 
     Samples scribble;  // pencil on a card
     for (int i = 0; i < 9; ++i) {
-        addNoise(scribble, i * 0.11 + 0.02 * (i % 3), 0.08, Biquad(Biquad::BandPass, 3000 + 400 * (i % 4), 3.0), 0.5,
-                 [](double t) { return gate(t, 0.01, 0.05, 0.02); }, n);
+        addNoise(
+            scribble, i * 0.11 + 0.02 * (i % 3), 0.08, Biquad(Biquad::BandPass, 3000 + 400 * (i % 4), 3.0), 0.5,
+            [](double t) { return gate(t, 0.01, 0.05, 0.02); }, n);
     }
     addBell(scribble, 1.1, 1320, 0.25, 0.3, 0.5);
     saveEffect(out, "hero_name", scribble, 0.2, 0.45);
