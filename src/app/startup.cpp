@@ -49,10 +49,10 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);
     grLoadSpriteLibrary(kBubbleSprites);
-    HeroLoad();  // moves the bar by steps of its own as well
-    AdvanceLoading(0.1f);
-    AdvanceLoading(0.1f);
-    CompleteLoading();  // the end of start-up fills the bar whatever the steps added up to
+    HeroLoad();            // moves the bar by steps of its own as well
+    AdvanceLoading(0.1f);  // the hero's start
+    AdvanceLoading(0.1f);  // after the hero
+    CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
 }
 
 StartUp::~StartUp() {
