@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/probe.h"
 #include "app/startup.h"
 #include "core/ini.h"
 #include "core/keys.h"
@@ -230,6 +231,7 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             grRequestScreenshot(scripted.text.c_str());
             screenshotDue_ = true;
             break;
+        case ScriptEvent::Kind::Probe: writeProbe(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
     }
 }

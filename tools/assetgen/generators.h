@@ -18,6 +18,8 @@ void generateSoundsGame(Output& out);  // effects of the game screen
 void generateSoundsMenu(Output& out);  // menu and common sounds
 void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
+void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
+void generateHelp(Output& out);        // the help pages' pictures
 void generateHero(Output& out);        // the hero's clips and speech cloud
 void generateSoundsHero(Output& out);  // the hero's voice and clip sounds
 
@@ -38,6 +40,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"sounds_menu", generateSoundsMenu},
     {"music", generateMusic},
     {"playfields", generatePlayfields},
+    {"menus", generateMenus},
+    {"help", generateHelp},
     {"hero", generateHero},
     {"sounds_hero", generateSoundsHero},
 };
