@@ -351,7 +351,8 @@ void generateHero(Output& out) {
             // One-shot clips: the first frame and the last are both the pose at the ends.
             drawHero(cr, clip.pose(static_cast<double>(i) / (clip.frames - 1)));
         });
-        savePicture(out, std::string("hero/") + clip.name + ".tga", strip);
+        // Colour as JPEG, alpha as its own picture: a third of the size of a colour TGA.
+        savePicture(out, std::string("hero/") + clip.name + ".jpg", strip);
     }
     writeCloud(out);
 }
