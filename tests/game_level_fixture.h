@@ -91,6 +91,7 @@ protected:
         p.setKind(kind);
         p.track = uint8_t(track);
         p.dist = dist;
+        p.prev = p.next = kNoPearl;  // a reused pool entry keeps its old links
         g.tracks[track].path.positionAt(dist, p.pos, p.dir);
         int last = g.tracks[track].head;
         if (last < 0) {

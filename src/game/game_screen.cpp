@@ -136,6 +136,15 @@ bool GameScreen::hudElement(const char* element, const char16_t*& text, int& x, 
     return true;
 }
 
+bool GameScreen::hudPicture(const char* element, Sprite*& image, int& x, int& y) {
+    Window* w = FindChild(element);
+    if (!w) return false;
+    image = w->images[kStateNormal];
+    x = w->x;
+    y = w->y;
+    return true;
+}
+
 void GameScreen::leaveWon(int playTimeMs, int bestShot, bool stage) {
     SwitchToScreen(ScreenAfterLevel(playTimeMs, bestShot, stage));
 }

@@ -20,6 +20,7 @@ void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
 void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
 void generateHelp(Output& out);        // the help pages' pictures
+void generateBosses(Output& out);      // the four bosses, swimming and attacking
 void generateHero(Output& out);        // the hero's clips and speech cloud
 void generateSoundsHero(Output& out);  // the hero's voice and clip sounds
 
@@ -42,6 +43,7 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"playfields", generatePlayfields},
     {"menus", generateMenus},
     {"help", generateHelp},
+    {"bosses", generateBosses},
     {"hero", generateHero},
     {"sounds_hero", generateSoundsHero},
 };
