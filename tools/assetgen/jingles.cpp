@@ -34,7 +34,7 @@ void saveJingles(Output& out, const std::string& scoreName, const std::vector<Ji
         mono.resize(end);
         const size_t fade = std::min<size_t>(mono.size(), kRate / 10);
         for (size_t i = 0; i < fade; ++i) mono[mono.size() - 1 - i] *= static_cast<float>(i) / fade;
-        saveEffect(out, jingle.name, mono, 0.0, jingle.peak);
+        saveEffect(out, jingle.name, mono, 0.0, jingle.level);
     }
 }
 

@@ -1,6 +1,6 @@
 // Musical effects played from a score: each section of the score is one effect, written as
-// "snd/<section>.wav" in mono, trimmed to the first sound and the end of its ring, at a peak
-// the caller chooses (effects played in quick succession sit lower).
+// "snd/<section>.wav" in mono, trimmed to the first sound and the end of its ring, at the level
+// of the other effects or lower (one played in quick succession sits lower).
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ namespace nacre::assetgen {
 
 struct Jingle {
     const char* name;  // the score's section, and the sound's file name
-    double peak = 0.8;
+    double level = 0.89;  // as saveEffect's
 };
 
 // Renders the named sections of scores/<score>.score; a section missing from it is a ScoreError.
