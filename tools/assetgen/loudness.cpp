@@ -20,18 +20,18 @@ struct Biquad {
     }
 };
 
-// The two stages of the K filter: a +4 dB shelf above 1.7 kHz (the head) and a high pass at
-// 38 Hz, designed for our rate from their analogue prototypes.
+// The two stages of the K filter, a +4 dB shelf above 1.7 kHz (the head) and a high pass at
+// 38 Hz, designed for our rate from their analogue prototypes (the constants of BS.1770's
+// 48 kHz filters, moved to 44100 Hz by the bilinear transform).
 std::vector<double> kWeightedSquares(const std::vector<float>& in) {
     const double pi = 3.14159265358979323846;
-    double w = 2 * pi * 1681.974450955533 / kRate, q = 0.7071752369554196;
-    const double a = std::pow(10.0, 3.999843853973347 / 40), alpha = std::sin(w) / (2 * q), c = std::cos(w);
-    Biquad shelf(a * ((a + 1) + (a - 1) * c + 2 * std::sqrt(a) * alpha), -2 * a * ((a - 1) + (a + 1) * c),
-                 a * ((a + 1) + (a - 1) * c - 2 * std::sqrt(a) * alpha), (a + 1) - (a - 1) * c + 2 * std::sqrt(a) * alpha,
-                 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - 2 * std::sqrt(a) * alpha);
-    w = 2 * pi * 38.13547087602444 / kRate, q = 0.5003270373238773;
-    const double hc = std::cos(w), ha = std::sin(w) / (2 * q);
-    Biquad high((1 + hc) / 2, -(1 + hc), (1 + hc) / 2, 1 + ha, -2 * hc, 1 - ha);
+    double k = std::tan(pi * 1681.974450955533 / kRate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    Biquad shelf(vh + vb * k / q + k * k, 2 * (k * k - vh), vh - vb * k / q + k * k, 1 + k / q + k * k,
+                 2 * (k * k - 1), 1 - k / q + k * k);
+    k = std::tan(pi * 38.13547087602444 / kRate), q = 0.5003270373238773;
+    const double a0 = 1 + k / q + k * k;  // the high pass keeps its numerator unscaled
+    Biquad high(a0, -2 * a0, a0, a0, 2 * (k * k - 1), 1 - k / q + k * k);
     std::vector<double> out(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         const double y = high.run(shelf.run(in[i]));

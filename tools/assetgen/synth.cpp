@@ -180,14 +180,14 @@ void saveEffect(Output& out, const std::string& name, const Samples& dry, double
     while (end > 0 && std::fabs(s[end - 1]) < 1e-4f) --end;
     s.resize(std::max<size_t>(end, 64));
     highPass(s, 40);
-    // -13 dB RMS over the loudest tenth of a second at the full level, unless the peaks reach
-    // the level first.
+    // -17 dB RMS over the loudest tenth of a second at the full level, and peaks of at most 0.5
+    // times the level: the headroom that lets a busy game and its music mix without clipping.
     const double strike = loudestWindow(s);
     float top = 0;
     for (float v : s) top = std::max(top, std::fabs(v));
     if (strike > 0 && top > 0) {
-        const double gain =
-            std::min(std::pow(10.0, -13.0 / 20) * (level / 0.89) / std::sqrt(strike), std::min(level, 0.89) / top);
+        const double emphasis = std::min(level, 0.89) / 0.89;
+        const double gain = emphasis * std::min(std::pow(10.0, -17.0 / 20) / std::sqrt(strike), 0.5 / top);
         for (float& v : s) v = static_cast<float>(v * gain);
     }
     declick(s);
