@@ -20,6 +20,7 @@ void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
 void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
 void generateHelp(Output& out);        // the help pages' pictures
+void generateBosses(Output& out);      // the four bosses, swimming and attacking
 
 struct GeneratorEntry {
     const char* name;
@@ -40,6 +41,7 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"playfields", generatePlayfields},
     {"menus", generateMenus},
     {"help", generateHelp},
+    {"bosses", generateBosses},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only
