@@ -96,6 +96,11 @@ public:
     void addScore(int n);
     void refreshGunColours();
 
+    // A copy to try moves on (the bot's trials): every value of the level, but neither the
+    // screen, the boss nor the background picture, which this state owns only once; the
+    // creature draws from the copy's own generator. Runs levelStep like the original.
+    void copyForTrial(const GameState& from);
+
     // ---- one update of this share of the game screen's step (play_step.cpp)
     void playStep();
 

@@ -1,0 +1,227 @@
+// The bot's choice of a shot: candidates from the pearls in view, a quick look along each
+// shot's line to rank them, and full trials of the best few on a copy of the level.
+#include "game/bot.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/trig.h"
+#include "game/fish.h"
+#include "game/game_sound.h"
+#include "game/level_step.h"
+#include "game/profile.h"
+#include "gfx/cursors.h"
+
+namespace nacre {
+
+namespace {
+
+constexpr int kTrialsPerShot = 5;
+constexpr int kSettleSteps = 18;  // after the hit: the pop, the gap closing, a reaction
+constexpr int kMaxTrialSteps = 40;
+constexpr int kShotSpeed = 24;
+constexpr int kContact = 1024;  // squared pixels within which a shot hits a pearl
+
+struct Candidate {
+    int x = 0, y = 0;
+    bool swap = false;
+    int hit = kNoPearl;  // the pearl the quick look expects the shot to meet
+    bool ahead = false;  // on which side of it the shot goes in
+    int steps = 0;       // flight steps to the hit
+    int quick = 0;       // the quick look's estimate
+};
+
+bool visiblePearl(const Pearl& p) { return p.state == kPearlOnTrack && p.visible && p.size == kPearlSize; }
+
+int64_t squared(Vec2 a, Vec2 b) {
+    const int64_t dx = roundToInt(a.x) - roundToInt(b.x), dy = roundToInt(a.y) - roundToInt(b.y);
+    return dx * dx + dy * dy;
+}
+
+bool touching(const GameState& g, int a, int b) {
+    return a >= 0 && b >= 0 && std::abs((g.pearls[a].dist - g.pearls[b].dist).raw()) <= (32_fx).raw();
+}
+
+// Pearls of p's colour in the run through p.
+int runThrough(const GameState& g, int p) {
+    int end = 0;
+    return 1 + g.countRun(p, false, end) + g.countRun(p, true, end);
+}
+
+// Where a shot aimed at (x, y) with the given pearl would first meet the chains, and what
+// it would make there: the shot's path as the gun fires it, against the pearls as they lie.
+void quickLook(const GameState& g, Candidate& c) {
+    const Pearl& shot = c.swap ? g.nextPearl : g.current;
+    const Vec2 dir = dirFromAngle(angleFromDelta(c.x - g.gunX, c.y - g.gunY));
+    const Vec2 gun{Fixed::fromInt(g.gunX), Fixed::fromInt(g.gunY)};
+    Vec2 pos = gun + dir * 50;
+    for (int step = 1; step < 40; ++step) {
+        pos += dir * kShotSpeed;
+        if (pos.x.raw() < 0 || pos.y.raw() < 0 || pos.x > 640_fx || pos.y > 480_fx) return;
+        for (int h = 0; h < kPearlPool; ++h) {
+            const Pearl& p = g.pearls[h];
+            if (p.state != kPearlOnTrack || !p.visible || squared(pos, p.pos) > kContact) continue;
+            c.hit = h;
+            c.steps = step;
+            Vec2 behind = p.pos, ahead = p.pos, unused;
+            g.tracks[p.track].path.positionAt(p.dist - 32_fx, behind, unused);
+            g.tracks[p.track].path.positionAt(p.dist + 32_fx, ahead, unused);
+            c.ahead = squared(pos, ahead) < squared(pos, behind);
+            const int side = c.ahead ? p.next : p.prev;
+            int run = 1;
+            if (p.colour == shot.colour) {
+                run += runThrough(g, h);
+            } else if (touching(g, h, side) && g.pearls[side].colour == shot.colour) {
+                run += runThrough(g, side);
+            }
+            c.quick = run >= 3 ? 100 * run : 10 * run;
+            return;
+        }
+    }
+}
+
+// How near the chains are to their holes: small while they are far, steep near the end.
+int danger(const GameState& g) {
+    int total = 0;
+    for (int t = 0; t < g.trackCount; ++t) {
+        const int length = g.tracks[t].path.trackLength();
+        if (length <= 0) continue;
+        float front = 0;
+        for (int p = g.tracks[t].head; p >= 0; p = g.pearls[p].next) front = std::max(front, g.pearls[p].dist.toFloat());
+        const float x = front / float(length);
+        total += int(400.0f * x * x * x);
+    }
+    return total;
+}
+
+// What a trial must not disturb: the profile it scores into, the fish it swims, the cursor.
+class OutsideKept {
+public:
+    OutsideKept() : profile_(gProfile), fish_(gameFish()), cursor_(cursorSpriteIndex) {}
+    ~OutsideKept() {
+        gProfile = profile_;
+        gameFish() = fish_;
+        cursorSpriteIndex = cursor_;
+    }
+    OutsideKept(const OutsideKept&) = delete;
+    OutsideKept& operator=(const OutsideKept&) = delete;
+
+private:
+    Profile profile_;
+    FishSchool fish_;
+    int cursor_;
+    GameSoundSilence silence_;
+};
+
+}  // namespace
+
+Bot::Bot() : copy_(std::make_unique<GameState>()) {}
+Bot::~Bot() = default;
+
+bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
+                 const std::function<bool(int x, int y)>& blocked, BotShot& shot) {
+    trials_ = 0;
+    if (!game.isPlaying()) return false;
+    {
+        // The gun answers for itself whether it would fire now.
+        OutsideKept kept;
+        copy_->copyForTrial(game);
+        copy_->fireCommand();
+        if (copy_->shotTimer.start == game.shotTimer.start) return false;
+    }
+
+    const bool canSwap = game.nextPearl.state == kPearlFlying &&
+                         (game.nextPearl.colour != game.current.colour || game.nextPearl.kind != game.current.kind);
+    std::vector<Candidate> candidates;
+    for (int p = 0; p < kPearlPool; ++p) {
+        const Pearl& pearl = game.pearls[p];
+        if (!visiblePearl(pearl)) continue;
+        int x = roundToInt(pearl.pos.x), y = roundToInt(pearl.pos.y);
+        // A point over a button would press it: aim through a nearer point of the same line.
+        for (int k = 3; k > 0 && blocked && blocked(x, y); --k) {
+            x = game.gunX + (x - game.gunX) * k / 4;
+            y = game.gunY + (y - game.gunY) * k / 4;
+        }
+        if (blocked && blocked(x, y)) continue;
+        for (int s = 0; s < (canSwap ? 2 : 1); ++s) {
+            Candidate c;
+            c.x = x;
+            c.y = y;
+            c.swap = s == 1;
+            quickLook(game, c);
+            if (c.hit < 0) continue;
+            const bool seen = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& o) {
+                return o.hit == c.hit && o.ahead == c.ahead && o.swap == c.swap;
+            });
+            if (!seen) candidates.push_back(c);
+        }
+    }
+    if (candidates.empty()) return false;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.quick > b.quick; });
+    // The best few by the quick look, and the best of the rest for a quieter place: shots that
+    // make nothing are better at the back of a chain than near its hole.
+    std::vector<Candidate> tried(candidates.begin(), candidates.begin() + std::min<size_t>(kTrialsPerShot, candidates.size()));
+    if (candidates.size() > tried.size()) {
+        const auto rear = std::min_element(candidates.begin() + long(tried.size()), candidates.end(),
+                                           [&](const Candidate& a, const Candidate& b) {
+                                               return game.pearls[a.hit].dist < game.pearls[b.hit].dist;
+                                           });
+        tried.push_back(*rear);
+    }
+    bool any = false;
+    for (const Candidate& c : tried) {
+        const int value = trial(game, targets, c.x, c.y, c.swap);
+        if (!any || value > shot.value) {
+            shot = {c.x, c.y, c.swap, value};
+            any = true;
+        }
+    }
+    return any;
+}
+
+int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap) {
+    trials_ += 1;
+    OutsideKept kept;
+    GameState& g = *copy_;
+    g.copyForTrial(game);
+    // Nothing of the real game's future: the trial's chance is its own, and so are the colours.
+    g.rng.state = kRngSeed ^ game.now;
+    g.config.flevel.pos = -1;
+    g.config.fgun.pos = -1;
+    if (swap) g.swapGunPearls();
+    g.aimAt(x, y);
+    g.fireCommand();
+
+    const int flight = (std::abs(x - game.gunX) + std::abs(y - game.gunY)) / kShotSpeed + 2;
+    const int steps = std::min(kMaxTrialSteps, flight + kSettleSteps);
+    int popped = 0;
+    int shotIndex = kNoPearl;
+    std::vector<bool> freed(targets.size(), false);
+    for (int s = 0; s < steps; ++s) {
+        levelStep(g);
+        if (g.isLost()) return -1000000;
+        if (g.isWon()) return 1000000 - s;
+        for (int p = 0; p < kPearlPool; ++p) {
+            const Pearl& pearl = g.pearls[p];
+            if (shotIndex < 0 && pearl.state == kPearlFlying) shotIndex = p;
+            if (pearl.state != kPearlDying || pearl.stamp != g.now - 25) continue;
+            popped += 1;
+            for (size_t t = 0; t < targets.size(); ++t) {
+                const Vec2 d = pearl.pos - targets[t].centre;
+                if (std::abs(d.x.raw()) <= (21_fx).raw() && std::abs(d.y.raw()) <= (21_fx).raw()) freed[t] = true;
+            }
+        }
+    }
+    int value = 100 * popped - danger(g);
+    value += 5000 * int(std::count(freed.begin(), freed.end(), true));
+    // A shot that stays makes a pair for a later one.
+    if (shotIndex >= 0 && g.pearls[shotIndex].state == kPearlOnTrack) {
+        const Pearl& s = g.pearls[shotIndex];
+        for (int n : {int(s.prev), int(s.next)})
+            if (touching(g, shotIndex, n) && g.pearls[n].colour == s.colour) value += 30;
+    }
+    return value;
+}
+
+}  // namespace nacre
