@@ -3,6 +3,7 @@
 #include "game/bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/trig.h"
@@ -21,6 +22,8 @@ constexpr int kSettleSteps = 18;  // after the hit: the pop, the gap closing, a 
 constexpr int kMaxTrialSteps = 40;
 constexpr int kShotSpeed = 24;
 constexpr int kContact = 1024;  // squared pixels within which a shot hits a pearl
+constexpr int kSweep = 128;
+constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl     // aims round the gun besides those at the pearls
 
 struct Candidate {
     int x = 0, y = 0;
@@ -49,46 +52,76 @@ int runThrough(const GameState& g, int p) {
 }
 
 // Where a shot aimed at (x, y) with the given pearl would first meet the chains, and what
-// it would make there: the shot's path as the gun fires it, against the pearls as they lie.
+// it would make there: the shot's line from the gun, against the pearls as they lie now.
 void quickLook(const GameState& g, Candidate& c) {
     const Pearl& shot = c.swap ? g.nextPearl : g.current;
-    const Vec2 dir = dirFromAngle(angleFromDelta(c.x - g.gunX, c.y - g.gunY));
-    const Vec2 gun{Fixed::fromInt(g.gunX), Fixed::fromInt(g.gunY)};
-    Vec2 pos = gun + dir * 50;
-    for (int step = 1; step < 40; ++step) {
-        pos += dir * kShotSpeed;
-        if (pos.x.raw() < 0 || pos.y.raw() < 0 || pos.x > 640_fx || pos.y > 480_fx) return;
-        for (int h = 0; h < kPearlPool; ++h) {
-            const Pearl& p = g.pearls[h];
-            if (p.state != kPearlOnTrack || !p.visible || squared(pos, p.pos) > kContact) continue;
+    const Vec2 d = dirFromAngle(angleFromDelta(c.x - g.gunX, c.y - g.gunY));
+    const float dx = d.x.toFloat(), dy = d.y.toFloat();
+    const float sx = float(g.gunX) + 50 * dx, sy = float(g.gunY) + 50 * dy;
+    // Where the line leaves the screen.
+    float exit = 1e9f;
+    if (dx > 1e-4f) exit = std::min(exit, (640 - sx) / dx);
+    if (dx < -1e-4f) exit = std::min(exit, -sx / dx);
+    if (dy > 1e-4f) exit = std::min(exit, (480 - sy) / dy);
+    if (dy < -1e-4f) exit = std::min(exit, -sy / dy);
+    float nearest = exit;
+    for (int h = 0; h < kPearlPool; ++h) {
+        const Pearl& p = g.pearls[h];
+        if (p.state != kPearlOnTrack || !p.visible) continue;
+        const float vx = p.pos.x.toFloat() - sx, vy = p.pos.y.toFloat() - sy;
+        const float t = vx * dx + vy * dy;
+        const float off = vx * dy - vy * dx;
+        if (t < -32 || off * off > float(kContact)) continue;
+        const float meet = t - std::sqrt(float(kContact) - off * off);
+        if (meet < nearest) {
+            nearest = meet;
             c.hit = h;
-            c.steps = step;
-            Vec2 behind = p.pos, ahead = p.pos, unused;
-            g.tracks[p.track].path.positionAt(p.dist - 32_fx, behind, unused);
-            g.tracks[p.track].path.positionAt(p.dist + 32_fx, ahead, unused);
-            c.ahead = squared(pos, ahead) < squared(pos, behind);
-            const int side = c.ahead ? p.next : p.prev;
-            int run = 1;
-            if (p.colour == shot.colour) {
-                run += runThrough(g, h);
-            } else if (touching(g, h, side) && g.pearls[side].colour == shot.colour) {
-                run += runThrough(g, side);
-            }
-            c.quick = run >= 3 ? 100 * run : 10 * run;
-            return;
         }
     }
+    if (c.hit < 0) {
+        c.steps = int(exit) / kShotSpeed + 1;
+        return;
+    }
+    const Pearl& p = g.pearls[c.hit];
+    c.steps = int(std::max(0.0f, nearest)) / kShotSpeed + 1;
+    const Vec2 at{Fixed::fromFloat(sx + nearest * dx), Fixed::fromFloat(sy + nearest * dy)};
+    Vec2 behind = p.pos, ahead = p.pos, unused;
+    g.tracks[p.track].path.positionAt(p.dist - 32_fx, behind, unused);
+    g.tracks[p.track].path.positionAt(p.dist + 32_fx, ahead, unused);
+    c.ahead = squared(at, ahead) < squared(at, behind);
+    const int side = c.ahead ? p.next : p.prev;
+    int run = 1;
+    if (p.colour == shot.colour) {
+        run += runThrough(g, c.hit);
+    } else if (touching(g, c.hit, side) && g.pearls[side].colour == shot.colour) {
+        run += runThrough(g, side);
+    }
+    c.quick = run >= 3 ? 100 * run : 10 * run;
 }
+
+// How far along its track a chain's front is, 0 at the start to 1 at the hole.
+float frontOf(const GameState& g, int t) {
+    const int length = g.tracks[t].path.trackLength();
+    if (length <= 0) return 0;
+    float front = 0;
+    for (int p = g.tracks[t].head; p >= 0; p = g.pearls[p].next) front = std::max(front, g.pearls[p].dist.toFloat());
+    return front / float(length);
+}
+
+float frontmost(const GameState& g) {
+    float most = 0;
+    for (int t = 0; t < g.trackCount; ++t) most = std::max(most, frontOf(g, t));
+    return most;
+}
+
+// Strategy: how much taking pearls matters, 0 while every chain is far from its hole.
+float strategyUrgency(const GameState& g) { return std::clamp(2.0f * frontmost(g) - 0.6f, 0.0f, 1.0f); }
 
 // How near the chains are to their holes: small while they are far, steep near the end.
 int danger(const GameState& g) {
     int total = 0;
     for (int t = 0; t < g.trackCount; ++t) {
-        const int length = g.tracks[t].path.trackLength();
-        if (length <= 0) continue;
-        float front = 0;
-        for (int p = g.tracks[t].head; p >= 0; p = g.pearls[p].next) front = std::max(front, g.pearls[p].dist.toFloat());
-        const float x = front / float(length);
+        const float x = frontOf(g, t);
         total += int(400.0f * x * x * x);
     }
     return total;
@@ -133,54 +166,71 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     const bool canSwap = game.nextPearl.state == kPearlFlying &&
                          (game.nextPearl.colour != game.current.colour || game.nextPearl.kind != game.current.kind);
     std::vector<Candidate> candidates;
-    for (int p = 0; p < kPearlPool; ++p) {
-        const Pearl& pearl = game.pearls[p];
-        if (!visiblePearl(pearl)) continue;
-        int x = roundToInt(pearl.pos.x), y = roundToInt(pearl.pos.y);
-        // A point over a button would press it: aim through a nearer point of the same line.
-        for (int k = 3; k > 0 && blocked && blocked(x, y); --k) {
-            x = game.gunX + (x - game.gunX) * k / 4;
-            y = game.gunY + (y - game.gunY) * k / 4;
+    Candidate away;  // a shot that meets nothing and leaves the screen
+    auto consider = [&](int x, int y) {
+        // A point off the screen or over a button would not aim: take a nearer point of the
+        // same line.
+        auto refused = [&](int px, int py) { return px < 0 || py < 0 || px >= 640 || py >= 480 || (blocked && blocked(px, py)); };
+        const int fx = x, fy = y;
+        for (int k = 3; k > 0 && refused(x, y); --k) {
+            x = game.gunX + (fx - game.gunX) * k / 4;
+            y = game.gunY + (fy - game.gunY) * k / 4;
         }
-        if (blocked && blocked(x, y)) continue;
+        if (refused(x, y)) return;
         for (int s = 0; s < (canSwap ? 2 : 1); ++s) {
             Candidate c;
             c.x = x;
             c.y = y;
             c.swap = s == 1;
             quickLook(game, c);
-            if (c.hit < 0) continue;
+            if (c.hit < 0) {
+                if (away.hit == kNoPearl && away.steps == 0 && !c.swap) away = c;
+                continue;
+            }
             const bool seen = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& o) {
                 return o.hit == c.hit && o.ahead == c.ahead && o.swap == c.swap;
             });
             if (!seen) candidates.push_back(c);
         }
+    };
+    // Every pearl in view, straight at it, then a sweep round the gun for the gaps between.
+    for (int p = 0; p < kPearlPool; ++p)
+        if (visiblePearl(game.pearls[p])) consider(roundToInt(game.pearls[p].pos.x), roundToInt(game.pearls[p].pos.y));
+    for (int a = 0; a < kAngleSteps; a += kAngleSteps / kSweep) {
+        const Vec2 d = dirFromAngle(Fixed::fromInt(a));
+        consider(game.gunX + roundToInt(d.x * 60), game.gunY + roundToInt(d.y * 60));
     }
-    if (candidates.empty()) return false;
+    if (candidates.empty() && away.steps == 0) return false;
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.quick > b.quick; });
     // The best few by the quick look, and the best of the rest for a quieter place: shots that
     // make nothing are better at the back of a chain than near its hole.
-    std::vector<Candidate> tried(candidates.begin(), candidates.begin() + std::min<size_t>(kTrialsPerShot, candidates.size()));
-    if (candidates.size() > tried.size()) {
-        const auto rear = std::min_element(candidates.begin() + long(tried.size()), candidates.end(),
+    const size_t best = std::min<size_t>(kTrialsPerShot, candidates.size());
+    std::vector<Candidate> tried(candidates.begin(), candidates.begin() + long(best));
+    if (candidates.size() > best) {
+        const auto rear = std::min_element(candidates.begin() + long(best), candidates.end(),
                                            [&](const Candidate& a, const Candidate& b) {
                                                return game.pearls[a.hit].dist < game.pearls[b.hit].dist;
                                            });
         tried.push_back(*rear);
     }
+    // Shots are free outside the puzzle mode: one into open water adds no pearl.
+    if (away.steps > 0 && game.mode() != kModePuzzle) tried.push_back(away);
+    // Strategy: with the chains far from their holes, a shot that frees no target only keeps
+    // them from the targets; better to let them come.
+    const bool holdFire = game.mode() == kModeStrategy && strategyUrgency(game) == 0.0f;
     bool any = false;
     for (const Candidate& c : tried) {
-        const int value = trial(game, targets, c.x, c.y, c.swap);
+        const int value = trial(game, targets, c.x, c.y, c.swap, c.steps);
         if (!any || value > shot.value) {
             shot = {c.x, c.y, c.swap, value};
             any = true;
         }
     }
-    return any;
+    return any && !(holdFire && shot.value < kTargetValue / 2);
 }
 
-int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap) {
+int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap, int flight) {
     trials_ += 1;
     OutsideKept kept;
     GameState& g = *copy_;
@@ -193,8 +243,7 @@ int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int
     g.aimAt(x, y);
     g.fireCommand();
 
-    const int flight = (std::abs(x - game.gunX) + std::abs(y - game.gunY)) / kShotSpeed + 2;
-    const int steps = std::min(kMaxTrialSteps, flight + kSettleSteps);
+    const int steps = std::min(kMaxTrialSteps, flight + 2 + kSettleSteps);
     int popped = 0;
     int shotIndex = kNoPearl;
     std::vector<bool> freed(targets.size(), false);
@@ -213,8 +262,11 @@ int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int
             }
         }
     }
-    int value = 100 * popped - danger(g);
-    value += 5000 * int(std::count(freed.begin(), freed.end(), true));
+    // Strategy wants the chains to reach the targets: away from them, pearls are worth
+    // taking only once a chain nears its hole.
+    const int perPop = game.mode() == kModeStrategy ? int(100.0f * strategyUrgency(game)) : 100;
+    int value = perPop * popped - danger(g);
+    value += kTargetValue * int(std::count(freed.begin(), freed.end(), true));
     // A shot that stays makes a pair for a later one.
     if (shotIndex >= 0 && g.pearls[shotIndex].state == kPearlOnTrack) {
         const Pearl& s = g.pearls[shotIndex];

@@ -41,7 +41,8 @@ public:
     int trialsRun() const { return trials_; }
 
 private:
-    int trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap);
+    // The value of firing at (x, y), played out over the flight steps and the settling after.
+    int trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap, int flight);
 
     std::unique_ptr<GameState> copy_;
     int trials_ = 0;
