@@ -223,11 +223,15 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     for (const Candidate& c : tried) {
         const int value = trial(game, targets, c.x, c.y, c.swap, c.steps);
         if (!any || value > shot.value) {
-            shot = {c.x, c.y, c.swap, value};
+            shot = {c.x, c.y, c.swap, value, popped_};
             any = true;
         }
     }
-    return any && !(holdFire && shot.value < kTargetValue / 2);
+    if (holdFire && shot.value < kTargetValue / 2) return false;
+    // Puzzle: a shot that takes nothing is a shot lost; while pearls still come in there is
+    // better to wait for.
+    if (game.mode() == kModePuzzle && shot.popped == 0 && game.spawned < game.config.nElem) return false;
+    return any;
 }
 
 int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap, int flight) {
@@ -247,6 +251,7 @@ int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int
     int popped = 0;
     int shotIndex = kNoPearl;
     std::vector<bool> freed(targets.size(), false);
+    popped_ = 0;
     for (int s = 0; s < steps; ++s) {
         levelStep(g);
         if (g.isLost()) return -1000000;
@@ -261,6 +266,7 @@ int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int
                 if (std::abs(d.x.raw()) <= (21_fx).raw() && std::abs(d.y.raw()) <= (21_fx).raw()) freed[t] = true;
             }
         }
+        popped_ = popped;
     }
     // Strategy wants the chains to reach the targets: away from them, pearls are worth
     // taking only once a chain nears its hole.
