@@ -177,7 +177,9 @@ bool Shell::gameTick() {
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         ++stepsRun_;
+        if (screenshotDue_) break;
     }
+    screenshotDue_ = false;
     if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
@@ -245,7 +247,10 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             keyEvent(true, kKeyEnter, platform::kKeyFlagAlt);
             keyEvent(false, kKeyEnter, platform::kKeyFlagAlt);
             break;
-        case ScriptEvent::Kind::Screenshot: grRequestScreenshot(scripted.text.c_str()); break;
+        case ScriptEvent::Kind::Screenshot:
+            grRequestScreenshot(scripted.text.c_str());
+            screenshotDue_ = true;
+            break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
     }
 }
