@@ -3,6 +3,7 @@
 #include "game/bot.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -114,8 +115,30 @@ float frontmost(const GameState& g) {
     return most;
 }
 
-// Strategy: how much taking pearls matters, 0 while every chain is far from its hole.
-float strategyUrgency(const GameState& g) { return std::clamp(2.0f * frontmost(g) - 0.6f, 0.0f, 1.0f); }
+// How far along its track the point lies (0 to 1), on the track that passes nearest.
+float alongTrack(const GameState& g, Vec2 at) {
+    int64_t best = INT64_MAX;
+    float along = 0;
+    for (int t = 0; t < g.trackCount; ++t) {
+        const TrackPath& path = g.tracks[t].path;
+        for (int k = 0; k < path.count; k += 2) {
+            const int64_t d = squared(path.points[k], at);
+            if (d < best) {
+                best = d;
+                along = float(k) / float(path.count);
+            }
+        }
+    }
+    return along;
+}
+
+// Strategy: how much taking pearls matters. Nothing while the chains have yet to reach the
+// furthest target; then more and more as they near their holes.
+float strategyUrgency(const GameState& g, const std::vector<BotTarget>& targets) {
+    float reach = 0.3f;
+    for (const BotTarget& t : targets) reach = std::max(reach, alongTrack(g, t.centre) + 0.08f);
+    return std::clamp((frontmost(g) - reach) / std::max(0.05f, 0.95f - reach), 0.0f, 1.0f);
+}
 
 // How near the chains are to their holes: small while they are far, steep near the end.
 int danger(const GameState& g) {
@@ -218,7 +241,8 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     if (away.steps > 0 && game.mode() != kModePuzzle) tried.push_back(away);
     // Strategy: with the chains far from their holes, a shot that frees no target only keeps
     // them from the targets; better to let them come.
-    const bool holdFire = game.mode() == kModeStrategy && strategyUrgency(game) == 0.0f;
+    urgency_ = game.mode() == kModeStrategy ? strategyUrgency(game, targets) : 1.0f;
+    const bool holdFire = game.mode() == kModeStrategy && urgency_ == 0.0f;
     bool any = false;
     for (const Candidate& c : tried) {
         const int value = trial(game, targets, c.x, c.y, c.swap, c.steps);
@@ -227,7 +251,11 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
             any = true;
         }
     }
-    if (holdFire && shot.value < kTargetValue / 2) return false;
+    // Nothing to free yet: a shot into open water changes the gun's colours and adds nothing.
+    if (holdFire && shot.value < kTargetValue / 2) {
+        if (away.steps == 0) return false;
+        shot = {away.x, away.y, false, 0, 0};
+    }
     // Puzzle: a shot that takes nothing is a shot lost; while pearls still come in there is
     // better to wait for.
     if (game.mode() == kModePuzzle && shot.popped == 0 && game.spawned < game.config.nElem) return false;
@@ -270,7 +298,7 @@ int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int
     }
     // Strategy wants the chains to reach the targets: away from them, pearls are worth
     // taking only once a chain nears its hole.
-    const int perPop = game.mode() == kModeStrategy ? int(100.0f * strategyUrgency(game)) : 100;
+    const int perPop = int(100.0f * urgency_);
     int value = perPop * popped - danger(g);
     value += kTargetValue * int(std::count(freed.begin(), freed.end(), true));
     // A shot that stays makes a pair for a later one.
