@@ -126,7 +126,7 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
     script.at(40, "click 320 100").at(2000, "quit");
     // Every shot straight down, where the chain has not yet come: all of them are spent.
     script.at(330, "mouse 320 470");
-    for (int step = 331; step < 331 + 45 * 20; step += 20) script.at(step, "click 320 470");
+    for (int step = 331; step < 331 + 60 * 20; step += 20) script.at(step, "click 320 470");
     const Profile p = play(user, "puzzle", script);
     EXPECT_EQ(p.lives[kModePuzzle], 2);
     EXPECT_EQ(p.level[kModePuzzle], 0);
@@ -138,8 +138,8 @@ TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     Script script;
     // The win hands over 580 steps in; the exit screen then ends the run on its own.
     script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
-    const Profile p = play(user, "adventure", script, "8");
-    EXPECT_EQ(p.level[kModeAdventure], 8);
+    const Profile p = play(user, "adventure", script, "40");
+    EXPECT_EQ(p.level[kModeAdventure], 40);
     EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
 }
 
