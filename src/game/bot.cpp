@@ -24,7 +24,9 @@ constexpr int kMaxTrialSteps = 40;
 constexpr int kShotSpeed = 24;
 constexpr int kContact = 1024;  // squared pixels within which a shot hits a pearl
 constexpr int kSweep = 128;
-constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl     // aims round the gun besides those at the pearls
+constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl
+constexpr float kStrategyReach = 0.7f;
+constexpr float kPuzzlePatience = 0.45f;  // how far along a chain may come while the bot waits     // aims round the gun besides those at the pearls
 
 struct Candidate {
     int x = 0, y = 0;
@@ -133,10 +135,12 @@ float alongTrack(const GameState& g, Vec2 at) {
 }
 
 // Strategy: how much taking pearls matters. Nothing while the chains have yet to reach the
-// furthest target; then more and more as they near their holes.
+// furthest target (but never past kStrategyReach of the way); then more and more as they
+// near their holes.
 float strategyUrgency(const GameState& g, const std::vector<BotTarget>& targets) {
     float reach = 0.3f;
     for (const BotTarget& t : targets) reach = std::max(reach, alongTrack(g, t.centre) + 0.08f);
+    reach = std::min(reach, kStrategyReach);
     return std::clamp((frontmost(g) - reach) / std::max(0.05f, 0.95f - reach), 0.0f, 1.0f);
 }
 
@@ -256,9 +260,11 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
         if (away.steps == 0) return false;
         shot = {away.x, away.y, false, 0, 0};
     }
-    // Puzzle: a shot that takes nothing is a shot lost; while pearls still come in there is
-    // better to wait for.
-    if (game.mode() == kModePuzzle && shot.popped == 0 && game.spawned < game.config.nElem) return false;
+    // Puzzle: a shot that takes nothing is a shot lost; while pearls still come in, and the
+    // chains are far from their holes, there is better to wait for.
+    if (game.mode() == kModePuzzle && shot.popped == 0 && game.spawned < game.config.nElem &&
+        frontmost(game) < kPuzzlePatience)
+        return false;
     return any;
 }
 
