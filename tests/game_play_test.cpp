@@ -136,11 +136,12 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     TempDir user;
     Script script;
-    // The win hands over 580 steps in; the exit screen then ends the run on its own.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
+    // The win hands over 580 steps in; the game is over and the menus take over.
+    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "probe after.txt").at(1300, "quit");
     const Profile p = play(user, "adventure", script, "40");
     EXPECT_EQ(p.level[kModeAdventure], 40);
-    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
+    EXPECT_NE(user.read("after.txt").find("screen data/main.ini\ndigest none"), std::string::npos)
+        << user.read("after.txt");
 }
 
 // On the real clock a tick runs as many steps as the time allows and the frames come as fast
@@ -169,6 +170,7 @@ TEST(PlayedGame, TheSameScriptGivesTheSameGameOnTheRealClockAsFast) {
 
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
     TempDir user;
+    user.write("quit.txt", "20 quit\n");  // a level the mode lacks opens the menus, which wait
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -177,7 +179,7 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         {{"--play", "chess", "1"}, 2, "unknown mode 'chess'"},
         {{"--play", "puzzle", "0"}, 2, "the level must be a number from 1"},
         {{"--play", "puzzle"}, 2, "needs a mode and a level"},
-        {{"--play", "puzzle", "77", "--fast"}, 0, "has no level 77"},
+        {{"--play", "puzzle", "77", "--fast", "--script", (user / "quit.txt").string()}, 0, "has no level 77"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--user", user.path().string()};
@@ -186,6 +188,43 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }
+}
+
+TEST(PlayedGame, ABossLevelsRingsJoinTheChainsWithoutAShotFired) {
+    // Nobody fires: on the first level nothing collapses, while on the tenth the crab's rings
+    // (the first leaves about 285 steps in) land in the chains and collapse runs for points.
+    Script quiet;
+    quiet.at(700, "quit");
+    TempDir calm;
+    EXPECT_EQ(play(calm, "adventure", quiet).score[kModeAdventure], 0);
+    TempDir user;
+    Script script;
+    script.at(282, "screenshot boss_ring.png").at(700, "quit");
+    const Profile p = play(user, "adventure", script, "10");
+    EXPECT_GT(p.score[kModeAdventure], 0) << "no ring pearl collapsed a run";
+    EXPECT_EQ(p.lives[kModeAdventure], 3);
+    checkScreenshot(user, "boss_ring.png");
+}
+
+TEST(PlayedGame, BombsABackBonusAndStarsFireInABonusLevel) {
+    // The cheat words choose the kind of every offered pearl (one offer each 400 steps): stars
+    // first, then bombs; aquabombs fired into the border loop blast what lies around them, stars
+    // included, and "pback" rolls the chains back.
+    TempDir user;
+    Script script;
+    script.at(40, "click 320 100").at(300, "type star").at(1000, "type bomb").at(1200, "type pback");
+    script.at(1204, "screenshot back_bonus.png").at(2600, "quit");
+    fireAround(script, 330, 2580);
+    const char* corners[] = {"40 60", "600 60", "600 420", "40 420", "320 30", "610 240"};
+    for (int k = 0; k < 6; ++k) {
+        const int step = 905 + 260 * k;
+        script.at(step, "type paquabomb").at(step + 2, std::string("mouse ") + corners[k]);
+        script.at(step + 3, std::string("click ") + corners[k]);
+    }
+    const Profile p = play(user, "adventure", script, "3");
+    EXPECT_GT(p.score[kModeAdventure], 0);
+    EXPECT_GT(p.stars(), 0) << "no star was collected";
+    checkScreenshot(user, "back_bonus.png");
 }
 
 }  // namespace

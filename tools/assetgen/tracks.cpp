@@ -308,6 +308,12 @@ std::vector<TrackDef> buildTracks() {
     const std::vector<Pt> descent = joined({{60, -30}}, sawtooth({60, 40}, {60, 400}, 3, 200));
     add("descent_a", corners(descent, 30));
     add("descent_b", corners(mapped(descent, mirrorX), 30));
+
+    // The bosses' own paths, through open water beside the gun.
+    add("boss1", spline({{60, 240}, {110, 226}, {165, 254}, {215, 240}}));
+    add("boss2", spline({{580, 240}, {530, 254}, {475, 226}, {425, 240}}));
+    add("boss3", spline({{140, 195}, {260, 180}, {380, 200}, {500, 186}}));
+    add("boss4", spline({{265, 152}, {350, 138}, {435, 156}}));
     return t;
 }
 
