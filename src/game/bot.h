@@ -1,7 +1,8 @@
 // The bot: a fair player that picks each shot by trying it. It looks at what the screen
 // shows (the chains, the gun's two pearls, the targets), lists the aims that hit each pearl
 // in view with either gun pearl, ranks them by a quick look along the shot's line, and runs
-// the best few on a copy of the level through levelStep. The copy draws from a generator of
+// the best few on a copy of the level through levelStep (the copy goes without the boss and
+// the creature). The copy draws from a generator of
 // its own, so no trial sees the real game's coming colours. The same state gives the same
 // choice.
 #pragma once

@@ -67,9 +67,11 @@ void GameState::copyForTrial(const GameState& from) {
     glowPulse = from.glowPulse;
     glowStep = from.glowStep;
     debugMode = from.debugMode;
+    bonus = from.bonus;
+    // The boss and the creature own their pictures; the trial goes without them (the
+    // creature never turns a shot, the boss's rings are its own chance).
     boss.reset();
-    creature = from.creature;
-    creature.rng = &rng;
+    creature = Aquatik();
     host = nullptr;
 }
 

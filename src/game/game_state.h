@@ -168,8 +168,8 @@ public:
     void refreshGunColours();
 
     // A copy to try moves on (the bot's trials): every value of the level, but neither the
-    // screen, the boss nor the background picture, which the original owns alone; the
-    // creature draws from the copy's own generator. Runs levelStep like the original.
+    // screen, the background, the boss nor the creature, which own what the original holds
+    // alone. Runs levelStep like the original.
     void copyForTrial(const GameState& from);
 
     bool isStopRunning() const { return stopTimer.isRunning(now); }
