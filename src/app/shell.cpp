@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "core/trig.h"
 #include "core/typed_words.h"
+#include "game/autoplay.h"
 #include "game/direct_start.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
@@ -56,8 +57,10 @@ int Shell::run() {
     }
     platform::setSystemCursorVisible(false);
     platform::timerStart();
+    if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>();
     if (options_.fast) {
-        platform::useVirtualClock(float(kStepMs));
+        // The bot needs no frames to play: it runs whole ticks of steps between them.
+        platform::useVirtualClock(autoplay_ ? kMaxTickMs : float(kStepMs));
         platform::setSwapPacing(false);
     }
     startJoystick();
@@ -168,6 +171,7 @@ bool Shell::gameTick() {
     tick_.add(platform::timerSinceLast());
     while (!quit_ && tick_.takeStep()) {
         feedScript();
+        if (autoplay_) feedAutoplay();
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         ++stepsRun_;
@@ -188,6 +192,23 @@ void Shell::feedScript() {
     while (nextScripted_ < script_.size() && script_[nextScripted_].step <= stepsRun_ && !quit_) {
         dispatchScripted(script_[nextScripted_++]);
     }
+}
+
+void Shell::feedAutoplay() {
+    for (const BotInput& input : autoplay_->step()) {
+        const uint32_t at = platform::packPosition(input.x, input.y);
+        const int button = input.kind == BotInput::Kind::Swap ? kKeyRightButton : kKeyLeftButton;
+        if (input.kind == BotInput::Kind::Move) {
+            handleEvent({platform::EventType::MouseMove, 0, at});
+            continue;
+        }
+        handleEvent({platform::EventType::ButtonDown, button, at});
+        handleEvent({platform::EventType::ButtonUp, button, at});
+    }
+    if (!autoplay_->done()) return;
+    std::printf("%s\n", autoplay_->reportLine().c_str());
+    std::fflush(stdout);
+    closeWindow();
 }
 
 void Shell::dispatchScripted(const ScriptEvent& scripted) {

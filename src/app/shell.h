@@ -20,6 +20,7 @@
 
 namespace nacre {
 
+class Autoplay;
 class StartUp;
 
 class Shell {
@@ -40,6 +41,8 @@ private:
     // Dispatches the scripted events due before the next update step.
     void feedScript();
     void dispatchScripted(const ScriptEvent& event);
+    // --autoplay: the bot's input for the coming step, and the end of the game after its level.
+    void feedAutoplay();
     void toggleDisplayMode();
 
     Options options_;
@@ -47,6 +50,7 @@ private:
     size_t nextScripted_ = 0;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<StartUp> startUp_;
+    std::unique_ptr<Autoplay> autoplay_;
 
     WindowSettings settings_;
     bool active_ = true;

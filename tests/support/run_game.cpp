@@ -21,6 +21,7 @@ std::string quoted(const std::string& arg) {
 GameRun runGame(const std::vector<std::string>& args, const std::string& environment) {
     TempDir scratch;
     const auto errors = scratch / "stderr.txt";
+    const auto output = scratch / "stdout.txt";
     // Leaks are checked inside the test programs; in the game binary the leak checker would
     // only see what the unloaded GL driver kept, under no name it could be told to skip.
     // Mesa's software rasteriser would start a thread per processor in every game the suite
@@ -33,15 +34,19 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& environ
     for (const auto& arg : args) dataGiven = dataGiven || arg == "--data";
     if (!dataGiven) command += " --data " + quoted(NACRE_BUILD_DATA_DIR);
     for (const auto& arg : args) command += " " + quoted(arg);
-    command += " </dev/null >/dev/null 2>" + quoted(errors.string());
+    command += " </dev/null >" + quoted(output.string()) + " 2>" + quoted(errors.string());
 
     GameRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.errors = text.str();
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    run.errors = read(errors);
+    run.output = read(output);
     return run;
 }
 

@@ -1,4 +1,4 @@
-// Runs the real game binary headless and reports its exit code and standard error.
+// Runs the real game binary headless and reports its exit code, standard error and output.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@ namespace nacre::test {
 struct GameRun {
     int exitCode = -1;
     std::string errors;  // what the game wrote to standard error
+    std::string output;  // and to standard output
 };
 
 class TempDir;
