@@ -1,7 +1,6 @@
 // Which screen comes next: every decision of the kind, in one place. Routes marked TEMPORARY
 // lead to the nearest screen that exists until the screen they name is built (the pause menu,
-// the level-up screen, the map, the shop, the stage pictures, the high scores); each says
-// where it is meant to go.
+// the main menu, the help pages); each says where it is meant to go.
 #pragma once
 
 #include <memory>
@@ -10,16 +9,15 @@ namespace nacre {
 
 class Screen;
 
-// After a won level (the profile already holds the next level).
-// TEMPORARY: the next level's game screen (the exit screen after the mode's last level);
-// meant for the stage picture, the level-up screen, the map or the shop by the level reached.
+// After a won level (the profile already holds the next level): the stage picture after a
+// boss at a stage's end, the level-up screen outside adventure, else the map or the shop.
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag);
 
 // After a lost life with lives left: the same level again, without the extra-life creature.
 std::unique_ptr<Screen> ScreenAfterLostLife();
 
-// After the last life, or a lost puzzle, strategy or endless level.
-// TEMPORARY: the exit screen; meant for the stage picture of the game's end and the high scores.
+// After the last life, or a lost puzzle, strategy or endless level: the "gameover" music and
+// the stage picture of the lost game.
 std::unique_ptr<Screen> ScreenAfterGameOver();
 
 // Escape or the pause button during a game, pushed over the game screen.
@@ -29,5 +27,15 @@ void OpenPauseMenu();
 // After the loading screen, or the first screen of --play.
 // TEMPORARY: the exit screen; meant for the main menu.
 std::unique_ptr<Screen> ScreenAfterLoading();
+
+// The main menu. TEMPORARY: the exit screen.
+std::unique_ptr<Screen> ScreenMainMenu(bool greet);
+
+// The first screen of the current mode's level: its help page while that is pending before
+// level 0, else the game. TEMPORARY: the game, until the help pages are built.
+std::unique_ptr<Screen> ScreenStartingLevel();
+
+// The profile's mode starts. TEMPORARY: the game at the mode's level.
+void StartSelectedMode();
 
 }  // namespace nacre

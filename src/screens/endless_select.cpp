@@ -1,0 +1,57 @@
+// The endless level selection.
+#include "screens/endless_select.h"
+
+#include <cstdio>
+
+#include "game/profile.h"
+#include "gui/menu_fish_school.h"
+#include "screens/hero.h"
+#include "screens/routes.h"
+#include "screens/screen_elements.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+
+EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
+    addElement("menu", kStateIgnore);
+    Window* level = addElement("level", kStateNormal);
+    addElement("start", kStateNormal);
+    addElement("back", kStateNormal);
+    for (const char* decoration : {"select", "cexit", "pearl"}) addElement(decoration, kStateIgnore);
+    char icon[16];
+    std::snprintf(icon, sizeof icon, "ico%d", int(gProfile.level[kModeEndless]));
+    addElement(icon, kStateIgnore);
+    selectEntry(level, gProfile.level[kModeEndless]);
+    focusElement(focusLevel ? "level" : "start");
+    HeroSay(1);
+}
+
+int EndlessSelect::OnCommand(Window* source) {
+    if (isNamed(source, "start")) {
+        MenuFishSetEnabled(false);
+        StartSelectedMode();
+        return 1;
+    }
+    if (isNamed(source, "level")) {
+        gProfile.level[kModeEndless] = selectedEntry(source);
+        CloseScreen(this, CreateEndlessSelect(true));
+        return 1;
+    }
+    if (isNamed(source, "back") || isNamed(source, kEscapeElement)) {
+        CloseScreen(this);
+        return 1;
+    }
+    return 0;
+}
+
+void EndlessSelect::OnFocusChanged() {
+    Screen::OnFocusChanged();
+    const Window* focused = focusedChild();
+    if (isNamed(focused, "start")) HeroSay(4);
+    if (isNamed(focused, "level")) HeroSay(49);
+    if (isNamed(focused, "back")) HeroSay(21);
+}
+
+std::unique_ptr<Screen> CreateEndlessSelect(bool focusLevel) { return std::make_unique<EndlessSelect>(focusLevel); }
+
+}  // namespace nacre
