@@ -10,6 +10,7 @@
 
 #include "core/file.h"
 #include "game/game_resources.h"
+#include "game/pearl_images.h"
 #include "game/profile.h"
 #include "game_data_fixture.h"
 #include "gui_fixture.h"
@@ -36,6 +37,7 @@ protected:
     void TearDown() override {
         destroyRootWindow();
         releaseGameResources();
+        releasePearlImages();
         grFreeSpriteLibrary("data/bubbles/bubbles.ini");
         GameDataTest::TearDown();
     }

@@ -7,6 +7,7 @@
 #include "gfx/sprite.h"
 #include "game/fish.h"
 #include "game/game_resources.h"
+#include "game/pearl_images.h"
 #include "game/profile.h"
 #include "gui/fonts.h"
 #include "platform/video.h"
@@ -57,6 +58,8 @@ StartUp::~StartUp() {
     client_.reset();
     destroyRootWindow();
     releaseGameResources();
+    // The options screen loads the pearl pictures for its samples without a game.
+    releasePearlImages();
     sndUnloadLibrary(kCommonSounds);
     releaseCursorSprites();
     releaseFonts();
