@@ -96,7 +96,6 @@ TEST_F(HighScoresTest, TheEndOfAGameResetsTheModeAsItsRulesSay) {
         EXPECT_EQ(gProfile.level[c.mode], c.levelAfter) << c.mode << " " << c.level;
         EXPECT_EQ(gProfile.lives[c.mode], 3);
         EXPECT_EQ(gProfile.score[c.mode], 0);
-        EXPECT_EQ(gProfile.bestScore, 500);
         const bool adventure = c.mode == kModeAdventure;
         EXPECT_EQ(gProfile.stars(), adventure ? 0 : 12) << "upgrades are reset in adventure only";
         EXPECT_EQ(topLayout(), kScoresLayout);

@@ -118,8 +118,6 @@ std::unique_ptr<Screen> ScreenAfterGame(bool keepStage) {
     gProfile.lives[mode] = 3;
     if (mode == kModeAdventure) ResetUpgrades();
     sndStopKind(SNDTYPE_SOUND);
-    // The main menu shows the best final score of the player's games.
-    gProfile.bestScore = std::max(gProfile.bestScore, gProfile.score[mode]);
     if (!ScoreQualifies()) {
         gProfile.score[mode] = 0;
         return ScreenMainMenu(false);
