@@ -18,6 +18,7 @@
 #include "gui/window.h"
 #include "screens/screen.h"
 #include "screens/screen_stack.h"
+#include "snd/sound.h"
 
 namespace nacre::test {
 
@@ -39,6 +40,10 @@ protected:
         releaseGameResources();
         releasePearlImages();
         grFreeSpriteLibrary("data/bubbles/bubbles.ini");
+        // The screens start music with or without a device; none of it outlives the test.
+        sndSetKindVolume(1.0f, SNDTYPE_SOUND);
+        sndSetKindVolume(1.0f, SNDTYPE_MUSIC);
+        sndDone();
         GameDataTest::TearDown();
     }
 

@@ -14,14 +14,6 @@ namespace {
 
 class OptionsTest : public test::BetweenScreensTest {
 protected:
-    void TearDown() override {
-        if (sndAvailable()) {
-            sndSetKindVolume(1.0f, SNDTYPE_SOUND);
-            sndSetKindVolume(1.0f, SNDTYPE_MUSIC);
-            sndDone();
-        }
-        BetweenScreensTest::TearDown();
-    }
     OptionsScreen& open() { return show(std::make_unique<OptionsScreen>()); }
     // Clicks a slider at a fraction of its length.
     void slide(const char* name, float at) {

@@ -49,21 +49,18 @@ OptionsScreen::OptionsScreen() : Screen(kOptionsLayout) {
     selectEntry(FindChild("mode"), platform::isFullScreen() ? 1 : 0);
 
     savedSensitivity = gProfile.sensitivity;
-    if (Window* slider = FindChild("sensitivity")) slider->SetValue(gProfile.sensitivity - kSensitivityBase);
-    showValue("varsens", gProfile.sensitivity - kSensitivityBase);
+    setSlider("sensitivity", "varsens", gProfile.sensitivity - kSensitivityBase);
 
     savedSoundVolume = sndGetKindVolume(SNDTYPE_SOUND);
-    if (Window* slider = FindChild("sound")) slider->SetValue(savedSoundVolume);
+    setSlider("sound", "varsound", savedSoundVolume);
     selectEntry(FindChild("diff"), gProfile.difficulty);
-    showValue("varsound", savedSoundVolume);
 
     savedBubbleStyle = gProfile.bubbleStyle;
     selectEntry(FindChild("bubbles"), gProfile.bubbleStyle);
 
     if (sndAvailable()) {
         savedMusicVolume = sndGetKindVolume(SNDTYPE_MUSIC);
-        if (Window* slider = FindChild("music")) slider->SetValue(savedMusicVolume);
-        showValue("varmusic", savedMusicVolume);
+        setSlider("music", "varmusic", savedMusicVolume);
     } else {
         for (const char* element : {"varmusic", "strmusic", "music"}) {
             if (Window* w = FindChild(element)) RemoveChild(w);
@@ -74,6 +71,14 @@ OptionsScreen::OptionsScreen() : Screen(kOptionsLayout) {
 
 void OptionsScreen::showValue(const char* element, float value) {
     if (Window* w = FindChild(element)) w->SetTextF("%ld", std::lround(value * 10.0f));
+}
+
+void OptionsScreen::setSlider(const char* element, const char* valueText, float value) {
+    Window* slider = FindChild(element);
+    if (!slider) return;
+    slider->SetValue(value);
+    // The slider keeps its value within 0 to 1, whatever the profile held.
+    showValue(valueText, slider->GetValue());
 }
 
 float OptionsScreen::sliderValue(const char* element) {

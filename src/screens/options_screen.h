@@ -30,6 +30,7 @@ public:
 private:
     void restore();
     void showValue(const char* element, float value);
+    void setSlider(const char* element, const char* valueText, float value);
     float sliderValue(const char* element);
 };
 

@@ -38,7 +38,11 @@ ScoresScreen::ScoresScreen(int shownMode, int highlightRow, const char* focus)
         for (Window* text : {name, score}) {
             if (!text) continue;
             text->y = int16_t(text->y + r * text->height);
-            if (r == highlightRow) text->setFont(fontMenu);
+            if (r == highlightRow) {
+                // The new entry stands out in the menu font and the active look.
+                text->setFont(fontMenu);
+                text->select = kStateActive;
+            }
         }
         if (name) name->SetText(row.name);
         if (score) {

@@ -331,8 +331,8 @@ void endlessIcons(Output& out, int count) {
 
 }  // namespace
 
-// As many icons as the level selection can offer.
-constexpr int kEndlessIcons = 15;
+// One per level of data/endless.ini.
+constexpr int kEndlessIcons = 12;
 
 void generateBoards(Output& out) {
     backdrop(out);

@@ -181,8 +181,8 @@ void intro(Output& out) {
     Canvas c(kIntroW, kIntroH * kIntroFrames);
     c.frames(kIntroFrames, [](cairo_t* cr, int i, double) {
         const double t = std::min(1.0, i / 60.0), ease = 1 - (1 - t) * (1 - t);
-        const double x = -50 + ease * 110, y = 44 + 6 * std::sin(i * 0.15);
-        seaTurtle(cr, x, y, 70, i / 12.0);
+        const double x = -50 + ease * 118, y = 44 + 6 * std::sin(i * 0.15);
+        seaTurtle(cr, x, y, 62, i / 12.0);
         for (int k = 0; k < 3; ++k) {
             const double by = std::fmod(60 - i * 0.8 - k * 18, 70.0);
             if (by > 4) soapBubble(cr, x + 36 + k * 4, by, 2.5 + k, k * 0.3, 0.8);
