@@ -1,6 +1,7 @@
 // The real game binary, headless, with a fresh user directory each time.
 #include <gtest/gtest.h>
 
+#include "platform/video.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -89,7 +90,14 @@ TEST(GameBinary, ARecordedSessionReplaysToTheSameRecording) {
 namespace nacre {
 namespace {
 
+// Windowed, the device centres the window and its place at the end is written back; a game that
+// ends in full screen writes the position read at start.
 TEST(GameBinary, AltEnterSwitchesToFullScreenWhichIsWrittenBackWithThePositionReadAtStart) {
+    ASSERT_TRUE(platform::videoInit());
+    const platform::Size display = platform::displaySize();
+    platform::videoQuit();
+    const std::string centred = "x=" + std::to_string((display.width - 640) / 2) +
+                                "\r\ny=" + std::to_string((display.height - 480) / 2) + "\r\n";
     for (const bool toggle : {false, true}) {
         test::TempDir user;
         user.write("game.ini", "[main]\r\nname=Nacre\r\nx=5\r\ny=7\r\nxs=640\r\nys=480\r\nFullScreen=0\r\n");
@@ -98,7 +106,7 @@ TEST(GameBinary, AltEnterSwitchesToFullScreenWhichIsWrittenBackWithThePositionRe
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const std::string ini = user.read("game.ini");
         EXPECT_NE(ini.find(toggle ? "FullScreen=1" : "FullScreen=0"), std::string::npos) << ini;
-        EXPECT_NE(ini.find("x=5\r\ny=7\r\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find(toggle ? "x=5\r\ny=7\r\n" : centred), std::string::npos) << ini;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/ini.h"
 #include "core/paths.h"
@@ -134,13 +135,22 @@ TEST_F(ProfileTest, LoadChecksRepairTheCurrentRecord) {
     EXPECT_EQ(gProfile.stars(), 50);  // entry 12 set: the upgrades are kept
 }
 
-TEST_F(ProfileTest, ShortOversizedAndGarbageTablesLoadWhatIsValid) {
-    const Profile players[2] = {named("Dee"), named("Eli")};
-    writeTable(players, 2, kProfileBytes + 70);  // the second record is cut
+TEST_F(ProfileTest, ShortOversizedAndGarbageTablesLoadWhatIsThere) {
+    Profile eli = named("Eli");
+    eli.lives[0] = 2;     // offset 16: inside the cut record
+    eli.bestScore = 900;  // offset 48: also inside
+    eli.mode = 3;         // offset 72: beyond the cut
+    const Profile players[2] = {named("Dee"), eli};
+    writeTable(players, 2);
+    user_.write("profile.dat", user_.read("profile.dat").substr(0, kProfileBytes + 70));
     writeGameIni(0, 2);
     LoadProfiles();
     EXPECT_STREQ(gProfile.name, "Dee");
-    EXPECT_EQ(gProfiles.slots[1].name[0], 0);
+    EXPECT_STREQ(gProfiles.slots[1].name, "Eli");
+    EXPECT_EQ(gProfiles.slots[1].lives[0], 2);
+    EXPECT_EQ(gProfiles.slots[1].bestScore, 900);
+    EXPECT_EQ(gProfiles.slots[1].mode, 0);
+    EXPECT_EQ(gProfiles.profileCount, 2);
 
     user_.write("profile.dat", std::string(5000, '\xff'));  // no terminator in the names either
     gProfile = Profile();
@@ -148,20 +158,60 @@ TEST_F(ProfileTest, ShortOversizedAndGarbageTablesLoadWhatIsValid) {
     for (const Profile& slot : gProfiles.slots) EXPECT_LT(std::strlen(slot.name), size_t(16));
     EXPECT_EQ(gProfile.difficulty, 1);  // -1 repaired
     EXPECT_EQ(gProfile.mode, 0);
+}
 
-    // Counters out of range: nothing becomes current, and saving keeps the players on disk.
-    writeTable(players, 2);
-    writeGameIni(3, 99);
-    gProfile = Profile();
-    LoadProfiles();
-    EXPECT_EQ(gProfile.name[0], 0);
-    EXPECT_EQ(gProfiles.currentSlot, -1);
-    EXPECT_EQ(gProfiles.profileCount, 2);
-    SaveProfiles();
-    gProfiles = ProfileTable();
-    writeGameIni(1, 2);
-    LoadProfiles();
-    EXPECT_STREQ(gProfile.name, "Eli");
+// game.ini lost or out of step with profile.dat: the players on disk count, the first is current,
+// and a new player joins them instead of overwriting one.
+TEST_F(ProfileTest, PlayersOnDiskSurviveAGameIniThatDisagrees) {
+    const struct {
+        const char* name;
+        std::vector<int> namedSlots;  // where "Dee" and "Eli" lie in profile.dat
+        int tableBytes;
+        const char* gameIni;  // nullptr: no game.ini at all
+    } cases[] = {
+        {"no game.ini", {0, 1}, kProfileBytes * kProfileSlots, nullptr},
+        {"counters 0", {0, 1}, kProfileBytes * kProfileSlots, "[main]\niCurrentUser=0\niAll_Users=0\n"},
+        {"count too low", {0, 1}, kProfileBytes * kProfileSlots, "[main]\niCurrentUser=0\niAll_Users=1\n"},
+        {"count too high", {0, 1}, kProfileBytes * kProfileSlots, "[main]\niCurrentUser=1\niAll_Users=4\n"},
+        {"out of range", {0, 1}, kProfileBytes * kProfileSlots, "[main]\niCurrentUser=3\niAll_Users=99\n"},
+        {"free slot between", {0, 2}, kProfileBytes * kProfileSlots, "[main]\niCurrentUser=0\niAll_Users=2\n"},
+        {"short file", {0, 1}, kProfileBytes + 20, nullptr},
+    };
+    for (const auto& c : cases) {
+        test::TempDir user;
+        setUserDir(user.path());
+        std::string table(size_t(kProfileBytes * kProfileSlots), '\0');
+        const char* names[2] = {"Dee", "Eli"};
+        for (int k = 0; k < 2; ++k) {
+            const size_t at = size_t(c.namedSlots[size_t(k)]) * kProfileBytes;
+            encodeProfile(named(names[k]), reinterpret_cast<uint8_t*>(table.data()) + at);
+        }
+        user.write("profile.dat", table.substr(0, size_t(c.tableBytes)));
+        if (c.gameIni) user.write("game.ini", c.gameIni);
+        iniFreeCache();
+        gProfile = Profile();
+        gProfiles = ProfileTable();
+
+        LoadProfiles();
+        EXPECT_STREQ(gProfile.name, "Dee") << c.name;
+        EXPECT_EQ(gProfiles.currentSlot, 0) << c.name;
+        EXPECT_EQ(gProfiles.profileCount, 2) << c.name;
+        std::strcpy(gProfile.name, "Cy");
+        ASSERT_EQ(CreateProfile(), 1) << c.name;
+
+        iniFreeCache();
+        gProfile = Profile();
+        gProfiles = ProfileTable();
+        LoadProfiles();
+        EXPECT_STREQ(gProfiles.slots[0].name, "Dee") << c.name;
+        EXPECT_STREQ(gProfiles.slots[1].name, "Eli") << c.name;
+        EXPECT_STREQ(gProfiles.slots[2].name, "Cy") << c.name;
+        EXPECT_EQ(gProfiles.slots[3].name[0], 0) << c.name;
+        EXPECT_STREQ(gProfile.name, "Cy") << c.name;
+        EXPECT_EQ(iniGetInt("game.ini", "main", "iAll_Users"), 3) << c.name;
+        EXPECT_EQ(iniGetInt("game.ini", "main", "iCurrentUser"), 2) << c.name;
+    }
+    setUserDir(user_.path());
 }
 
 TEST_F(ProfileTest, DeleteShiftsLaterSlotsAndPicksTheCurrent) {

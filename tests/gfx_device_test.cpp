@@ -1,6 +1,7 @@
 // The device's life: restarting in the other display mode and after a lost context (every
-// sprite reloads), the 16-bit texture layouts on a real context, screenshots, the null
-// device after grDone, and the fatal exit when no OpenGL context can be had.
+// sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
+// context, screenshots, the null device after grDone, and the fatal exit when no OpenGL
+// context can be had.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -61,6 +62,23 @@ TEST_F(Device, RestartInTheOtherModeReloadsEverySprite) {
     EXPECT_THAT(traced, testing::Contains("fmtColor(r,g,b,a)=8,8,8,0\n"));
     EXPECT_THAT(traced, testing::Contains("fmtAlpha(r,g,b,a)=8,8,8,8\n"));
     EXPECT_THAT(traced, testing::Contains("CheckDeviceFormat - D3DFMT_A4R4G4B4\n"));
+}
+
+TEST_F(Device, WindowedStartSizesTheWindowAndCentresIt) {
+    // A window made elsewhere and at another size, as game.ini may ask for.
+    platform::windowDestroy();
+    ASSERT_TRUE(platform::windowCreate("gfx test", 5, 7, 800, 600));
+    const platform::Size display = platform::displaySize();
+    for (int fullScreen : {0, 1, 0}) {
+        grInit(640, 480, 16, fullScreen);
+        if (fullScreen) continue;
+        int x = -1, y = -1;
+        platform::windowPosition(x, y);
+        EXPECT_EQ(x, (display.width - 640) / 2);
+        EXPECT_EQ(y, (display.height - 480) / 2);
+        EXPECT_EQ(platform::drawableSize().width, 640);
+        EXPECT_EQ(platform::drawableSize().height, 480);
+    }
 }
 
 TEST_F(Device, LostContextIsRebuiltOnTheNextFrame) {

@@ -1,6 +1,6 @@
-// A test scene (sprites with soft alpha, text in a font, a rotated quad, an additive glow,
-// a gradient clipped by the screen edge, the diagnostics text) rendered on the offscreen
-// device, saved as a screenshot and compared with the committed reference picture.
+// A test scene (sprites with soft alpha and their shadows, text in a font, a rotated quad, an
+// additive glow, a gradient clipped by the screen edge, the diagnostics text) rendered on the
+// offscreen device, saved as a screenshot and compared with the committed reference picture.
 // NACRE_UPDATE_REFERENCES=1 rewrites the reference instead.
 #include <gmock/gmock.h>
 
@@ -64,6 +64,17 @@ TEST_F(Scene, MatchesTheReferencePicture) {
     grBeginFrame();
     grBlitStretch(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), -160, -40, 900, 560, white, 0, 0, 64,
                   64, sea, none, 0);
+    // Shadows under the row of pearls: black at a quarter, in the shape of the picture's alpha.
+    readFrame();
+    const std::vector<uint32_t> unshaded = frame;
+    const uint32_t kModeShadow = grMode(kAlphaModulate, kColourVertex, kStageOff, kBlendAlpha);
+    for (int i = 0; i < 6; ++i) grDrawSpriteColor(kModeShadow, 46 + i * 56, 306, ball, 0x40000000, 0);
+    readFrame();
+    const auto unshadedAt = [&](int x, int y) { return unshaded[size_t(y) * 640 + size_t(x)] & 0xFFFFFF; };
+    EXPECT_EQ(at(47, 307), unshadedAt(47, 307)) << "the shadow's corner lies outside the pearl";
+    for (int shift : {0, 8, 16}) {
+        EXPECT_NEAR(channel(at(70, 330), shift), channel(unshadedAt(70, 330), shift) * 3 / 4, 3) << shift;
+    }
     for (int i = 0; i < 6; ++i) grDrawSprite(40 + i * 56, 300, ball, 0);
     grBlit(kModeAlphaBlend, 400, 300, -48, 48, ball, 0, 0, tint, shine, 0);
     // The font's picture turned by half a radian around (520, 240), at twice its size.

@@ -101,18 +101,42 @@ void setNewProfileValues() {
     ResetUpgrades();
 }
 
+// Reads what there is of the file into a zeroed table: a short file gives its bytes, so a cut
+// record keeps its name and whatever fields made it to disk.
 void readTable() {
-    for (Profile& slot : gProfiles.slots) slot = Profile();
+    constexpr int kTableBytes = kProfileBytes * kProfileSlots;
     std::vector<uint8_t> bytes;
     const int size = fileReadAll(kTableFile, bytes);
-    const int whole = std::min(size, kProfileBytes * kProfileSlots) / kProfileBytes;
-    if (size != kProfileBytes * kProfileSlots && size > 0)
-        logWarn("%s holds %d bytes instead of %d; reading %d whole records", kTableFile, size,
-                kProfileBytes * kProfileSlots, whole);
-    for (int i = 0; i < whole; ++i) {
-        gProfiles.slots[i] = decodeProfile(bytes.data() + i * kProfileBytes);
+    if (size != kTableBytes && size > 0)
+        logWarn("%s holds %d bytes instead of %d; reading the first %d", kTableFile, size, kTableBytes,
+                std::min(size, kTableBytes));
+    bytes.resize(kTableBytes, 0);
+    for (int i = 0; i < kProfileSlots; ++i) {
+        gProfiles.slots[i] = decodeProfile(bytes.data() + size_t(i) * kProfileBytes);
         gProfiles.slots[i].name[15] = 0;
     }
+}
+
+bool named(const Profile& p) { return p.name[0] != 0; }
+
+// The counters agree with the file when the named records are exactly slots 0 to count - 1 and
+// the current slot is one of them or the free slot after them (no profile current yet).
+bool countersAgree(int slot, int count) {
+    if (count < 0 || count > kProfileSlots) return false;
+    for (int i = 0; i < kProfileSlots; ++i)
+        if (named(gProfiles.slots[i]) != (i < count)) return false;
+    return (0 <= slot && slot <= count && slot < kProfileSlots) || (slot == -1 && count == 0);
+}
+
+// game.ini lost or out of step with the file: the players on disk are what counts. Named
+// records move up over any free slots in between, so that a new player lands in a free slot.
+void countNamedRecords() {
+    int count = 0;
+    for (int i = 0; i < kProfileSlots; ++i)
+        if (named(gProfiles.slots[i])) gProfiles.slots[count++] = gProfiles.slots[i];
+    for (int i = count; i < kProfileSlots; ++i) gProfiles.slots[i] = Profile();
+    gProfiles.profileCount = count;
+    gProfiles.currentSlot = count > 0 ? 0 : -1;
 }
 
 void checkSettings(Profile& p) {
@@ -165,21 +189,18 @@ Profile decodeProfile(const uint8_t in[kProfileBytes]) {
 }
 
 void LoadProfiles() {
-    gProfiles.currentSlot = iniGetInt(kGameIni, "main", "iCurrentUser");
-    gProfiles.profileCount = iniGetInt(kGameIni, "main", "iAll_Users");
-    const int slot = gProfiles.currentSlot;
-    const int count = gProfiles.profileCount;
-    // The table is read even when the counters are off, so that a later save cannot wipe the
-    // players it holds; the counters are then rebuilt from the names and no profile is current.
+    const int slot = iniGetInt(kGameIni, "main", "iCurrentUser");
+    const int count = iniGetInt(kGameIni, "main", "iAll_Users");
     readTable();
-    if (!(0 <= slot && slot <= count && count <= kProfileSlots && slot < kProfileSlots)) {
-        logWarn("game.ini names profile %d of %d; no profile is current", slot, count);
-        int used = 0;
-        while (used < kProfileSlots && gProfiles.slots[used].name[0] != 0) ++used;
-        gProfiles.profileCount = used;
-        gProfiles.currentSlot = -1;
-    } else if (gProfiles.slots[slot].name[0] != 0) {
-        gProfile = gProfiles.slots[slot];
+    gProfiles.currentSlot = slot;
+    gProfiles.profileCount = count;
+    if (!countersAgree(slot, count)) {
+        countNamedRecords();
+        logWarn("game.ini names profile %d of %d, %s holds %d players; profile %d is current", slot, count, kTableFile,
+                gProfiles.profileCount, gProfiles.currentSlot);
+    }
+    if (validSlot(gProfiles.currentSlot) && named(gProfiles.slots[gProfiles.currentSlot])) {
+        gProfile = gProfiles.slots[gProfiles.currentSlot];
         checkSettings(gProfile);
         setSoundVolumes(gProfile.soundVolume, gProfile.musicVolume);
     }

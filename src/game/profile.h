@@ -48,6 +48,10 @@ struct ProfileTable {
 extern Profile gProfile;
 extern ProfileTable gProfiles;
 
+// Reads the table and makes the record game.ini names current. When game.ini is missing or out
+// of step with the file, the named records count: they fill slots 0 to count - 1 and the first
+// is current. Slots from the count on are always free, so no player is overwritten but by
+// DeleteProfile.
 void LoadProfiles();
 void SaveProfiles();
 // Appends the current profile (its name already typed) as a new player and makes it current.

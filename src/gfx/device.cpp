@@ -167,6 +167,7 @@ void grInit(int width, int height, int bpp, int fullScreen) {
     d.bpp = bpp;
     startBackend();
     d.lastDisplayMode = d.fullScreen;
+    if (!d.fullScreen) platform::windowCentre(width, height);
     grSetViewport(0, 0, width, height);
     reloadAllSprites();
 }

@@ -12,7 +12,6 @@ namespace nacre::platform {
 namespace {
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
-Size gClientSize = kGameSize;
 int gFullScreenFlag = 0;
 // Without vertical sync a visible window would redraw as fast as the processor allows; the
 // swap then waits out the rest of a short frame instead. Headless runs never wait.
@@ -29,6 +28,17 @@ Rect letterbox(Size drawable) {
     const int width = int(kGameSize.width * scale + 0.5);
     const int height = int(kGameSize.height * scale + 0.5);
     return {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
+}
+
+// The window manager's frame around the client area; all 0 where there is none (or it is not
+// known yet), as SDL reports it.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+Frame windowFrame() {
+    Frame frame;
+    SDL_GetWindowBordersSize(gWindow, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    return frame;
 }
 
 Size windowSize() {
@@ -78,9 +88,8 @@ Size displaySize() {
 }
 
 bool windowCreate(const char* title, int x, int y, int width, int height) {
-    gClientSize = {width > 0 ? width : kGameSize.width, height > 0 ? height : kGameSize.height};
-    gWindow = SDL_CreateWindow(title, x, y, gClientSize.width, gClientSize.height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
+    gWindow = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!gWindow) {
         logWarn("cannot create the window: %s", SDL_GetError());
         return false;
@@ -98,7 +107,11 @@ bool windowExists() { return gWindow != nullptr; }
 
 void windowPosition(int& x, int& y) {
     x = y = 0;
-    if (gWindow) SDL_GetWindowPosition(gWindow, &x, &y);
+    if (!gWindow) return;
+    SDL_GetWindowPosition(gWindow, &x, &y);
+    const Frame frame = windowFrame();
+    x -= frame.left;
+    y -= frame.top;
 }
 
 void windowRaise() {
@@ -110,7 +123,17 @@ void windowRaise() {
 void windowSetFullScreen(bool fullScreen) {
     if (!gWindow) return;
     SDL_SetWindowFullscreen(gWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullScreen) SDL_SetWindowSize(gWindow, gClientSize.width, gClientSize.height);
+}
+
+void windowCentre(int width, int height) {
+    if (!gWindow) return;
+    SDL_SetWindowSize(gWindow, width, height);
+    const Frame frame = windowFrame();
+    const Size display = displaySize();
+    const int left = (display.width - (frame.left + width + frame.right)) / 2;
+    const int top = (display.height - (frame.top + height + frame.bottom)) / 2;
+    SDL_SetWindowPosition(gWindow, left + frame.left, top + frame.top);
+    SDL_SetWindowAlwaysOnTop(gWindow, SDL_FALSE);
 }
 
 int isFullScreen() { return gFullScreenFlag; }

@@ -35,12 +35,15 @@ Size displaySize();
 bool windowCreate(const char* title, int x, int y, int width, int height);
 void windowDestroy();
 bool windowExists();
-// Top-left corner of the window on the desktop.
+// Top-left corner of the window on the desktop, its frame included.
 void windowPosition(int& x, int& y);
 // Brings the window to the front (a second copy of the game asked for it).
 void windowRaise();
-// Desktop full screen (no display-mode change) or the window at its client size.
+// Desktop full screen (no display-mode change) or back to a window.
 void windowSetFullScreen(bool fullScreen);
+// The window with a client area of width x height, the whole of it (frame included) centred on
+// the primary display, halves truncated toward zero, and not kept above other windows.
+void windowCentre(int width, int height);
 // The display mode the game runs in (0 window, 1 full screen): read from game.ini at start,
 // stored by the graphics device whenever it starts in a mode, written back at exit.
 int isFullScreen();

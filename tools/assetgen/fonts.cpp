@@ -1,7 +1,8 @@
-// The four bitmap fonts: menu, game HUD, level numbers and the hero's speech. Each covers the
-// character codes 32 to 255 (Latin-1, with the usual Windows typography in 128..159) in one row
-// of glyphs per style variant, four variants stacked: inert, normal, active, pressed. Writes
-// the picture, its alpha picture and the ".fh" metrics the font loader reads.
+// The four bitmap fonts: menu, game HUD, level numbers and announcements, and the hero's
+// speech. Each covers the character codes 32 to 255 (Latin-1, with the usual Windows typography
+// in 128..159) in one row of glyphs per style variant, four variants stacked: inert, normal,
+// active, pressed. Writes the picture, its alpha picture and the ".fh" metrics the font loader
+// reads.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -152,7 +153,9 @@ void generateFonts(Output& out) {
     const FontDesign menu{"fontmenu.tga", Typeface::SansBold, 19, 2.0, {inert, normal, active, pressed}};
     const FontDesign game{"fontgame.tga", Typeface::SansBold, 17, 2.0, {inert, normal, active, pressed}};
     const VariantLook levelNormal{hexColour(0xfff6d8), hexColour(0xf0a830), navy, 0.3};
-    const FontDesign level{"font_level.tga", Typeface::SerifBold, 28, 3.0, {inert, levelNormal, active, pressed}};
+    // The game spaces words by half the glyph height. In a monospaced face that is about one
+    // letter, the face's own space; a proportional face's would be twice its natural gap.
+    const FontDesign level{"font_level.tga", Typeface::MonoBold, 26, 2.5, {inert, levelNormal, active, pressed}};
     // The hero speaks dark on its light cloud.
     const VariantLook heroInk{hexColour(0x1a3a6a), hexColour(0x0a1f44), hexColour(0xffffff), 0};
     const VariantLook heroMuted{hexColour(0x6a7a90), hexColour(0x4a5a70), hexColour(0xffffff), 0};

@@ -334,7 +334,8 @@ void hudPictures(Output& out) {
     plate(out, "hud_bottom_right", 56, 30, 12, kSea, 0);
     plate(out, "hud_level_plate", 24, 26, 8, kShallow, 0);
     plate(out, "hud_bar_frame", 200, 20, 9, kDeepSea, 0);
-    plate(out, "hud_bonus", 240, 90, 20, kSea, 0.15);
+    // Wide enough for the longest announcement of the level font it backs.
+    plate(out, "hud_bonus", 400, 100, 20, kSea, 0.15);
     // The pause button: two bars on a round shell, normal, hovered and pressed.
     const char* const states[3] = {"hud_menu", "hud_menu_on", "hud_menu_press"};
     for (int s = 0; s < 3; ++s) {

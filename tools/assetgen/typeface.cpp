@@ -29,12 +29,13 @@ const char* fileOf(Typeface face) {
         case Typeface::Sans: return "DejaVuSans.ttf";
         case Typeface::SansBold: return "DejaVuSans-Bold.ttf";
         case Typeface::SerifBold: return "DejaVuSerif-Bold.ttf";
+        case Typeface::MonoBold: return "DejaVuSansMono-Bold.ttf";
     }
     return "DejaVuSans.ttf";
 }
 
 FT_Face typefaceFace(Typeface face) {
-    static FT_Face faces[3] = {nullptr, nullptr, nullptr};
+    static FT_Face faces[4] = {};
     FT_Face& f = faces[static_cast<int>(face)];
     if (!f) {
         const std::string path = std::string(NACRE_FONT_DIR) + "/" + fileOf(face);
@@ -49,7 +50,7 @@ FT_Face typefaceFace(Typeface face) {
 }  // namespace
 
 cairo_font_face_t* typefaceCairo(Typeface face) {
-    static cairo_font_face_t* faces[3] = {nullptr, nullptr, nullptr};
+    static cairo_font_face_t* faces[4] = {};
     cairo_font_face_t*& f = faces[static_cast<int>(face)];
     if (!f) f = cairo_ft_font_face_create_for_ft_face(typefaceFace(face), FT_LOAD_NO_HINTING);
     return f;

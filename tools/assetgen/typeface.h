@@ -6,7 +6,7 @@
 #include <cairo.h>
 namespace nacre::assetgen {
 
-enum class Typeface { Sans, SansBold, SerifBold };
+enum class Typeface { Sans, SansBold, SerifBold, MonoBold };
 
 // A cairo face over the FreeType face of the typeface (both alive for the whole run); set with
 // cairo_set_font_face. Hinting is off for stable shapes.

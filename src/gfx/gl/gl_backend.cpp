@@ -339,10 +339,11 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
 
-    // Sets what changed of the mode word and the texture; a colour from the vertex unbinds it.
+    // Sets what changed of the mode word and the texture. The caller's texture stays bound
+    // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
+    // which is how a shadow gets the shape of its picture.
     void applyMode(uint32_t mode, GrTexture* texture) {
         const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
-        if (colourOp == kColourVertex) texture = nullptr;
         const bool textured = texture && texture->handle;
         if (mode != mode_) {
             glUniform1f(uAlphaOp_, float(alphaOp));
