@@ -125,9 +125,11 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
     script.at(330, "mouse 320 470");
     for (int step = 331; step < 331 + 45 * 20; step += 20) script.at(step, "click 320 470");
     const Profile p = play(user, "puzzle", script);
-    EXPECT_EQ(p.lives[kModePuzzle], 2);
+    // The later clicks lead on from the lost game's picture: the game ends into the table.
+    EXPECT_EQ(p.lives[kModePuzzle], 3);
     EXPECT_EQ(p.level[kModePuzzle], 0);
     EXPECT_EQ(p.score[kModePuzzle], 0) << "nothing was hit";
+    EXPECT_NE(user.read("pro/player.ini").find("0s=Player"), std::string::npos);
 }
 
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
