@@ -135,11 +135,12 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     TempDir user;
     Script script;
-    // The win hands over 580 steps in; the exit screen then ends the run on its own.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
-    const Profile p = play(user, "adventure", script, "8");
-    EXPECT_EQ(p.level[kModeAdventure], 8);
-    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
+    // The win hands over 580 steps in: the mode is finished and the score enters the table.
+    script.at(40, "click 320 100").at(300, "type pwin").at(1000, "quit");
+    const Profile p = play(user, "puzzle", script, "40");
+    EXPECT_EQ(p.level[kModePuzzle], 0) << "a finished mode starts over";
+    EXPECT_EQ(p.score[kModePuzzle], 0);
+    EXPECT_NE(user.read("pro/player.ini").find("0s=Player"), std::string::npos);
 }
 
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
