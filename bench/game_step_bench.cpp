@@ -1,6 +1,7 @@
-// One update step of a busy level: three tracks carrying 240 pearls in segments, ten shots
-// in flight being hit-tested against every pearl, the chains and the per-pearl pass. Reports
-// the time per step and the heap allocations per step (counted by a replaced operator new).
+// The update step the game runs (levelStep) on a busy level in play: three tracks carrying
+// 240 pearls in segments, ten shots in flight being hit-tested against every pearl, the
+// chains and the per-pearl pass. Reports the time per step and the heap allocations per step
+// (counted by a replaced operator new).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 
 #include "core/trig.h"
 #include "game/game_state.h"
+#include "game/level_step.h"
 #include "game/profile.h"
 
 namespace {
@@ -101,16 +103,17 @@ std::unique_ptr<GameState> busyLevel() {
 
 void BM_GameStep(benchmark::State& state) {
     auto g = busyLevel();
-    g->playStep();  // the one-off "bubblestop" of each track
+    levelStep(*g);  // the one-off "bubblestop" of each track
     const long before = gAllocations.load();
     for (auto _ : state) {
-        g->playStep();
+        levelStep(*g);
         // Shots that reach the right edge come round again, so the pass always has ten.
         for (Pearl& p : g->pearls)
             if (p.state == kPearlFlying && p.pos.x > 600_fx) p.pos.x = 5_fx;
         benchmark::DoNotOptimize(g->pearls[0].pos);
     }
     const long allocations = gAllocations.load() - before;
+    if (g->isWon() || g->isLost()) state.SkipWithError("the level left play; the figure is not of play");
     int live = 0;
     for (const Pearl& p : g->pearls) live += p.state != kPearlFree;
     state.counters["pearls"] = live;

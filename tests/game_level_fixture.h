@@ -14,6 +14,7 @@
 #include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/level_config.h"
+#include "game/level_step.h"
 #include "game/profile.h"
 #include "support/temp_dir.h"
 
@@ -102,9 +103,9 @@ protected:
         return i;
     }
 
-    // Runs play steps until the clock reaches t.
+    // Runs the level's update steps until the clock reaches t.
     static void runTo(GameState& g, int32_t t) {
-        while (g.now < t) g.playStep();
+        while (g.now < t) levelStep(g);
     }
 
     TempDir data_;

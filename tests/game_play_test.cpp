@@ -35,10 +35,13 @@ struct Script {
     }
 };
 
-Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1") {
+// fast false: on the real clock.
+Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1", bool fast = true) {
     user.write("script.txt", script.text());
-    const auto run = test::runGame(
-        {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(), "--play", mode, level});
+    std::vector<std::string> args = {
+        "--user", user.path().string(), "--script", (user / "script.txt").string(), "--play", mode, level};
+    if (fast) args.push_back("--fast");
+    const auto run = test::runGame(args);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string table = user.read("profile.dat");
     EXPECT_EQ(table.size(), size_t(kProfileBytes * kProfileSlots));
@@ -143,8 +146,33 @@ TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     EXPECT_NE(user.read("pro/player.ini").find("0s=Player"), std::string::npos);
 }
 
+// On the real clock a tick runs as many steps as the time allows and the frames come as fast
+// as they are drawn, so frames and steps no longer pair up; the game must not notice.
+TEST(PlayedGame, TheSameScriptGivesTheSameGameOnTheRealClockAsFast) {
+    Script script;
+    // The click skips the preview: the gun is ready from step 120.
+    script.at(40, "click 320 100").at(700, "screenshot last.png").at(701, "quit");
+    fireAround(script, 130, 695);
+    TempDir fast, real;
+    play(fast, "adventure", script);
+    play(real, "adventure", script, "1", false);
+    EXPECT_EQ(fast.read("profile.dat"), real.read("profile.dat"));
+    setUserDir(fast.path());
+    std::vector<uint32_t> fastPixels, realPixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng("last.png", fastPixels, w, h));
+    setUserDir(real.path());
+    ASSERT_TRUE(readPng("last.png", realPixels, w, h));
+    EXPECT_TRUE(fastPixels == realPixels) << "the last pictures differ";
+    std::filesystem::copy_file(fast / "last.png", std::filesystem::path(NACRE_TEST_ARTIFACTS) / "same_game_last.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const Profile p = decodeProfile(reinterpret_cast<const uint8_t*>(fast.read("profile.dat").data()));
+    EXPECT_GT(p.score[kModeAdventure], 0) << "the script really plays";
+}
+
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
     TempDir user;
+    user.write("quit.txt", "20 quit\n");  // a level the mode lacks opens the menus, which wait
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -153,7 +181,7 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         {{"--play", "chess", "1"}, 2, "unknown mode 'chess'"},
         {{"--play", "puzzle", "0"}, 2, "the level must be a number from 1"},
         {{"--play", "puzzle"}, 2, "needs a mode and a level"},
-        {{"--play", "puzzle", "77", "--fast"}, 0, "has no level 77"},
+        {{"--play", "puzzle", "77", "--fast", "--script", (user / "quit.txt").string()}, 0, "has no level 77"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--user", user.path().string()};

@@ -37,6 +37,7 @@ protected:
     }
     void TearDown() override {
         destroyRootWindow();
+        gProfile = Profile();
         releaseGameResources();
         releasePearlImages();
         grFreeSpriteLibrary("data/bubbles/bubbles.ini");

@@ -73,7 +73,9 @@ TEST_F(ProgressTest, TheMapShowsTheCreaturesOfTheStagesPassedAndTheWayOn) {
         EXPECT_EQ(map.focusedChild(), map.FindChild(c.way));
         EXPECT_EQ(map.path.count, 40) << "the shipped path has a stop for every level";
     }
-    clickOn("ok");
+    gProfile.level[kModeAdventure] = 0;
+    show(std::make_unique<MapScreen>());
+    clickOn("start");
     EXPECT_EQ(topLayout(), kInterfaceLayout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/probe.h"
 #include "app/startup.h"
 #include "core/ini.h"
 #include "core/keys.h"
@@ -173,7 +174,9 @@ bool Shell::gameTick() {
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         ++stepsRun_;
+        if (screenshotDue_) break;
     }
+    screenshotDue_ = false;
     if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
@@ -224,7 +227,11 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             keyEvent(true, kKeyEnter, platform::kKeyFlagAlt);
             keyEvent(false, kKeyEnter, platform::kKeyFlagAlt);
             break;
-        case ScriptEvent::Kind::Screenshot: grRequestScreenshot(scripted.text.c_str()); break;
+        case ScriptEvent::Kind::Screenshot:
+            grRequestScreenshot(scripted.text.c_str());
+            screenshotDue_ = true;
+            break;
+        case ScriptEvent::Kind::Probe: writeProbe(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
     }
 }

@@ -237,7 +237,9 @@ void GameState::insertShot(int s, int h) {
     gameEmit(*this, GameEmitter::SparkDot, x, y);
     gameEmit(*this, GameEmitter::BigBubble, x, y);
     gameEmit(*this, GameEmitter::SmallBubble, x, y);
-    if (!checkMatch(s, 0)) streak = 0;
+    // A shot already taken by the collapse that its own push caused has scored.
+    const bool taken = pearls[s].state == kPearlFree;
+    if (!taken && !checkMatch(s, 0)) streak = 0;
     shotPending = false;
 }
 
@@ -270,6 +272,8 @@ void GameState::insertionStep(int s) {
     }
     const Fixed push = g + 4_fx > 64_fx ? 64_fx - g : 4_fx;
     moveSegment(shot.next, true, push, push);
+    // The push can close a seam ahead into a run that takes the shot with it.
+    if (shot.state == kPearlFree) return;
     g = next.dist - prev.dist;
     shot.dist = Fixed::fromRaw(int32_t((int64_t(prev.dist.raw()) + next.dist.raw()) / 2));
     if (g >= 64_fx) {

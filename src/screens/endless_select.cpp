@@ -27,17 +27,17 @@ EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
 }
 
 int EndlessSelect::OnCommand(Window* source) {
-    if (isNamed(source, "start")) {
+    if (isElement(source, "start")) {
         MenuFishSetEnabled(false);
         StartSelectedMode();
         return 1;
     }
-    if (isNamed(source, "level")) {
+    if (isElement(source, "level")) {
         gProfile.level[kModeEndless] = selectedEntry(source);
         CloseScreen(this, CreateEndlessSelect(true));
         return 1;
     }
-    if (isNamed(source, "back") || isNamed(source, kEscapeElement)) {
+    if (isElement(source, "back") || isElement(source, kEscapeElement)) {
         CloseScreen(this);
         return 1;
     }
@@ -46,10 +46,8 @@ int EndlessSelect::OnCommand(Window* source) {
 
 void EndlessSelect::OnFocusChanged() {
     Screen::OnFocusChanged();
-    const Window* focused = focusedChild();
-    if (isNamed(focused, "start")) HeroSay(4);
-    if (isNamed(focused, "level")) HeroSay(49);
-    if (isNamed(focused, "back")) HeroSay(21);
+    static constexpr FocusPhrase kPhrases[] = {{"start", 4}, {"level", 49}, {"back", 21}};
+    sayFocusPhrase(kPhrases);
 }
 
 std::unique_ptr<Screen> CreateEndlessSelect(bool focusLevel) { return std::make_unique<EndlessSelect>(focusLevel); }

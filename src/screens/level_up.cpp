@@ -4,13 +4,12 @@
 #include <cstdio>
 
 #include "core/ini.h"
-#include "game/game_screen.h"
 #include "game/level_config.h"
 #include "game/pearl_images.h"
 #include "game/profile.h"
 #include "gfx/draw.h"
 #include "screens/hero.h"
-#include "screens/screen_elements.h"
+#include "screens/routes.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -56,8 +55,8 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
 }
 
 int LevelUpScreen::OnCommand(Window* source) {
-    if (!isNamed(source, "ok")) return 0;
-    SwitchToScreen(createGameScreen(false));
+    if (!isElement(source, "ok")) return 0;
+    SwitchToScreen(ScreenForNextLevel());
     return 1;
 }
 

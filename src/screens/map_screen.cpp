@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
 #include "screens/hero.h"
+#include "screens/pause_menu.h"
 #include "screens/routes.h"
-#include "screens/screen_elements.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -64,12 +63,12 @@ MapScreen::~MapScreen() {
 }
 
 int MapScreen::OnCommand(Window* source) {
-    if (isNamed(source, "menu")) {
-        OpenPauseMenu();
+    if (isElement(source, "menu")) {
+        PushScreen(CreatePauseMenu(false));
         return 1;
     }
-    if (isNamed(source, "ok") || isNamed(source, "start")) {
-        SwitchToScreen(createGameScreen(false));
+    if (isElement(source, "ok") || isElement(source, "start")) {
+        SwitchToScreen(ScreenForNextLevel());
         return 1;
     }
     return 0;

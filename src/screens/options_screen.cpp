@@ -10,7 +10,6 @@
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
 #include "platform/video.h"
-#include "screens/hero.h"
 #include "screens/screen_elements.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
@@ -26,12 +25,8 @@ void applyBubbleStyle(int style) {
     loadPearlImages(style);
 }
 
-struct FocusComment {
-    const char* element;
-    int event;
-};
-constexpr FocusComment kFocusComments[] = {{"bubbles", 25}, {"diff", 25}, {"sound", 25}, {"music", 24},
-                                           {"sensitivity", 26}, {"back", 28}, {"mode", 23}};
+constexpr FocusPhrase kFocusPhrases[] = {{"bubbles", 25}, {"diff", 25}, {"sound", 25}, {"music", 24},
+                                         {"sensitivity", 26}, {"back", 28}, {"mode", 23}};
 
 }  // namespace
 
@@ -88,20 +83,20 @@ float OptionsScreen::sliderValue(const char* element) {
 
 int OptionsScreen::OnCommand(Window* source) {
     if (!source) return 0;
-    if (isNamed(source, "mode")) {
+    if (isElement(source, "mode")) {
         grInit(640, 480, 16, selectedEntry(source) == 1 ? 1 : 0);
-    } else if (isNamed(source, "bubbles")) {
+    } else if (isElement(source, "bubbles")) {
         applyBubbleStyle(std::max(selectedEntry(source), 0));
-    } else if (isNamed(source, "sensitivity")) {
+    } else if (isElement(source, "sensitivity")) {
         const float v = sliderValue("sensitivity");
         showValue("varsens", v);
         gProfile.sensitivity = v + kSensitivityBase;
-    } else if (isNamed(source, "sound")) {
+    } else if (isElement(source, "sound")) {
         const float v = sliderValue("sound");
         showValue("varsound", v);
         gProfile.soundVolume = v;
         sndSetKindVolume(v, SNDTYPE_SOUND);
-    } else if (isNamed(source, "music")) {
+    } else if (isElement(source, "music")) {
         const float v = sliderValue("music");
         showValue("varmusic", v);
         gProfile.musicVolume = v;
@@ -111,11 +106,11 @@ int OptionsScreen::OnCommand(Window* source) {
         } else {
             musicStop();
         }
-    } else if (isNamed(source, "diff")) {
+    } else if (isElement(source, "diff")) {
         gProfile.difficulty = std::max(selectedEntry(source), 0);
-    } else if (isNamed(source, "back")) {
+    } else if (isElement(source, "back")) {
         CloseScreen(this);
-    } else if (isNamed(source, kEscapeElement)) {
+    } else if (isElement(source, kEscapeElement)) {
         restore();
         CloseScreen(this);
     } else {
@@ -138,10 +133,7 @@ void OptionsScreen::restore() {
 
 void OptionsScreen::OnFocusChanged() {
     Screen::OnFocusChanged();
-    const Window* focused = focusedChild();
-    for (const FocusComment& comment : kFocusComments) {
-        if (isNamed(focused, comment.element)) HeroSay(comment.event);
-    }
+    sayFocusPhrase(kFocusPhrases);
 }
 
 int OptionsScreen::Draw() {

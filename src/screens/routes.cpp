@@ -1,13 +1,24 @@
-// The routes between screens.
+// The routes between screens: starting a mode, what follows a level, and what the menus open.
 #include "screens/routes.h"
+
+#include <algorithm>
 
 #include "core/ini.h"
 #include "game/direct_start.h"
 #include "game/game_screen.h"
 #include "game/profile.h"
+#include "gui/menu_fish_school.h"
+#include "screens/endless_select.h"
+#include "screens/help_page.h"
 #include "screens/level_up.h"
 #include "screens/loading_screen.h"
+#include "screens/main_menu.h"
 #include "screens/map_screen.h"
+#include "screens/name_entry.h"
+#include "screens/options_screen.h"
+#include "screens/pause_menu.h"
+#include "screens/profile_screen.h"
+#include "screens/resume_screen.h"
 #include "screens/scores_screen.h"
 #include "screens/screen_stack.h"
 #include "screens/shop_screen.h"
@@ -18,39 +29,127 @@ namespace nacre {
 
 namespace {
 
-constexpr int kModeLevels = 40;
+constexpr int kLastLevel = 40;  // a mode's level count: reaching it finishes the mode
+constexpr int kStageEvery = 10;  // the adventure's boss levels, each followed by a stage picture
+
+// A profile from an old or damaged file may name a mode the arrays do not have.
+int currentMode() { return gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure; }
+
+// A finished game's score becomes the best score shown on the main menu when it is higher.
+void raiseBestScore() {
+    gProfile.bestScore = std::max(gProfile.bestScore, gProfile.score[currentMode()]);
+}
+
+std::unique_ptr<Screen> nextGameOrEnd() {
+    const int mode = currentMode();
+    if (!levelExists(mode, gProfile.level[mode])) return ScreenAfterGame(false);
+    return createGameScreen(false);
+}
+
+std::unique_ptr<Screen> helpOrGame(int mode) {
+    if (gProfile.helpPending[mode]) return CreateHelpPage(0, mode);
+    return createGameScreen(false);
+}
 
 }  // namespace
 
-std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag) {
-    const int mode = gProfile.mode;
-    if (mode < 0 || mode >= kModeCount) return ScreenAfterGame(false);
-    const int level = gProfile.level[mode];
+Route startRoute(const Profile& p) {
+    const int mode = p.mode >= 0 && p.mode < kModeCount ? p.mode : kModeAdventure;
+    if (mode == kModeEndless) return p.helpPending[mode] == 0 || p.level[mode] != 0 ? Route::Game : Route::HelpPage;
+    const int level = p.level[mode];
+    const bool lost = mode == kModeAdventure && p.lives[mode] < 0;
+    if (level != 0 && level != kLastLevel && !lost) return Route::Resume;
+    if (mode == kModeAdventure) return Route::AdventureStart;
+    return p.helpPending[mode] ? Route::HelpPage : Route::Game;
+}
+
+Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel) {
     if (mode == kModeAdventure) {
-        if (stageFlag && level % 10 == 0) return CreateStagePicture(level);
-    } else {
-        if (level < kModeLevels) return CreateLevelUpScreen(playTimeMs, bestShot);
-        if (level == kModeLevels) return ScreenAfterGame(false);
+        if (stageFlag && level % kStageEvery == 0) return Route::StagePicture;
+    } else if (level < kLastLevel) {
+        return Route::LevelUp;
+    } else if (level == kLastLevel) {
+        return Route::GameEnd;
     }
-    if (level < iniGetInt(kMapLayout, "from_show_shop", "level")) return CreateMapScreen();
-    return CreateShopScreen();
+    return level < shopFromLevel ? Route::Map : Route::Shop;
+}
+
+void StartSelectedMode() {
+    gProfile.mode = currentMode();
+    const int mode = gProfile.mode;
+    const Route route = startRoute(gProfile);
+    if (mode == kModeEndless) {
+        gProfile.score[mode] = 0;
+        SwitchToScreen(route == Route::Game ? createGameScreen(false) : CreateHelpPage(0, mode));
+    } else if (route == Route::Resume) {
+        SwitchToScreen(CreateResumeScreen());
+    } else {
+        StartModeAfresh(true);
+    }
+}
+
+void StartModeAfresh(bool helpFirst) {
+    MenuFishSetEnabled(false);
+    const int mode = currentMode();
+    gProfile.level[mode] = 0;
+    gProfile.lives[mode] = 3;
+    gProfile.score[mode] = 0;
+    ResetUpgrades();
+    if (mode == kModeAdventure) {
+        SwitchToScreen(ScreenAtAdventureStart());
+    } else if (helpFirst) {
+        SwitchToScreen(helpOrGame(mode));
+    } else {
+        SwitchToScreen(createGameScreen(false));
+    }
+}
+
+std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag) {
+    const int mode = currentMode();
+    const int level = gProfile.level[mode];
+    const int shopFrom = iniGetInt(kMapLayout, "from_show_shop", "level");
+    if (level == kLastLevel) raiseBestScore();  // the mode is finished
+    switch (routeAfterLevel(mode, level, stageFlag, shopFrom)) {
+        case Route::StagePicture: return CreateStagePicture(level);
+        case Route::LevelUp: return CreateLevelUpScreen(playTimeMs, bestShot);
+        case Route::GameEnd: return ScreenAfterGame(false);
+        case Route::Map: return CreateMapScreen();
+        default: return CreateShopScreen();
+    }
 }
 
 std::unique_ptr<Screen> ScreenAfterLostLife() { return createGameScreen(true); }
 
 std::unique_ptr<Screen> ScreenAfterGameOver() {
+    raiseBestScore();
     musicPlay("gameover");
     return CreateStagePicture(kStageLost);
 }
 
-void OpenPauseMenu() { SwitchToScreen(CreateExitScreen()); }
+void OpenPauseMenu() { PushScreen(CreatePauseMenu(true)); }
 
-std::unique_ptr<Screen> ScreenAfterLoading() { return CreateExitScreen(); }
+std::unique_ptr<Screen> ScreenAfterLoading() {
+    if (gProfile.name[0] != 0) return CreateMainMenu(true);
+    // Players but none current (game.ini lost track of them): choose one, or make one if
+    // the table still has room.
+    if (gProfiles.profileCount > 0) return CreateProfileScreen();
+    return CreateNameEntry();
+}
 
-std::unique_ptr<Screen> ScreenMainMenu(bool) { return CreateExitScreen(); }
+std::unique_ptr<Screen> ScreenAtAdventureStart() { return CreateStagePicture(kStageStart); }
 
-std::unique_ptr<Screen> ScreenStartingLevel() { return createGameScreen(false); }
+std::unique_ptr<Screen> ScreenStartingLevel() {
+    const int mode = currentMode();
+    if (gProfile.helpPending[mode] && gProfile.level[mode] == 0) return CreateHelpPage(0, mode);
+    return createGameScreen(false);
+}
 
-void StartSelectedMode() { SwitchToScreen(createGameScreen(false)); }
+std::unique_ptr<Screen> ScreenForNextLevel() { return nextGameOrEnd(); }
+
+void OpenEndlessSelection() { PushScreen(CreateEndlessSelect(false)); }
+
+void OpenOptions() { PushScreen(CreateOptionsScreen()); }
+
+void OpenHighScores(int mode) { PushScreen(CreateScoresScreen(mode, -1)); }
 
 }  // namespace nacre

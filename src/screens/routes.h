@@ -1,6 +1,4 @@
-// Which screen comes next: every decision of the kind, in one place. Routes marked TEMPORARY
-// lead to the nearest screen that exists until the screen they name is built (the pause menu,
-// the main menu, the help pages); each says where it is meant to go.
+// Which screen comes next: every decision of the kind, in one place.
 #pragma once
 
 #include <memory>
@@ -8,34 +6,57 @@
 namespace nacre {
 
 class Screen;
+struct Profile;
 
-// After a won level (the profile already holds the next level): the stage picture after a
-// boss at a stage's end, the level-up screen outside adventure, else the map or the shop.
+// Where a decision leads, for the decisions that tests read as tables.
+enum class Route { Game, HelpPage, Resume, AdventureStart, StagePicture, LevelUp, GameEnd, Map, Shop };
+
+// What StartSelectedMode does for this profile.
+Route startRoute(const Profile& profile);
+// What follows a won level: mode and level reached (already raised), the boss flag, and the
+// level from which the adventure shows the shop instead of the map.
+Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel);
+
+// The profile's `mode` starts: endless goes to its game (or its help page first), the other
+// modes offer to resume a game in progress, or start afresh.
+void StartSelectedMode();
+
+// The mode's game starts over at its first level: progress, lives, score and upgrades reset.
+// helpFirst: the mode's help page comes first while it is pending (the resume screen's
+// "start" skips it).
+void StartModeAfresh(bool helpFirst);
+
+// After a won level (the profile already holds the next level).
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag);
 
 // After a lost life with lives left: the same level again, without the extra-life creature.
 std::unique_ptr<Screen> ScreenAfterLostLife();
 
 // After the last life, or a lost puzzle, strategy or endless level: the "gameover" music and
-// the stage picture of the lost game.
+// the stage picture of the game's end.
 std::unique_ptr<Screen> ScreenAfterGameOver();
 
 // Escape or the pause button during a game, pushed over the game screen.
-// TEMPORARY: the exit screen, switched to alone; meant for the pause menu over the game.
 void OpenPauseMenu();
 
-// After the loading screen, or the first screen of --play.
-// TEMPORARY: the exit screen; meant for the main menu.
+// After the loading screen: the main menu greeting the current player, or the name entry
+// when there is none.
 std::unique_ptr<Screen> ScreenAfterLoading();
 
-// The main menu. TEMPORARY: the exit screen.
-std::unique_ptr<Screen> ScreenMainMenu(bool greet);
+// The start of a fresh adventure: the stage picture of level 0.
+std::unique_ptr<Screen> ScreenAtAdventureStart();
 
-// The first screen of the current mode's level: its help page while that is pending before
-// level 0, else the game. TEMPORARY: the game, until the help pages are built.
+// The first screen of the mode's level after its stage picture: the mode's help page while
+// it is pending before the first level, else the game.
 std::unique_ptr<Screen> ScreenStartingLevel();
 
-// The profile's mode starts. TEMPORARY: the game at the mode's level.
-void StartSelectedMode();
+// The next level's game; the end of the game when the mode's file has no such level.
+std::unique_ptr<Screen> ScreenForNextLevel();
+
+// Pushed over the current screen: the endless level selection with the focus on "start", the
+// options, and the high-score table of a mode with no row highlighted.
+void OpenEndlessSelection();
+void OpenOptions();
+void OpenHighScores(int mode);
 
 }  // namespace nacre

@@ -6,7 +6,7 @@
 
 #include "game/profile.h"
 #include "gui/fonts.h"
-#include "screens/hero.h"
+#include "screens/main_menu.h"
 #include "screens/high_scores.h"
 #include "screens/routes.h"
 #include "screens/screen_elements.h"
@@ -57,20 +57,20 @@ ScoresScreen::ScoresScreen(int shownMode, int highlightRow, const char* focus)
 }
 
 int ScoresScreen::OnCommand(Window* source) {
-    if (isNamed(source, "back")) {
+    if (isElement(source, "back")) {
         RootWindow* root = rootWindow();
         if (root && root->child(0) == this) {
-            SwitchToScreen(ScreenMainMenu(false));
+            SwitchToScreen(CreateMainMenu(false));
         } else {
             CloseScreen(this);
         }
         return 1;
     }
-    if (isNamed(source, "type")) {
+    if (isElement(source, "type")) {
         CloseScreen(this, std::make_unique<ScoresScreen>(selectedEntry(source), -1, "type"));
         return 1;
     }
-    if (isNamed(source, "clear")) {
+    if (isElement(source, "clear")) {
         CloseScreen(this, CreateClearConfirmation(selectedEntry(FindChild("type"))));
         return 1;
     }
@@ -79,28 +79,15 @@ int ScoresScreen::OnCommand(Window* source) {
 
 void ScoresScreen::OnFocusChanged() {
     Screen::OnFocusChanged();
-    const Window* focused = focusedChild();
-    if (isNamed(focused, "back")) HeroSay(21);
-    if (isNamed(focused, "clear")) HeroSay(18);
-    if (isNamed(focused, "type")) HeroSay(42);
+    static constexpr FocusPhrase kPhrases[] = {{"back", 21}, {"clear", 18}, {"type", 42}};
+    sayFocusPhrase(kPhrases);
 }
 
-ClearScoresDialog::ClearScoresDialog(int clearedMode) : Screen(kClearScoresLayout), mode(validMode(clearedMode)) {
-    addElement("menu", kStateIgnore);
-    addElement("yes", kStateNormal);
-    addElement("no", kStateNormal);
-    for (const char* line : {"line1", "line2", "line3"}) addElement(line, kStateIgnore);
-    focusElement("yes");
-}
-
-int ClearScoresDialog::OnKeyUp(int key, uint32_t data) {
-    if (age != 0 && key == kKeyLeft) SetFocus(focus - 1, -1);
-    if (age != 0 && key == kKeyRight) SetFocus(focus + 1, 1);
-    return Screen::OnKeyUp(key, data);
-}
+ClearScoresDialog::ClearScoresDialog(int clearedMode)
+    : ConfirmDialog(kClearScoresLayout), mode(validMode(clearedMode)) {}
 
 int ClearScoresDialog::OnCommand(Window* source) {
-    if (isNamed(source, "yes")) ClearHighScores(mode);
+    if (isElement(source, "yes")) ClearHighScores(mode);
     CloseScreen(this, std::make_unique<ScoresScreen>(mode, -1));
     return 1;
 }
@@ -124,7 +111,7 @@ std::unique_ptr<Screen> ScreenAfterGame(bool keepStage) {
     sndStopKind(SNDTYPE_SOUND);
     if (!ScoreQualifies()) {
         gProfile.score[mode] = 0;
-        return ScreenMainMenu(false);
+        return CreateMainMenu(false);
     }
     return CreateScoresScreen(mode, InsertHighScore());
 }

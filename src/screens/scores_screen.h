@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "screens/dialogs.h"
 #include "screens/screen.h"
 
 namespace nacre {
@@ -22,10 +23,10 @@ public:
     int mode = 0;
 };
 
-class ClearScoresDialog : public Screen {
+// Any answer leads back to the table, with the focus on "back"; "yes" clears it first.
+class ClearScoresDialog : public ConfirmDialog {
 public:
     explicit ClearScoresDialog(int mode);
-    int OnKeyUp(int key, uint32_t data) override;
     int OnCommand(Window* source) override;
 
     int mode = 0;

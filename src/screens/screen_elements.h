@@ -1,15 +1,10 @@
-// Small helpers the in-between screens share for their elements: telling a command's source
-// by name, and the focused entry of a selector (a switch's value is the option it shows).
+// The focused entry of a selector, which the in-between screens read and set: a switch's
+// value is the option it shows.
 #pragma once
 
-#include "core/file.h"
 #include "gui/window.h"
 
 namespace nacre {
-
-inline bool isNamed(const Window* source, const char* name) {
-    return source && strCompareNoCase(source->id, name) == 0;
-}
 
 // The option shown, or -1 for a missing selector.
 inline int selectedEntry(const Window* selector) { return selector ? selector->focus : -1; }

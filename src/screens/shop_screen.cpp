@@ -9,7 +9,6 @@
 #include "game/profile.h"
 #include "screens/hero.h"
 #include "screens/map_screen.h"
-#include "screens/screen_elements.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
@@ -80,7 +79,7 @@ void ShopScreen::refresh() {
 }
 
 int ShopScreen::OnCommand(Window* source) {
-    if (isNamed(source, "ok")) {
+    if (isElement(source, "ok")) {
         for (int i = 0; i < kShopRows; ++i) {
             if (rows[size_t(i)]) SetUpgradeLevel(kShopRowKinds[i].bonusType, rows[size_t(i)]->Level());
         }
@@ -88,7 +87,7 @@ int ShopScreen::OnCommand(Window* source) {
         SwitchToScreen(CreateMapScreen());
         return 1;
     }
-    if (isNamed(source, "cancel")) {
+    if (isElement(source, "cancel")) {
         SwitchToScreen(CreateMapScreen());
         return 1;
     }

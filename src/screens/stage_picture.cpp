@@ -7,6 +7,7 @@
 #include "core/ini.h"
 #include "screens/high_scores.h"
 #include "screens/hero.h"
+#include "screens/pause_menu.h"
 #include "screens/routes.h"
 #include "screens/scores_screen.h"
 #include "screens/screen_stack.h"
@@ -44,7 +45,7 @@ int StagePicture::OnKeyUp(int key, uint32_t data) {
 int StagePicture::OnCommand(Window* source) {
     if (!source) return 0;
     if (strCompareNoCase(source->id, kEscapeElement) == 0) {
-        OpenPauseMenu();
+        PushScreen(CreatePauseMenu(false));
         return 1;
     }
     if (strCompareNoCase(source->id, "ok") == 0) {

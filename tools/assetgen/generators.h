@@ -21,6 +21,8 @@ void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD
 void generateStages(Output& out);      // the adventure's stage pictures
 void generateSeaMap(Output& out);      // the adventure map, its path, marks and creatures
 void generateBoards(Output& out);      // boards, buttons and pictures of the in-between screens
+void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
+void generateHelp(Output& out);        // the help pages' pictures
 
 struct GeneratorEntry {
     const char* name;
@@ -42,6 +44,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"stages", generateStages},
     {"sea_map", generateSeaMap},
     {"boards", generateBoards},
+    {"menus", generateMenus},
+    {"help", generateHelp},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only
