@@ -3,6 +3,7 @@
 // endless selection rebuilt for another level, and the level-up screen's time.
 #include <gtest/gtest.h>
 
+#include "game/direct_start.h"
 #include "game/game_screen.h"
 #include "screens/endless_select.h"
 #include "screens/level_up.h"
@@ -120,6 +121,26 @@ TEST_F(ProgressTest, AnotherEndlessLevelRebuildsTheSelectionWithItsIcon) {
     EXPECT_TRUE(shows("ico1"));
     EXPECT_FALSE(shows("ico0"));
     EXPECT_EQ(screenCount(), 1);
+}
+
+TEST_F(ProgressTest, EveryEndlessLevelHasItsOptionAndItsIcon) {
+    gProfile.mode = kModeEndless;
+    show(CreateEndlessSelect(true));
+    const Window* level = top()->FindChild("level");
+    ASSERT_NE(level, nullptr);
+    int levels = 0;
+    while (levelExists(kModeEndless, levels)) ++levels;
+    ASSERT_GT(levels, 0);
+    EXPECT_GE(level->childCount(), levels) << "a level the selection cannot choose";
+    for (int i = 0; i < levels; ++i) {
+        gProfile.level[kModeEndless] = i;
+        show(CreateEndlessSelect(true));
+        const std::string icon = "ico" + std::to_string(i);
+        const Window* picture = top()->FindChild(icon.c_str());
+        ASSERT_NE(picture, nullptr) << icon;
+        EXPECT_NE(picture->images[kStateIgnore], nullptr) << icon << " has no picture";
+        EXPECT_EQ(top()->FindChild("level")->focus, i);
+    }
 }
 
 TEST_F(ProgressTest, ThePlayTimeShowsMinutesAndSecondsWithTheMinutesWrappingAtAnHour) {

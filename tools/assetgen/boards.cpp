@@ -74,16 +74,7 @@ void backdrop(Output& out) {
 void board(Output& out, const std::string& name, int w, int h) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 3, 3, w - 6, h - 6, 22);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    addStop(g, 0, hexColour(0x0d3a6e), 0.86);
-    addStop(g, 1, hexColour(0x041024), 0.9);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColour(cr, kGold, 0.95);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    glassPanel(cr, 3, 3, w - 6, h - 6, 22);
     roundedRect(cr, 9, 9, w - 18, h - 18, 17);
     setColour(cr, kFoam, 0.25);
     cairo_set_line_width(cr, 1.2);

@@ -8,6 +8,18 @@
 
 namespace nacre::assetgen {
 
+// A small deterministic generator for scattering bubbles, plants and creatures.
+struct Scatter {
+    uint32_t state;
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / 16777216.0;
+    }
+};
+
+// A pane of frosted sea glass with a gold rim: the panels behind every menu's buttons.
+void glassPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
+
 // The sea from the surface to the sand, seeded; dusk 0 is noon, 1 nightfall.
 void undersea(cairo_t* cr, int width, int height, uint32_t seed, double dusk);
 // Warm gold lettering with a deep outline and a soft glow behind, centred on (x, y).

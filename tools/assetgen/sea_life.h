@@ -7,17 +7,9 @@
 #include <cstdint>
 
 #include "canvas.h"
+#include "scenery.h"
 
 namespace nacre::assetgen {
-
-// A small deterministic generator for scattering things over a scene.
-struct Scatter {
-    uint32_t state;
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / 16777216.0;
-    }
-};
 
 void seaFish(cairo_t* cr, double cx, double cy, double length, Rgb body, Rgb fin, bool stripes, double phase);
 void seaCrab(cairo_t* cr, double cx, double cy, double size, Rgb shell, double phase);
