@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/paths.h"
+#include "game/direct_start.h"
 #include "game/profile.h"
 #include "gfx/screenshot.h"
 #include "support/run_game.h"
@@ -136,11 +137,16 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
 }
 
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
+    setDataDir(NACRE_BUILD_DATA_DIR);
+    int last = 0;
+    while (levelExists(kModePuzzle, last)) ++last;
     TempDir user;
     Script script;
-    // The win hands over 580 steps in: the mode is finished and the score enters the table.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1000, "quit");
-    const Profile p = play(user, "puzzle", script, "40");
+    // The win hands over 580 steps in. Short of forty levels the results come first, and
+    // their "ok" finds no next level; either way the mode is finished and the score enters
+    // the table (the click lands between the table's buttons).
+    script.at(40, "click 320 100").at(300, "type pwin").at(700, "click 320 416").at(800, "quit");
+    const Profile p = play(user, "puzzle", script, std::to_string(last).c_str());
     EXPECT_EQ(p.level[kModePuzzle], 0) << "a finished mode starts over";
     EXPECT_EQ(p.score[kModePuzzle], 0);
     EXPECT_NE(user.read("pro/player.ini").find("0s=Player"), std::string::npos);
