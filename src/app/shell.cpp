@@ -23,9 +23,6 @@
 
 namespace nacre {
 
-namespace {
-}
-
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
     routing_.toggleDisplayMode = [this] { toggleDisplayMode(); };
@@ -203,9 +200,7 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             return;
         }
         handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
-        if (down && (key == kKeyBackspace || key == kKeyTab || key == kKeyEnter || key == kKeyEscape) && !(flags & platform::kKeyFlagAlt)) {
-            handleEvent({EventType::Char, key, 1});
-        }
+        if (down && typesControlCharacter(key) && !(flags & platform::kKeyFlagAlt)) handleEvent({EventType::Char, key, 1});
     };
     switch (scripted.kind) {
         case ScriptEvent::Kind::Mouse:
@@ -216,8 +211,8 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
         case ScriptEvent::Kind::Click: {
             const uint32_t position = platform::packPosition(scripted.x, scripted.y);
             handleEvent({EventType::MouseMove, 0, position});
-            handleEvent({EventType::ButtonDown, 1, position});
-            handleEvent({EventType::ButtonUp, 1, position});
+            handleEvent({EventType::ButtonDown, kKeyLeftButton, position});
+            handleEvent({EventType::ButtonUp, kKeyLeftButton, position});
             break;
         }
         case ScriptEvent::Kind::Type:

@@ -49,7 +49,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);
     grLoadSpriteLibrary(kBubbleSprites);
-    AdvanceLoading(0.1f);  // the hero's start; the hero itself is not in the game yet
+    AdvanceLoading(0.1f);  // the hero's start
     AdvanceLoading(0.1f);  // after the hero
     CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
 }

@@ -23,6 +23,7 @@ void generateSeaMap(Output& out);      // the adventure map, its path, marks and
 void generateBoards(Output& out);      // boards, buttons and pictures of the in-between screens
 void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
 void generateHelp(Output& out);        // the help pages' pictures
+void generateBosses(Output& out);      // the four bosses, swimming and attacking
 
 struct GeneratorEntry {
     const char* name;
@@ -46,6 +47,7 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"boards", generateBoards},
     {"menus", generateMenus},
     {"help", generateHelp},
+    {"bosses", generateBosses},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only

@@ -4,17 +4,17 @@
 #include <cstdint>
 
 #include "canvas.h"
+#include "core/rng.h"
 #include "typeface.h"
 
 namespace nacre::assetgen {
 
-// A small deterministic generator for scattering bubbles, plants and creatures.
+// Scattering bubbles, plants and creatures: the game's generator, seeded per picture, as a
+// fraction from 0 to 1.
 struct Scatter {
-    uint32_t state;
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / 16777216.0;
-    }
+    explicit Scatter(uint32_t seed) : rng{int32_t(seed)} {}
+    double next() { return rng.next() / 32768.0; }
+    Rng rng;
 };
 
 // A pane of frosted sea glass with a gold rim: the panels behind every menu's buttons.
