@@ -142,16 +142,16 @@ TEST(Menus, EachModeButtonLeadsWhereTheModeStarts) {
         const char* button;  // clicked, or keys walked from the focused mode button
         const char* screen;
     } cases[] = {
-        {"fresh adventure: its help first", player("Ann"), kAdventureButton, "screen data/help0.ini"},
+        {"fresh adventure: its first stage picture", player("Ann"), kAdventureButton, "screen data/image0.ini"},
         {"fresh puzzle: its help first", player("Ann"), kPuzzleButton, "screen data/help1.ini"},
         {"fresh strategy: its help first", player("Ann"), kStrategyButton, "screen data/help2.ini"},
-        {"fresh endless: its help first", player("Ann"), kEndlessButton, "screen data/help3.ini"},
+        {"endless: its level selection first", player("Ann"), kEndlessButton, "screen data/select.ini"},
         {"help seen: straight into the game", player("Ann", kModePuzzle, 0, 3, 0), kPuzzleButton,
          "screen data\\interface.ini"},
         {"a game in progress: resume or start over", player("Ann", kModeAdventure, 3), kAdventureButton,
          "screen data/resume.ini"},
         {"a lost adventure starts afresh", player("Ann", kModeAdventure, 3, -1), kAdventureButton,
-         "screen data/help0.ini"},
+         "screen data/image0.ini"},
         {"a finished puzzle starts afresh", player("Ann", kModePuzzle, 40), kPuzzleButton, "screen data/help1.ini"},
         {"keys: Down from adventure is strategy", player("Ann"), "keys down", "screen data/help2.ini"},
     };

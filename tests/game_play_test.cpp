@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/paths.h"
+#include "game/direct_start.h"
 #include "game/profile.h"
 #include "gfx/screenshot.h"
 #include "support/run_game.h"
@@ -128,20 +129,27 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
     script.at(330, "mouse 320 470");
     for (int step = 331; step < 331 + 60 * 20; step += 20) script.at(step, "click 320 470");
     const Profile p = play(user, "puzzle", script);
-    EXPECT_EQ(p.lives[kModePuzzle], 2);
+    // The later clicks lead on from the lost game's picture: the game ends into the table.
+    EXPECT_EQ(p.lives[kModePuzzle], 3);
     EXPECT_EQ(p.level[kModePuzzle], 0);
     EXPECT_EQ(p.score[kModePuzzle], 0) << "nothing was hit";
+    EXPECT_NE(user.read("pro/player.ini").find("0s=Player"), std::string::npos);
 }
 
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
+    setDataDir(NACRE_BUILD_DATA_DIR);
+    int last = 0;
+    while (levelExists(kModePuzzle, last)) ++last;
     TempDir user;
     Script script;
-    // The win hands over 580 steps in; the game is over and the menus take over.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "probe after.txt").at(1300, "quit");
-    const Profile p = play(user, "adventure", script, "40");
-    EXPECT_EQ(p.level[kModeAdventure], 40);
-    EXPECT_NE(user.read("after.txt").find("screen data/main.ini\ndigest none"), std::string::npos)
-        << user.read("after.txt");
+    // The win hands over 580 steps in. Short of forty levels the results come first, and
+    // their "ok" finds no next level; either way the mode is finished and the score enters
+    // the table (the click lands between the table's buttons).
+    script.at(40, "click 320 100").at(300, "type pwin").at(700, "click 320 416").at(800, "quit");
+    const Profile p = play(user, "puzzle", script, std::to_string(last).c_str());
+    EXPECT_EQ(p.level[kModePuzzle], 0) << "a finished mode starts over";
+    EXPECT_EQ(p.score[kModePuzzle], 0);
+    EXPECT_NE(user.read("pro/player.ini").find("0s=Player"), std::string::npos);
 }
 
 // On the real clock a tick runs as many steps as the time allows and the frames come as fast

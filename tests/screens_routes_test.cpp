@@ -128,8 +128,7 @@ TEST_F(RouteScreens, AFreshStartResetsTheModeAndOpensItsFirstScreen) {
         int mode, helpPending;
         const char* layout;
     } cases[] = {
-        {kModeAdventure, 1, "data/help0.ini"},
-        {kModeAdventure, 0, "data\\interface.ini"},
+        {kModeAdventure, 1, "data/image0.ini"},
         {kModePuzzle, 1, "data/help1.ini"},
         {kModeStrategy, 0, "data\\interface.ini"},
         {kModeEndless, 1, "data/help3.ini"},

@@ -7,6 +7,7 @@
 #include "gfx/sprite.h"
 #include "game/fish.h"
 #include "game/game_resources.h"
+#include "game/pearl_images.h"
 #include "game/profile.h"
 #include "gui/fonts.h"
 #include "gui/menu_fish_school.h"
@@ -65,6 +66,8 @@ StartUp::~StartUp() {
     destroyRootWindow();
     releaseGameResources();
     HeroRelease();
+    // The options screen loads the pearl pictures for its samples without a game.
+    releasePearlImages();
     sndUnloadLibrary(kCommonSounds);
     releaseCursorSprites();
     releaseFonts();

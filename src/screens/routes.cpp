@@ -1,5 +1,4 @@
-// The routes between screens: starting a mode, what follows a level, and the temporary stand-ins
-// for the screens still being built.
+// The routes between screens: starting a mode, what follows a level, and what the menus open.
 #include "screens/routes.h"
 
 #include <algorithm>
@@ -9,14 +8,21 @@
 #include "game/game_screen.h"
 #include "game/profile.h"
 #include "gui/menu_fish_school.h"
+#include "screens/endless_select.h"
 #include "screens/help_page.h"
+#include "screens/level_up.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
+#include "screens/map_screen.h"
 #include "screens/name_entry.h"
+#include "screens/options_screen.h"
 #include "screens/pause_menu.h"
 #include "screens/profile_screen.h"
 #include "screens/resume_screen.h"
+#include "screens/scores_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/shop_screen.h"
+#include "screens/stage_picture.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -25,8 +31,6 @@ namespace {
 
 constexpr int kLastLevel = 40;  // a mode's level count: reaching it finishes the mode
 constexpr int kStageEvery = 10;  // the adventure's boss levels, each followed by a stage picture
-constexpr int kGameLostStage = 50;
-constexpr int kGameWonStage = 60;
 
 // A profile from an old or damaged file may name a mode the arrays do not have.
 int currentMode() { return gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure; }
@@ -103,14 +107,14 @@ void StartModeAfresh(bool helpFirst) {
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag) {
     const int mode = currentMode();
     const int level = gProfile.level[mode];
-    const int shopFrom = iniGetInt("data\\map.ini", "from_show_shop", "level");
+    const int shopFrom = iniGetInt(kMapLayout, "from_show_shop", "level");
     if (level == kLastLevel) raiseBestScore();  // the mode is finished
     switch (routeAfterLevel(mode, level, stageFlag, shopFrom)) {
-        case Route::StagePicture: return StagePicture(level);
-        case Route::LevelUp: return LevelUpScreen(playTimeMs, bestShot);
+        case Route::StagePicture: return CreateStagePicture(level);
+        case Route::LevelUp: return CreateLevelUpScreen(playTimeMs, bestShot);
         case Route::GameEnd: return ScreenAfterGame(false);
-        case Route::Map: return MapScreen();
-        default: return BonusShop();
+        case Route::Map: return CreateMapScreen();
+        default: return CreateShopScreen();
     }
 }
 
@@ -119,7 +123,7 @@ std::unique_ptr<Screen> ScreenAfterLostLife() { return createGameScreen(true); }
 std::unique_ptr<Screen> ScreenAfterGameOver() {
     raiseBestScore();
     musicPlay("gameover");
-    return StagePicture(kGameLostStage);
+    return CreateStagePicture(kStageLost);
 }
 
 void OpenPauseMenu() { PushScreen(CreatePauseMenu(true)); }
@@ -132,31 +136,20 @@ std::unique_ptr<Screen> ScreenAfterLoading() {
     return CreateNameEntry();
 }
 
-std::unique_ptr<Screen> ScreenAtAdventureStart() { return StagePicture(0); }
+std::unique_ptr<Screen> ScreenAtAdventureStart() { return CreateStagePicture(kStageStart); }
 
-std::unique_ptr<Screen> StagePicture(int level) {
-    if (level == 0) return helpOrGame(kModeAdventure);
-    if (level == kLastLevel) return StagePicture(kGameWonStage);
-    if (level == kGameWonStage) return ScreenAfterGame(false);
-    if (level == kGameLostStage) return ScreenAfterGame(true);
-    return BonusShop();
+std::unique_ptr<Screen> ScreenStartingLevel() {
+    const int mode = currentMode();
+    if (gProfile.helpPending[mode] && gProfile.level[mode] == 0) return CreateHelpPage(0, mode);
+    return createGameScreen(false);
 }
 
-std::unique_ptr<Screen> LevelUpScreen(int, int) { return nextGameOrEnd(); }
+std::unique_ptr<Screen> ScreenForNextLevel() { return nextGameOrEnd(); }
 
-std::unique_ptr<Screen> MapScreen() { return nextGameOrEnd(); }
+void OpenEndlessSelection() { PushScreen(CreateEndlessSelect(false)); }
 
-std::unique_ptr<Screen> BonusShop() { return MapScreen(); }
+void OpenOptions() { PushScreen(CreateOptionsScreen()); }
 
-std::unique_ptr<Screen> ScreenAfterGame(bool) { return CreateMainMenu(false); }
-
-void OpenEndlessSelection() {
-    MenuFishSetEnabled(false);
-    StartSelectedMode();
-}
-
-void OpenOptions() {}
-
-void OpenHighScores(int) {}
+void OpenHighScores(int mode) { PushScreen(CreateScoresScreen(mode, -1)); }
 
 }  // namespace nacre

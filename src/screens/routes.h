@@ -1,7 +1,4 @@
-// Which screen comes next: every decision of the kind, in one place. The routes marked
-// TEMPORARY stand for screens that are still being built; each leads to the nearest screen
-// that exists and says where it is meant to go, so that the screen's builder only has to fill
-// in its body.
+// Which screen comes next: every decision of the kind, in one place.
 #pragma once
 
 #include <memory>
@@ -49,26 +46,16 @@ std::unique_ptr<Screen> ScreenAfterLoading();
 // The start of a fresh adventure: the stage picture of level 0.
 std::unique_ptr<Screen> ScreenAtAdventureStart();
 
-// TEMPORARY: the stage picture of a level (0, 10, ... 60) leads at once where its "ok" would:
-// meant for the stage picture itself.
-std::unique_ptr<Screen> StagePicture(int level);
+// The first screen of the mode's level after its stage picture: the mode's help page while
+// it is pending before the first level, else the game.
+std::unique_ptr<Screen> ScreenStartingLevel();
 
-// TEMPORARY: the next level's game screen; meant for the level-up screen with the results.
-std::unique_ptr<Screen> LevelUpScreen(int playTimeMs, int bestShot);
+// The next level's game; the end of the game when the mode's file has no such level.
+std::unique_ptr<Screen> ScreenForNextLevel();
 
-// TEMPORARY: the next level's game screen; meant for the adventure map and the bonus shop.
-std::unique_ptr<Screen> MapScreen();
-std::unique_ptr<Screen> BonusShop();
-
-// TEMPORARY: a new main menu; meant for the end of a game with its high-score entry.
-std::unique_ptr<Screen> ScreenAfterGame(bool keepStage);
-
-// TEMPORARY: the endless game starts at once at the chosen endless level; meant for pushing
-// the endless level selection with the focus on its "start".
+// Pushed over the current screen: the endless level selection with the focus on "start", the
+// options, and the high-score table of a mode with no row highlighted.
 void OpenEndlessSelection();
-
-// TEMPORARY: nothing opens, the current screen stays; meant for pushing the options screen and
-// the high-score screen of a mode over the current screen.
 void OpenOptions();
 void OpenHighScores(int mode);
 

@@ -18,6 +18,9 @@ void generateSoundsGame(Output& out);  // effects of the game screen
 void generateSoundsMenu(Output& out);  // menu and common sounds
 void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
+void generateStages(Output& out);      // the adventure's stage pictures
+void generateSeaMap(Output& out);      // the adventure map, its path, marks and creatures
+void generateBoards(Output& out);      // boards, buttons and pictures of the in-between screens
 void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
 void generateHelp(Output& out);        // the help pages' pictures
 void generateBosses(Output& out);      // the four bosses, swimming and attacking
@@ -41,6 +44,9 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"sounds_menu", generateSoundsMenu},
     {"music", generateMusic},
     {"playfields", generatePlayfields},
+    {"stages", generateStages},
+    {"sea_map", generateSeaMap},
+    {"boards", generateBoards},
     {"menus", generateMenus},
     {"help", generateHelp},
     {"bosses", generateBosses},

@@ -12,23 +12,6 @@
 namespace nacre::assetgen {
 namespace {
 
-// A pane of frosted sea glass with a gold rim: the panels behind every menu's buttons.
-void glassPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    roundedRect(cr, x, y, w, h, radius);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(g, 0, hexColour(0x1c5a8e), 0.82);
-    addStop(g, 1, hexColour(0x061a3c), 0.9);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColour(cr, kGold, 0.95);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    roundedRect(cr, x + 6, y + 6, w - 12, h * 0.35, radius * 0.7);
-    setColour(cr, kFoam, 0.08);
-    cairo_fill(cr);
-}
-
 // title: gold lettering along the top of the pane, or none.
 void savePanel(Output& out, const std::string& name, int w, int h, const char* title = nullptr) {
     Canvas c(w, h);

@@ -7,16 +7,25 @@
 #include "palette.h"
 
 namespace nacre::assetgen {
-namespace {
 
-// A small deterministic generator for scattering bubbles and plants.
-struct Scatter {
-    uint32_t state;
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / 16777216.0;
-    }
-};
+// A pane of frosted sea glass with a gold rim: the panels behind every menu's buttons.
+void glassPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    roundedRect(cr, x, y, w, h, radius);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    addStop(g, 0, hexColour(0x1c5a8e), 0.82);
+    addStop(g, 1, hexColour(0x061a3c), 0.9);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColour(cr, kGold, 0.95);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    roundedRect(cr, x + 6, y + 6, w - 12, h * 0.35, radius * 0.7);
+    setColour(cr, kFoam, 0.08);
+    cairo_fill(cr);
+}
+
+namespace {
 
 void seaweed(cairo_t* cr, double x, double base, double height, double sway, Rgb colour) {
     cairo_new_path(cr);

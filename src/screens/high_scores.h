@@ -1,0 +1,28 @@
+// The high-score tables: ten rows per mode in the player settings file, section the mode's
+// digit, keys "0".."9" for the scores and "0s".."9s" for the names; row 0 is the best. A
+// missing key reads as score 0 and an empty name.
+#pragma once
+
+namespace nacre {
+
+constexpr int kHighScoreRows = 10;
+constexpr int kHighScoreNameSize = 16;  // 15 characters and the zero
+
+struct HighScoreRow {
+    char name[kHighScoreNameSize] = {};
+    int score = 0;
+};
+
+struct HighScoreTable {
+    HighScoreRow rows[kHighScoreRows];
+};
+
+HighScoreTable ReadHighScores(int mode);
+void ClearHighScores(int mode);
+// The current mode's score is at least the score of the last row.
+bool ScoreQualifies();
+// Inserts the current mode's score under the current player's name, above any equal score;
+// the last row drops out. Sets the mode's score to 0; returns the row, or -1.
+int InsertHighScore();
+
+}  // namespace nacre

@@ -1,0 +1,114 @@
+// The options screen on the shipped layout: changes take effect at once, "back" keeps them,
+// Escape restores the sensitivity, the pearl style and the volumes (not the difficulty),
+// the music row exists only with a sound device, and a music slider at 0 stops the music.
+#include <gtest/gtest.h>
+
+#include "game/pearl_images.h"
+#include "gfx/sprite.h"
+#include "screens/options_screen.h"
+#include "screens_between_fixture.h"
+#include "snd/sound_system.h"
+
+namespace nacre {
+namespace {
+
+class OptionsTest : public test::BetweenScreensTest {
+protected:
+    OptionsScreen& open() { return show(std::make_unique<OptionsScreen>()); }
+    // Clicks a slider at a fraction of its length.
+    void slide(const char* name, float at) {
+        Window* s = top()->FindChild(name);
+        ASSERT_NE(s, nullptr) << name;
+        click(s->x + int(at * float(s->width)) - (at >= 1.0f ? 1 : 0), s->y + s->height / 2);
+    }
+    void escape() { tap(kKeyEscape); }
+    std::string shown(const char* name) { return test::text8(*top()->FindChild(name)); }
+    bool musicPlaying() {
+        std::lock_guard lock(soundLock());
+        return sndIsPlaying(soundState().currentMusic);
+    }
+};
+
+TEST_F(OptionsTest, WithoutASoundDeviceThereIsNoMusicRowAndEscapeRestoresTheSound) {
+    ASSERT_FALSE(sndAvailable());
+    sndSetKindVolume(0.8f, SNDTYPE_SOUND);
+    open();
+    for (const char* name : {"music", "strmusic", "varmusic"}) EXPECT_EQ(top()->FindChild(name), nullptr) << name;
+    EXPECT_EQ(shown("varsound"), "8");
+    slide("sound", 0.3f);
+    EXPECT_NEAR(gProfile.soundVolume, 0.3f, 0.01f);
+    EXPECT_NEAR(sndGetKindVolume(SNDTYPE_SOUND), 0.3f, 0.01f);
+    escape();
+    EXPECT_EQ(screenCount(), 0) << "the screen closed";
+    EXPECT_NEAR(sndGetKindVolume(SNDTYPE_SOUND), 0.8f, 0.001f);
+    EXPECT_NEAR(gProfile.soundVolume, 0.8f, 0.001f);
+}
+
+TEST_F(OptionsTest, TheSensitivityAtItsEndShowsTenAndEscapeBringsBackTheOldOne) {
+    gProfile.sensitivity = 0.7f;
+    open();
+    EXPECT_EQ(shown("varsens"), "2");
+    slide("sensitivity", 1.0f);
+    EXPECT_EQ(shown("varsens"), "10");
+    EXPECT_FLOAT_EQ(gProfile.sensitivity, 1.5f);
+    escape();
+    EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.7f);
+}
+
+TEST_F(OptionsTest, BackKeepsEveryChangeAndEscapeKeepsOnlyTheDifficulty) {
+    for (const bool viaBack : {true, false}) {
+        gProfile.difficulty = 1;
+        gProfile.sensitivity = 0.7f;
+        open();
+        top()->SetFocus(top()->IndexOfChild("diff"), 0);
+        tap(kKeyRight);
+        EXPECT_EQ(gProfile.difficulty, 2);
+        slide("sensitivity", 0.0f);
+        EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.5f);
+        if (viaBack) {
+            clickOn("back");
+        } else {
+            escape();
+        }
+        EXPECT_EQ(screenCount(), 0);
+        EXPECT_EQ(gProfile.difficulty, 2) << viaBack;
+        EXPECT_FLOAT_EQ(gProfile.sensitivity, viaBack ? 0.5f : 0.7f);
+    }
+}
+
+TEST_F(OptionsTest, APearlStyleChangeReachesTheGamesPearlsAndEscapeTakesItBack) {
+    gProfile.bubbleStyle = 0;
+    open();
+    ASSERT_NE(pearlImage(0, 0), nullptr);
+    EXPECT_EQ(pearlImage(0, 0)->name, "red_pearl0");
+    top()->SetFocus(top()->IndexOfChild("bubbles"), 0);
+    tap(kKeyLeft);
+    EXPECT_EQ(gProfile.bubbleStyle, 2);
+    EXPECT_EQ(pearlImage(3, 0)->name, "yellow_pearl2") << "the colour-blind style with a symbol per colour";
+    escape();
+    EXPECT_EQ(gProfile.bubbleStyle, 0);
+    EXPECT_EQ(pearlImage(3, 0)->name, "yellow_pearl0");
+}
+
+TEST_F(OptionsTest, TheMusicStopsAtZeroAndEscapeStartsItAgainWithItsVolume) {
+    sndInitOffline();
+    sndLoadLibrary("data/snd/snd1.ini");
+    sndSetKindVolume(0.6f, SNDTYPE_MUSIC);
+    musicPlay("menu");
+    ASSERT_TRUE(musicPlaying());
+    open();
+    ASSERT_NE(top()->FindChild("music"), nullptr);
+    EXPECT_EQ(shown("varmusic"), "6");
+    slide("music", 0.0f);
+    EXPECT_EQ(shown("varmusic"), "0");
+    EXPECT_FALSE(musicPlaying());
+    EXPECT_FLOAT_EQ(gProfile.musicVolume, 0.0f);
+    escape();
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_NEAR(sndGetKindVolume(SNDTYPE_MUSIC), 0.6f, 0.001f);
+    EXPECT_NEAR(gProfile.musicVolume, 0.6f, 0.001f);
+    sndUnloadLibrary("data/snd/snd1.ini");
+}
+
+}  // namespace
+}  // namespace nacre
