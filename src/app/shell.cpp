@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/startup.h"
+#include "core/file.h"
 #include "core/ini.h"
 #include "core/keys.h"
 #include "core/log.h"
@@ -23,7 +24,16 @@
 namespace nacre {
 
 namespace {
+
+// Only this copy writes the user directory now: what an earlier copy left of its saves when it
+// was killed goes (the old or the new file itself is intact).
+void removeLeftoversOfInterruptedSaves() {
+    int removed = 0;
+    for (const char* name : {"game.ini", "profile.dat"}) removed += fileRemoveLeftovers(name);
+    if (removed > 0) logWarn("removed %d temporary file(s) left by an interrupted save", removed);
 }
+
+}  // namespace
 
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
@@ -49,6 +59,7 @@ int Shell::run() {
         platform::videoQuit();
         return 0;
     }
+    removeLeftoversOfInterruptedSaves();
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
     if (!platform::windowCreate(settings_.name.c_str(), settings_.x, settings_.y, settings_.xs, settings_.ys)) {
