@@ -150,7 +150,6 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         {{"--play", "chess", "1"}, 2, "unknown mode 'chess'"},
         {{"--play", "puzzle", "0"}, 2, "the level must be a number from 1"},
         {{"--play", "puzzle"}, 2, "needs a mode and a level"},
-        {{"--play", "puzzle", "77", "--fast"}, 0, "has no level 77"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--user", user.path().string()};

@@ -29,7 +29,7 @@ namespace {
 // was killed goes (the old or the new file itself is intact).
 void removeLeftoversOfInterruptedSaves() {
     int removed = 0;
-    for (const char* name : {"game.ini", "profile.dat"}) removed += fileRemoveLeftovers(name);
+    for (const char* name : {"game.ini", "profile.dat", "profile.dat.bak"}) removed += fileRemoveLeftovers(name);
     if (removed > 0) logWarn("removed %d temporary file(s) left by an interrupted save", removed);
 }
 

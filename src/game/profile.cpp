@@ -126,14 +126,29 @@ bool nameIsText(const Profile& p) {
     return false;
 }
 
+// Progress the game can have written: levels 0 to 40 (40: the mode is finished) and help
+// flags of 0 or 1. Anything else is not a damaged player but bytes that never were one.
+bool progressPossible(const Profile& p) {
+    for (int m = 0; m < kModeCount; ++m)
+        if (p.level[m] < 0 || p.level[m] > 40 || (p.helpPending[m] != 0 && p.helpPending[m] != 1)) return false;
+    return true;
+}
+
 void checkSettings(Profile& p);
 
-// The load check of one record: a name that is not text leaves the slot empty, a free slot
-// holds nothing, settings out of range take their new-player values. True when it changed.
+// The load check of one record: a name that is not text or progress the game never writes
+// leaves the slot empty, a free slot holds nothing, settings out of range take their
+// new-player values. True when it changed.
 bool repairRecord(Profile& p, int slot) {
     static const Profile kFree;
     if (!nameIsText(p)) {
         logWarn("%s: slot %d holds no readable name; left empty", kTableFile, slot);
+        p = Profile();
+        return true;
+    }
+    if (p.name[0] != 0 && !progressPossible(p)) {
+        logWarn("%s: slot %d (\"%s\") holds levels or help flags the game never writes; left empty", kTableFile,
+                slot, p.name);
         p = Profile();
         return true;
     }
@@ -145,10 +160,8 @@ bool repairRecord(Profile& p, int slot) {
     }
     const Profile before = p;
     checkSettings(p);
-    // Levels index the mode files; 40 means the mode is finished.
-    for (int32_t& level : p.level) level = std::clamp(level, 0, 40);
     if (std::memcmp(&before, &p, sizeof p) == 0) return false;
-    logWarn("%s: slot %d (\"%s\") holds settings or levels out of range; repaired", kTableFile, slot, p.name);
+    logWarn("%s: slot %d (\"%s\") holds settings out of range; repaired", kTableFile, slot, p.name);
     return true;
 }
 
