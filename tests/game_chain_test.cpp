@@ -62,7 +62,7 @@ TEST_F(ChainTest, NoPearlEntersBeforeThePreviewEndsOrAfterTheLast) {
     auto g = load();
     runTo(*g, kPreviewLength);
     EXPECT_EQ(g->spawned, 0);
-    g->playStep();
+    levelStep(*g);
     EXPECT_EQ(g->spawned, 1);
     runTo(*g, 12000);
     EXPECT_EQ(g->spawned, 2);
@@ -197,11 +197,11 @@ TEST_F(ChainTest, OpeningRunsTheMarkerAndRollsInFast) {
     writeSimpleLevel(kModeEndless, "nElem=3\nVelocityStartMin=4\nVelocityStartMax=12\n");
     auto g = load();
     runTo(*g, 3000);
-    g->playStep();
+    levelStep(*g);
     EXPECT_EQ(g->tracks[0].marker.dist, Fixed::fromFloat(0.5f * 1010.0f));
     EXPECT_EQ(g->tracks[0].marker.pos, (Vec2{505_fx, 240_fx}));
     runTo(*g, kPreviewLength);
-    g->playStep();  // the first pearl enters and moves at the opening's entry speed
+    levelStep(*g);  // the first pearl enters and moves at the opening's entry speed
     const int head = g->tracks[0].head;
     ASSERT_GE(head, 0);
     EXPECT_EQ(g->pearls[head].dist, 12_fx - scaleBy(8_fx, 0.75f));

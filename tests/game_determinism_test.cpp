@@ -79,7 +79,7 @@ protected:
             if (i % 97 == 50) g->swapGunPearls();
             if (i % 200 == 120) g->arrowDown(true);
             if (i % 200 == 150) g->arrowUp(true);
-            g->playStep();
+            levelStep(*g);
         }
         return {stateDigest(*g), gProfile.score[kModeAdventure], g->spawned, timesHeard("shot")};
     }

@@ -1,5 +1,7 @@
 // The gun: turning with the keys and the mouse, the fire command and its timers, reload and
 // swap, flight, and inserting a shot beside the pearl it touched.
+#include "game/chain_check.h"
+#include "game/flow.h"
 #include "game_level_fixture.h"
 
 namespace nacre {
@@ -9,8 +11,9 @@ using test::LevelFixture;
 
 class GunTest : public LevelFixture {
 protected:
+    // One pearl still to enter keeps the level from being won at once.
     std::unique_ptr<GameState> level(int mode = kModeEndless, const std::string& keys = "") {
-        writeSimpleLevel(mode, keys);
+        writeSimpleLevel(mode, "nElem=1\n" + keys);
         writeStraightTrack("line.txt", 64, 16);  // quarter steps land on whole pixels
         auto g = load();
         g->now = 10000;
@@ -98,9 +101,9 @@ TEST_F(GunTest, ThePearlLeavesTheGun25msAfterTheCommand) {
     const Pearl following = g->nextPearl;
     g->fireCommand();
     EXPECT_TRUE(g->shotTimer.isRunning(g->now));
-    g->playStep();
+    levelStep(*g);
     EXPECT_EQ(timesHeard("shot"), 0);
-    g->playStep();
+    levelStep(*g);
     EXPECT_EQ(timesHeard("shot"), 1);
     EXPECT_TRUE(g->shotPending);
     int shot = -1;
@@ -131,7 +134,7 @@ TEST_F(GunTest, PuzzleShotsRunOut) {
 }
 
 TEST_F(GunTest, FireDuringThePreviewSkipsIt) {
-    writeSimpleLevel();
+    writeSimpleLevel(kModeEndless, "nElem=1\n");
     auto g = load();
     runTo(*g, 1000);
     g->fireCommand();
@@ -238,6 +241,36 @@ TEST_F(GunTest, InsertionBetweenTouchingPearlsTakesEightSteps) {
     EXPECT_EQ(g->pearls[p4].dist, 428_fx);
     EXPECT_EQ(g->pearls[p1].dist, 300_fx);
     EXPECT_EQ(g->pearls[s].pos.y, 240_fx);
+}
+
+// The exact tie: the neighbours of the shot are 62 apart, so its first push is 2, and the
+// segment ahead of it is exactly 2 away with the shot's colour at the seam. The push closes
+// the seam, the run of three there includes the shot itself, and the collapse takes it while
+// it is still being inserted. It must stay taken: seated again it would be a pearl outside
+// its chain that scores, blocks the win and can tie the links into a loop.
+TEST_F(GunTest, AShotTakenByTheCollapseOfItsOwnPushStaysTaken) {
+    auto g = level();
+    g->streak = 1;  // the last shot collapsed a run
+    const int behind = put(*g, 0, 100_fx, 0);
+    const int hit = put(*g, 0, 162_fx, 1);
+    const int ahead = put(*g, 0, 196_fx, 1);
+    const int s = shotAt(*g, 150, 215, 1);  // touches hit from behind
+    g->insertShot(s, hit);
+
+    EXPECT_EQ(g->pearls[s].state, kPearlFree);
+    EXPECT_EQ(g->pearls[hit].state, kPearlDying);
+    EXPECT_EQ(g->pearls[ahead].state, kPearlDying);
+    EXPECT_EQ(g->pearls[behind].next, hit);
+    EXPECT_EQ(chainFault(*g), "");
+    EXPECT_EQ(gProfile.score[kModeEndless], 3 * 10) << "the run of three, once";
+    EXPECT_EQ(g->streak, 2) << "the shot made that collapse";
+    EXPECT_FALSE(g->shotPending);
+
+    runTo(*g, g->now + 300);  // the dying pair goes; the level's one pearl enters behind
+    EXPECT_EQ(pearlsOnTracks(*g), 2);
+    EXPECT_EQ(g->pearls[g->tracks[0].head].next, behind);
+    EXPECT_EQ(g->pearls[behind].next, kNoPearl);
+    EXPECT_EQ(gProfile.score[kModeEndless], 3 * 10);
 }
 
 }  // namespace

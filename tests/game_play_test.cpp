@@ -35,10 +35,13 @@ struct Script {
     }
 };
 
-Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1") {
+// fast false: on the real clock.
+Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1", bool fast = true) {
     user.write("script.txt", script.text());
-    const auto run = test::runGame(
-        {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(), "--play", mode, level});
+    std::vector<std::string> args = {
+        "--user", user.path().string(), "--script", (user / "script.txt").string(), "--play", mode, level};
+    if (fast) args.push_back("--fast");
+    const auto run = test::runGame(args);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string table = user.read("profile.dat");
     EXPECT_EQ(table.size(), size_t(kProfileBytes * kProfileSlots));
@@ -133,11 +136,36 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     TempDir user;
     Script script;
-    // The win hands over 580 steps in; the exit screen then ends the run on its own.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
+    // The win hands over 580 steps in; the game is over and the menus take over.
+    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "probe after.txt").at(1300, "quit");
     const Profile p = play(user, "adventure", script, "8");
     EXPECT_EQ(p.level[kModeAdventure], 8);
-    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
+    EXPECT_NE(user.read("after.txt").find("screen data/main.ini\ndigest none"), std::string::npos)
+        << user.read("after.txt");
+}
+
+// On the real clock a tick runs as many steps as the time allows and the frames come as fast
+// as they are drawn, so frames and steps no longer pair up; the game must not notice.
+TEST(PlayedGame, TheSameScriptGivesTheSameGameOnTheRealClockAsFast) {
+    Script script;
+    // The click skips the preview: the gun is ready from step 120.
+    script.at(40, "click 320 100").at(700, "screenshot last.png").at(701, "quit");
+    fireAround(script, 130, 695);
+    TempDir fast, real;
+    play(fast, "adventure", script);
+    play(real, "adventure", script, "1", false);
+    EXPECT_EQ(fast.read("profile.dat"), real.read("profile.dat"));
+    setUserDir(fast.path());
+    std::vector<uint32_t> fastPixels, realPixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng("last.png", fastPixels, w, h));
+    setUserDir(real.path());
+    ASSERT_TRUE(readPng("last.png", realPixels, w, h));
+    EXPECT_TRUE(fastPixels == realPixels) << "the last pictures differ";
+    std::filesystem::copy_file(fast / "last.png", std::filesystem::path(NACRE_TEST_ARTIFACTS) / "same_game_last.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const Profile p = decodeProfile(reinterpret_cast<const uint8_t*>(fast.read("profile.dat").data()));
+    EXPECT_GT(p.score[kModeAdventure], 0) << "the script really plays";
 }
 
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
@@ -158,6 +186,43 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }
+}
+
+TEST(PlayedGame, ABossLevelsRingsJoinTheChainsWithoutAShotFired) {
+    // Nobody fires: on the first level nothing collapses, while on the second the crab's rings
+    // (the first leaves about 285 steps in) land in the chains and collapse runs for points.
+    Script quiet;
+    quiet.at(700, "quit");
+    TempDir calm;
+    EXPECT_EQ(play(calm, "adventure", quiet).score[kModeAdventure], 0);
+    TempDir user;
+    Script script;
+    script.at(282, "screenshot boss_ring.png").at(700, "quit");
+    const Profile p = play(user, "adventure", script, "2");
+    EXPECT_GT(p.score[kModeAdventure], 0) << "no ring pearl collapsed a run";
+    EXPECT_EQ(p.lives[kModeAdventure], 3);
+    checkScreenshot(user, "boss_ring.png");
+}
+
+TEST(PlayedGame, BombsABackBonusAndStarsFireInABonusLevel) {
+    // The cheat words choose the kind of every offered pearl (one offer each 400 steps): stars
+    // first, then bombs; aquabombs fired into the border loop blast what lies around them, stars
+    // included, and "pback" rolls the chains back.
+    TempDir user;
+    Script script;
+    script.at(40, "click 320 100").at(300, "type star").at(1000, "type bomb").at(1200, "type pback");
+    script.at(1204, "screenshot back_bonus.png").at(2600, "quit");
+    fireAround(script, 330, 2580);
+    const char* corners[] = {"40 60", "600 60", "600 420", "40 420", "320 30", "610 240"};
+    for (int k = 0; k < 6; ++k) {
+        const int step = 905 + 260 * k;
+        script.at(step, "type paquabomb").at(step + 2, std::string("mouse ") + corners[k]);
+        script.at(step + 3, std::string("click ") + corners[k]);
+    }
+    const Profile p = play(user, "adventure", script, "3");
+    EXPECT_GT(p.score[kModeAdventure], 0);
+    EXPECT_GT(p.stars(), 0) << "no star was collected";
+    checkScreenshot(user, "back_bonus.png");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "core/keys.h"
+
 namespace nacre {
 
 namespace {
@@ -13,10 +15,12 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"lbutton", 1}, {"rbutton", 2}, {"mbutton", 4}, {"backspace", 8}, {"enter", 13},
-    {"escape", 27}, {"space", 32},  {"end", 35},    {"home", 36},     {"left", 37},
-    {"up", 38},     {"right", 39},  {"down", 40},   {"delete", 46},   {"joy1", 10},
-    {"joy2", 11},   {"joy3", 14},   {"joy4", 15},
+    {"lbutton", kKeyLeftButton}, {"rbutton", kKeyRightButton}, {"mbutton", kKeyMiddleButton},
+    {"backspace", kKeyBackspace}, {"enter", kKeyEnter},         {"escape", kKeyEscape},
+    {"space", kKeySpace},         {"end", kKeyEnd},             {"home", kKeyHome},
+    {"left", kKeyLeft},           {"up", kKeyUp},               {"right", kKeyRight},
+    {"down", kKeyDown},           {"delete", kKeyDelete},       {"joy1", kJoyKeyButton1},
+    {"joy2", kJoyKeyButton2},     {"joy3", kJoyKeyButton3},     {"joy4", kJoyKeyButton4},
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -53,7 +57,7 @@ std::string_view withoutComment(std::string_view line) {
 
 std::optional<int> scriptKeyCode(std::string_view name) {
     // A single digit names its key; codes are written with two digits or more ("09").
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return int(name[0]);
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return kKey0 + (name[0] - '0');
     if (auto number = parseInt(name)) {
         if (*number > 0 && *number < 256) return number;
         return std::nullopt;
@@ -61,7 +65,7 @@ std::optional<int> scriptKeyCode(std::string_view name) {
     for (const auto& entry : kKeyNames) {
         if (name == entry.name) return entry.key;
     }
-    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return kKeyA + (name[0] - 'a');
     return std::nullopt;
 }
 
@@ -69,8 +73,8 @@ std::string scriptKeyName(int key) {
     for (const auto& entry : kKeyNames) {
         if (entry.key == key) return entry.name;
     }
-    if (key >= 'A' && key <= 'Z') return std::string(1, char(key - 'A' + 'a'));
-    if (key >= '0' && key <= '9') return std::string(1, char(key));
+    if (key >= kKeyA && key <= kKeyZ) return std::string(1, char('a' + (key - kKeyA)));
+    if (key >= kKey0 && key <= kKey0 + 9) return std::string(1, char(key));
     return (key < 10 ? "0" : "") + std::to_string(key);
 }
 
@@ -133,9 +137,9 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::s
         } else if (command == "alt-enter" || command == "quit") {
             if (!wantArgs(0)) return fail(std::string(command) + " takes no arguments");
             event.kind = command == "quit" ? ScriptEvent::Kind::Quit : ScriptEvent::Kind::AltEnter;
-        } else if (command == "screenshot") {
-            if (!wantArgs(1)) return fail("screenshot needs a file name");
-            event.kind = ScriptEvent::Kind::Screenshot;
+        } else if (command == "screenshot" || command == "probe") {
+            if (!wantArgs(1)) return fail(std::string(command) + " needs a file name");
+            event.kind = command == "probe" ? ScriptEvent::Kind::Probe : ScriptEvent::Kind::Screenshot;
             event.text = std::string(args[0]);
         } else {
             return fail("unknown command '" + std::string(command) + "'");

@@ -1,7 +1,7 @@
 // Scripted input: one event a line, "STEP command args", STEP being the number of update
 // steps run before the event is dispatched. "#" starts a comment (the text of "type" is taken
 // as it stands). Commands: mouse X Y, down KEY, up KEY, click X Y, type TEXT, alt-enter,
-// screenshot FILE, quit. KEY is a virtual-key number or a name (lbutton, enter, a..z, joy1, ...).
+// screenshot FILE, probe FILE, quit. KEY is a virtual-key number or a name (lbutton, enter, a..z, joy1, ...).
 #pragma once
 
 #include <optional>
@@ -12,12 +12,12 @@
 namespace nacre {
 
 struct ScriptEvent {
-    enum class Kind { Mouse, Down, Up, Click, Type, AltEnter, Screenshot, Quit };
+    enum class Kind { Mouse, Down, Up, Click, Type, AltEnter, Screenshot, Probe, Quit };
     int step = 0;
     Kind kind = Kind::Quit;
     int x = 0, y = 0;  // Mouse, Click
     int key = 0;       // Down, Up
-    std::string text;  // Type, Screenshot
+    std::string text;  // Type, Screenshot, Probe
 };
 
 // The virtual-key code of a key name or number; nothing for an unknown name.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/probe.h"
 #include "app/startup.h"
 #include "core/file.h"
 #include "core/ini.h"
@@ -184,7 +185,9 @@ bool Shell::gameTick() {
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         ++stepsRun_;
+        if (screenshotDue_) break;
     }
+    screenshotDue_ = false;
     if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
@@ -211,9 +214,7 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             return;
         }
         handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
-        if (down && (key == kKeyBackspace || key == kKeyTab || key == kKeyEnter || key == kKeyEscape) && !(flags & platform::kKeyFlagAlt)) {
-            handleEvent({EventType::Char, key, 1});
-        }
+        if (down && typesControlCharacter(key) && !(flags & platform::kKeyFlagAlt)) handleEvent({EventType::Char, key, 1});
     };
     switch (scripted.kind) {
         case ScriptEvent::Kind::Mouse:
@@ -224,8 +225,8 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
         case ScriptEvent::Kind::Click: {
             const uint32_t position = platform::packPosition(scripted.x, scripted.y);
             handleEvent({EventType::MouseMove, 0, position});
-            handleEvent({EventType::ButtonDown, 1, position});
-            handleEvent({EventType::ButtonUp, 1, position});
+            handleEvent({EventType::ButtonDown, kKeyLeftButton, position});
+            handleEvent({EventType::ButtonUp, kKeyLeftButton, position});
             break;
         }
         case ScriptEvent::Kind::Type:
@@ -235,7 +236,11 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             keyEvent(true, kKeyEnter, platform::kKeyFlagAlt);
             keyEvent(false, kKeyEnter, platform::kKeyFlagAlt);
             break;
-        case ScriptEvent::Kind::Screenshot: grRequestScreenshot(scripted.text.c_str()); break;
+        case ScriptEvent::Kind::Screenshot:
+            grRequestScreenshot(scripted.text.c_str());
+            screenshotDue_ = true;
+            break;
+        case ScriptEvent::Kind::Probe: writeProbe(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
     }
 }

@@ -54,6 +54,9 @@ private:
     InputRouting routing_;
     TickClock tick_;
     int stepsRun_ = 0;
+    // A scripted screenshot is due: the tick draws right after the step that asked for it, so
+    // the picture shows the same step on a real clock as on the virtual one.
+    bool screenshotDue_ = false;
     uint32_t pointer_ = 0;  // last pointer position, packed; scripted button presses happen there
     int joystickId_ = -1;
     JoystickPoll joystick_;

@@ -1,7 +1,8 @@
 // Pearl chains: the pool, entering pearls, moving segments with contact and momentum, the
-// per-track step (opening run, pusher, coasting, roll-back, end test), tunnels and the
-// per-pearl pass of pearls on a track and dying pearls.
+// per-track step (finish glow, preview run, entering, pusher, coasting, roll-back, end test),
+// the finish shells, tunnels and the per-pearl pass of pearls on a track and dying pearls.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/bonus.h"
@@ -16,12 +17,56 @@ namespace nacre {
 namespace {
 
 constexpr Fixed kDiameter = 32_fx;
+// With this much room behind the tail a pearl enters at the very start of the track.
+constexpr Fixed kEntryRoom = 64_fx;
 // Per-mille weight of repeating the last random colour, by the number of colours in play.
 constexpr int kRepeatWeight[kColourCount + 1] = {0, 0, 0, 0, 0, 10, 18, 24, 30};
+// The finish glow moves by this much alpha a step; a shell open by kGlowingShell frames or
+// more keeps it pulsing, a closed one lets it die away.
+constexpr int kGlowStep = 15;
+constexpr int kGlowFull = 255;
+constexpr int kGlowingShell = 2;
+// The shell opens over the last fifth of the track, through its 18 frames.
+constexpr float kShellOpensAt = 0.8f;
+constexpr int kShellFrames = 18;
+// A detached segment whose seam colours match is pulled back by 1.5 pixels per step per step,
+// unless the segment behind it already rolls back at kPullLimit or faster.
+constexpr Fixed kSeamPull = Fixed::fromRaw(6144);
+constexpr Fixed kPullLimit = -20_fx;
+// A coasting segment stops once its step falls below this (about 0.05 pixel).
+constexpr int32_t kCoastStopRaw = 204;
 
 Fixed absolute(Fixed v) { return v.raw() < 0 ? -v : v; }
 // Momentum decays by 57/64 per step.
 Fixed decayed(Fixed vel) { return Fixed::fromRaw(57 * (vel.raw() >> 6)); }
+
+// The glow falls until it rests at 0; it rises to full and turns while the shell is open
+// enough, and holds while the shell is barely open.
+void stepFinishGlow(Track& track) {
+    if (!track.glowRising || track.shellFrame == 0) {
+        track.glowAlpha -= kGlowStep;
+        if (track.glowAlpha <= 0) {
+            track.glowAlpha = 0;
+            track.glowRising = true;
+        }
+    } else if (track.shellFrame >= kGlowingShell) {
+        track.glowAlpha += kGlowStep;
+        if (track.glowAlpha >= kGlowFull) {
+            track.glowAlpha = kGlowFull;
+            track.glowRising = false;
+        }
+    }
+}
+
+// The shell's frame for the marker's place: closed until the marker is four fifths along,
+// then opening; closed again once the marker has run past the end.
+int shellFrameFor(const Track& track) {
+    const int length = track.path.trackLength();
+    float f = 0;
+    if (length > 0 && track.marker.dist.toFloat() < float(length))
+        f = track.marker.dist.toFloat() / float(length) - kShellOpensAt;
+    return std::min(kShellFrames - 1, int(std::lround(std::max(f, 0.0f) * 5 * kShellFrames)));
+}
 
 }  // namespace
 
@@ -44,7 +89,7 @@ int GameState::spawnPearl(int t, Fixed d) {
     if (colour < 0) {
         const int n = std::clamp(config.byTime(config.BubbleStart, config.BubbleFinish, now), 0, kColourCount);
         if (lastColour != -1 && rng.perMille() < n * kRepeatWeight[n]) {
-            colour = lastColour;
+            colour = lastColour;  // NOLINT(bugprone-signed-char-misuse): a colour, 0 to 7
         } else {
             colour = rng.below(n);
             lastColour = int8_t(colour);
@@ -185,106 +230,137 @@ void GameState::updateMarker(int t, Fixed d) {
     }
 }
 
+// The preview: the marker runs the whole track in the first 6000 ms, then "close".
+void GameState::runPreviewMarker(int ti, int32_t t) {
+    const int32_t s = openingTimer.start;
+    if (s <= t && t < s + kPreviewLength) {
+        const float run = float(t - s) / float(kPreviewLength) * float(tracks[ti].path.trackLength());
+        updateMarker(ti, Fixed::fromFloat(run));
+    }
+    if (t == s + kPreviewLength && ti == 0) gamePlay("close");
+}
+
+// After the preview a pearl enters behind the tail when there is room, until all have
+// entered (or while the back bonus runs); then "bubblestop", once per track.
+void GameState::enterPearls(int ti, int32_t t) {
+    Track& track = tracks[ti];
+    if (t < openingTimer.start + kPreviewLength) return;
+    if (spawned < config.nElem && !isBackRunning()) {
+        const Fixed d0 = track.head >= 0 ? pearls[track.head].dist : kDiameter;
+        const Fixed g = d0 - track.entry;
+        if (g >= kEntryRoom) {
+            spawnPearl(ti, Fixed());
+        } else if (g >= kDiameter) {
+            spawnPearl(ti, g - kDiameter);
+        } else if (track.head < 0) {
+            spawnPearl(ti, g);
+        }
+    } else if (!track.stopSoundPlayed) {
+        gamePlay("bubblestop");
+        track.stopSoundPlayed = true;
+    }
+}
+
+// The push slows linearly from vmax with the chain front at the start to vmin at the end,
+// from the front of the previous step; the front is then measured afresh.
+void GameState::setPushSpeed(Track& track, int32_t t) {
+    const Fixed vmin = config.byTime(config.vMinStart, config.vMinFinish, t);
+    const Fixed vmax = config.byTime(config.vMaxStart, config.vMaxFinish, t);
+    const int length = track.path.trackLength();
+    speed = vmax;
+    if (length > 0)
+        speed = vmax - Fixed::fromRaw(int32_t(int64_t((vmax - vmin).raw() >> 6) * (track.front.raw() >> 6) / length));
+    track.front = Fixed();
+}
+
+// The invisible pusher follows the tail once every pearl has entered.
+void GameState::movePusher(Track& track) {
+    const Pearl& tail = pearls[track.head];
+    if (spawned < config.nElem) return;
+    if (track.entry <= tail.dist) {
+        track.entry += speed;
+    } else if (tail.dist.raw() >= 0) {
+        track.entry = tail.dist;
+    }
+}
+
+// The tail segment: fast then slow in the opening, afterwards pushed when the pusher touches
+// it (and no stop or back bonus holds it), carrying its decaying momentum; backwards while the
+// back bonus runs. Returns the velocity it moved with.
+Fixed GameState::pushTail(Track& track, int32_t t) {
+    const Pearl& tail = pearls[track.head];
+    Fixed v;
+    if (t < openingTimer.start + kOpeningLength) {
+        v = config.VelocityStartMax -
+            scaleBy(config.VelocityStartMax - config.VelocityStartMin, openingTimer.progress(t));
+    } else {
+        const bool pushed = tail.dist - track.entry <= kDiameter && !isStopRunning() && !isBackRunning();
+        v = pushed ? speed : Fixed();
+        v += decayed(tail.vel);
+        v = std::min(v, speed);
+    }
+    if (isBackRunning()) v = backSpeed;
+    moveSegment(track.head, true, v, v);
+    return v;
+}
+
+// The segments ahead of the tail's, in order: across a gap of different colours a segment
+// coasts to a stop; across one of equal colours it is pulled back towards the gap. With the
+// back bonus a detached front segment rolls back too.
+void GameState::moveDetachedSegments(Track& track, Fixed v) {
+    for (int e = runEnd(track.head, true); e >= 0;) {
+        const int n = pearls[e].next;
+        if (n >= 0) {
+            if (pearls[e].colour != pearls[n].colour) {
+                v = decayed(pearls[n].vel);
+                if (absolute(v).raw() < kCoastStopRaw) v = Fixed();
+            } else if (v > kPullLimit) {
+                v = decayed(pearls[n].vel) - kSeamPull;
+            }
+            moveSegment(n, true, v, v);
+        } else if (isBackRunning() && pearls[e].state != kPearlDying && v != backSpeed) {
+            v = backSpeed;
+            moveSegment(e, false, v, v);
+        }
+        if (pearls[e].state == kPearlFree) break;
+        e = runEnd(pearls[e].next, true);
+    }
+}
+
+// A pearl past the end of the track loses the level; otherwise the marker follows the front.
+void GameState::testChainEnd(Track& track) {
+    if (track.front >= Fixed::fromInt(track.path.trackLength())) {
+        defeat(*this);
+    } else if (track.front.raw() > 0) {
+        track.marker.dist = track.front;
+    }
+}
+
 void GameState::updateChains(int32_t t) {
     maxVel = Fixed();
-    const int32_t s = openingTimer.start;
     for (int ti = 0; ti < trackCount; ++ti) {
         if (isWon() || isLost()) break;
         Track& track = tracks[ti];
-
-        if (!track.glowRising || track.shellFrame == 0) {
-            track.glowAlpha -= 15;
-            if (track.glowAlpha <= 0) {
-                track.glowAlpha = 0;
-                track.glowRising = true;
-            }
-        } else if (track.shellFrame >= 2) {
-            track.glowAlpha += 15;
-            if (track.glowAlpha >= 255) {
-                track.glowAlpha = 255;
-                track.glowRising = false;
-            }
-        }
-
-        if (s <= t && t < s + kPreviewLength) {
-            const float run = float(t - s) / float(kPreviewLength) * float(track.path.trackLength());
-            updateMarker(ti, Fixed::fromFloat(run));
-        }
-        if (t == s + kPreviewLength && ti == 0) gamePlay("close");
-
-        if (t >= s + kPreviewLength) {
-            if (spawned < config.nElem && !isBackRunning()) {
-                const Fixed d0 = track.head >= 0 ? pearls[track.head].dist : kDiameter;
-                const Fixed g = d0 - track.entry;
-                if (g >= 64_fx) {
-                    spawnPearl(ti, Fixed());
-                } else if (g >= kDiameter) {
-                    spawnPearl(ti, g - kDiameter);
-                } else if (track.head < 0) {
-                    spawnPearl(ti, g);
-                }
-            } else if (!track.stopSoundPlayed) {
-                gamePlay("bubblestop");
-                track.stopSoundPlayed = true;
-            }
-        }
+        stepFinishGlow(track);
+        runPreviewMarker(ti, t);
+        enterPearls(ti, t);
         if (track.head < 0) continue;
+        setPushSpeed(track, t);
+        movePusher(track);
+        const Fixed v = pushTail(track, t);
+        moveDetachedSegments(track, v);
+        testChainEnd(track);
+    }
+}
 
-        const Fixed vmin = config.byTime(config.vMinStart, config.vMinFinish, t);
-        const Fixed vmax = config.byTime(config.vMaxStart, config.vMaxFinish, t);
-        const int length = track.path.trackLength();
-        speed = vmax;
-        if (length > 0)
-            speed =
-                vmax - Fixed::fromRaw(int32_t(int64_t((vmax - vmin).raw() >> 6) * (track.front.raw() >> 6) / length));
-        track.front = Fixed();
-
-        Pearl& head = pearls[track.head];
-        if (spawned >= config.nElem) {
-            if (track.entry <= head.dist) {
-                track.entry += speed;
-            } else if (head.dist.raw() >= 0) {
-                track.entry = head.dist;
-            }
-        }
-
-        Fixed v;
-        if (t < s + kOpeningLength) {
-            v = config.VelocityStartMax -
-                scaleBy(config.VelocityStartMax - config.VelocityStartMin, openingTimer.progress(t));
-        } else {
-            const bool pushed = head.dist - track.entry <= kDiameter && !isStopRunning() && !isBackRunning();
-            v = pushed ? speed : Fixed();
-            v += decayed(head.vel);
-            v = std::min(v, speed);
-        }
-        if (isBackRunning()) v = backSpeed;
-        moveSegment(track.head, true, v, v);
-
-        for (int e = runEnd(track.head, true); e >= 0;) {
-            const int n = pearls[e].next;
-            if (n >= 0) {
-                if (pearls[e].colour != pearls[n].colour) {
-                    v = decayed(pearls[n].vel);
-                    if (absolute(v).raw() < 204) v = Fixed();
-                } else if (v > -20_fx) {
-                    // Equal colours across the gap: the segment rolls back towards it.
-                    v = decayed(pearls[n].vel) - Fixed::fromRaw(6144);
-                }
-                moveSegment(n, true, v, v);
-            } else if (isBackRunning() && pearls[e].state != kPearlDying && v != backSpeed) {
-                v = backSpeed;
-                moveSegment(e, false, v, v);
-            }
-            if (pearls[e].state == kPearlFree) break;
-            e = runEnd(pearls[e].next, true);
-        }
-
-        if (track.front >= Fixed::fromInt(track.path.trackLength())) {
-            defeat(*this);
-        } else if (track.front.raw() > 0) {
-            track.marker.dist = track.front;
-        }
+void GameState::updateFinishShells() {
+    for (int ti = 0; ti < trackCount; ++ti) {
+        Track& track = tracks[ti];
+        const int frame = shellFrameFor(track);
+        if (frame == track.shellFrame) continue;
+        gamePlayAt("open", Fixed::fromInt(track.finishX));
+        if (track.glowAlpha == 0) track.glowRising = true;
+        track.shellFrame = frame;
     }
 }
 

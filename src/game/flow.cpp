@@ -22,14 +22,19 @@ int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
 
 // Two announcements without images: r slides in from the right, l from the left, each to its
 // element's place, holds, and leaves back to where it came from. lText replaces l's text.
-void showPair(GameState& game, const char* r, const char* l, int hold, const char16_t* lText = nullptr) {
+void showPair(GameState& game, const char* r, const char* l, int hold, const char16_t* lText = nullptr,
+              MessageGroup group = MessageGroup::Play) {
     if (!game.host) return;
     const char16_t* text = nullptr;
     int x = 0, y = 0;
     if (game.host->hudElement(r, text, x, y))
-        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224);
+        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224, group);
     if (game.host->hudElement(l, text, x, y))
-        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x, y, 100, -50, 224);
+        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x, y, 100, -50, 224, group);
+}
+
+void showOpeningPair(GameState& game, const char* r, const char* l, int hold) {
+    showPair(game, r, l, hold, nullptr, MessageGroup::Opening);
 }
 
 void hudShow(GameState& game, const char* element) {
@@ -131,18 +136,18 @@ void announcementsStep(GameState& game) {
     }
     if (t == int64_t(game.openingTimer.start) + 1000) {
         if (game.mode() == kModeStrategy) {
-            showPair(game, "fish", "save", 5600);
+            showOpeningPair(game, "fish", "save", 5600);
         } else {
-            showPair(game, "ready", "get", 5600);
+            showOpeningPair(game, "ready", "get", 5600);
         }
     }
-    if (t == int64_t(game.openingTimer.start) + 8500) hideMessages(game);
+    if (t == int64_t(game.openingTimer.start) + 8500) hideOpeningMessages(game);
 }
 
 void openingCloseStep(GameState& game) {
     if (game.now != int64_t(game.openingTimer.start) + 6000) return;
     hideMessages(game);
-    showPair(game, "o", "g", 2000);
+    showOpeningPair(game, "o", "g", 2000);
 }
 
 void playTests(GameState& game) {

@@ -16,11 +16,12 @@ void defeat(GameState& game);
 void finishWon(GameState& game);
 void finishLost(GameState& game);
 
-// Step 6 of the update: the win starts when the level-up pause has ended.
+// The win starts when the level-up pause has ended.
 void phaseTimersStep(GameState& game);
-// Step 8: the announcements at their fixed times.
+// The announcements at their fixed times: the defeat's, the opening's first pair, and the
+// opening's leaving once play is under way.
 void announcementsStep(GameState& game);
-// Step 12: the opening's second pair.
+// The end of the preview: the opening's second pair.
 void openingCloseStep(GameState& game);
 // The tests at the end of play: won, puzzle out of shots, the progress bar.
 void playTests(GameState& game);

@@ -83,7 +83,7 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
     state.shellWidth = w;
     state.shellHeight = h;
     state.loadLevel(retry);
-    hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
+    GameScreen::hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
     shown = true;
     currentGame = this;
 }
@@ -130,6 +130,15 @@ bool GameScreen::hudElement(const char* element, const char16_t*& text, int& x, 
     Window* w = FindChild(element);
     if (!w) return false;
     text = w->text;
+    x = w->x;
+    y = w->y;
+    return true;
+}
+
+bool GameScreen::hudPicture(const char* element, Sprite*& image, int& x, int& y) {
+    Window* w = FindChild(element);
+    if (!w) return false;
+    image = w->images[kStateNormal];
     x = w->x;
     y = w->y;
     return true;

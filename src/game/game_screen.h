@@ -31,8 +31,14 @@ public:
     void hudSetValue(const char* element, float value) override;
     void hudShow(const char* element, bool shown) override;
     bool hudElement(const char* element, const char16_t*& text, int& x, int& y) override;
+    bool hudPicture(const char* element, Sprite*& image, int& x, int& y) override;
     void leaveWon(int playTimeMs, int bestShot, bool stage) override;
     void leaveLost(bool retry) override;
+
+    // A menu over the game pauses it: the level stands exactly where it was (the stack
+    // neither updates nor draws a screen below the top), the rolling sound stops and the
+    // playfield is marked not shown until play resumes.
+    void setPaused(bool paused);
 
     GameState state;
     // The playfield is drawn; cleared while a menu is open over the game.

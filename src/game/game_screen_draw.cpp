@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "core/trig.h"
+#include "game/boss.h"
 #include "game/fish.h"
 #include "game/game_resources.h"
 #include "game/game_screen.h"
-#include "game/game_sound.h"
 #include "game/pearl_images.h"
 #include "game/pearl_rule.h"
 #include "game/profile.h"
 #include "game/rotated_draw.h"
+#include "game/stars.h"
 #include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
@@ -50,7 +51,7 @@ void headingOf(const Pearl& p, float& ux, float& uy) {
 namespace {
 
 struct Painter {
-    GameState& g;
+    const GameState& g;
     const GameResources& r;
     int shakeX, shakeY;
 
@@ -111,24 +112,14 @@ struct Painter {
 
     Vec2 shaken(Vec2 v) const { return v + Vec2{Fixed::fromInt(shakeX), Fixed::fromInt(shakeY)}; }
 
-    void finishShell(Track& t) const {
-        const int length = t.path.trackLength();
-        float f = 0;
-        if (length > 0 && t.marker.dist.toFloat() < float(length)) f = t.marker.dist.toFloat() / float(length) - 0.8f;
-        int frame = int(std::lround(std::max(f, 0.0f) * 5 * 18));
-        if (frame > 17) frame = 17;
-        if (frame != t.shellFrame) {
-            gamePlayAt("open", Fixed::fromInt(t.finishX));
-            if (t.glowAlpha == 0) t.glowRising = true;
-            t.shellFrame = frame;
-        }
+    void finishShell(const Track& t) const {
         const int w = t.finishW, h = t.finishH;
         const float cx = float(t.finishX) + std::abs(w) / 2.0f, cy = float(t.finishY) + std::abs(h) / 2.0f;
         const uint32_t glow = uint32_t(std::min(t.glowAlpha, 255)) << 24 | 0xFFFFFF;
         if (r.redGlow) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
         if (r.shell) {
             const int cycle = grSpriteCycleTime(r.shell), frames = grSpriteFrameCount(r.shell);
-            const int time = frames > 0 ? frame * cycle / frames : 0;
+            const int time = frames > 0 ? t.shellFrame * cycle / frames : 0;
             // Negative sizes mirror the shell: draw from the far corner.
             const int x = w < 0 ? t.finishX - w : t.finishX, y = h < 0 ? t.finishY - h : t.finishY;
             grDrawSpriteStretchColor(grSpriteMode(r.shell), x, y, w, h, r.shell, 0, 0, r.shell->width,
@@ -161,10 +152,12 @@ struct Painter {
     bool gunBusy() const { return g.shotTimer.isRunning(g.now) || g.shortTimer.isRunning(g.now); }
     bool quietPhase() const { return !g.openingOver() || g.isWon() || g.isLost(); }
 
+    // The loaded pearl sits in front of the gun, under its picture, and waits out the quiet
+    // phases and the shot; the next pearl always shows in the gun's centre at half its size.
     void gun() const {
         const bool levelUp = g.levelUpTimer.isRunning(g.now) || g.winTimer.start <= g.now;
         const int grown = int(g.shortTimer.progress(g.now) * 32.0f);
-        const bool drawPearl = !quietPhase() && !g.shotTimer.isRunning(g.now);
+        const bool showCurrent = !quietPhase() && !g.shotTimer.isRunning(g.now) && g.current.state != kPearlFree;
         Sprite* image = r.gunStop;
         int time = g.now;
         if (levelUp) {
@@ -175,17 +168,15 @@ struct Painter {
             image = r.gunShot;
             time = g.gunAnim;
         }
+        if (showCurrent) pearl(shaken(g.current.pos), g.current, grown);
         const Vec2 d = dirFromAngle(g.gunAngle);
         const float dx = d.x.toFloat(), dy = d.y.toFloat();
         const float gx = float(g.gunX + shakeX), gy = float(g.gunY + shakeY);
         if (image)
             drawTurned(grSpriteMode(image), image, gx, gy, dy, -dx, image->width / 2.0f, image->frameHeight / 2.0f,
                        kWhite, time);
-        if (drawPearl && g.current.state != kPearlFree) {
-            pearl(shaken(g.current.pos), g.current, grown);
-            pearl(shaken(g.nextPearl.pos), g.nextPearl, grown / 2);
-            badge(shaken(g.current.pos), g.current);
-        }
+        if (g.nextPearl.state != kPearlFree) pearl(shaken(g.nextPearl.pos), g.nextPearl, grown / 2);
+        if (showCurrent) badge(shaken(g.current.pos), g.current);
     }
 
     bool nearChain(Vec2 p) const {
@@ -200,7 +191,7 @@ struct Painter {
 
     void aimGuide() const {
         if (quietPhase() || g.current.state == kPearlFree) return;
-        const bool long_ = g.current.kind == kKindStone;
+        const bool long_ = g.current.kind == kKindStone || g.bonus.aimHelp;
         const int dots = long_ ? 1000 : 3 - g.difficulty();
         Vec2 step = dirFromAngle(g.gunAngle) * 24;
         if (!long_) step = {step.x / 2, step.y / 2};
@@ -218,8 +209,8 @@ struct Painter {
 int GameScreen::Draw() {
     if (!shown) return 1;
     const GameResources& r = gameResources();
-    Painter paint{state, r, roundToInt(state.shakeX), roundToInt(state.shakeY)};
-    GameState& g = state;
+    const GameState& g = state;
+    Painter paint{g, r, roundToInt(g.shakeX), roundToInt(g.shakeY)};
 
     if (g.background) grDrawSprite(paint.shakeX, paint.shakeY, g.background, g.now);
     const bool preview = g.now < g.openingTimer.start + kPreviewLength;
@@ -253,11 +244,15 @@ int GameScreen::Draw() {
 
     particles.Draw();
     targets.draw();
+    AquatikDraw(g.creature);
+    if (g.boss && !g.isWon()) g.boss->Draw();
     if (g.debugMode)
         for (int t = 0; t < g.trackCount; ++t) g.tracks[t].path.drawTrack(0, 0);
+    drawStarFlights(g);
     gameFish().DrawFish();
-    Panel::Draw();
+    Panel::Draw();  // NOLINT(bugprone-parent-virtual-call): the particles went under the fish
     effects.Draw();
+    drawPulse(g);
     messages.draw(fontLevel, fontGame);
     return 1;
 }

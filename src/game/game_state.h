@@ -10,6 +10,7 @@
 #include "core/interval.h"
 #include "core/rng.h"
 #include "game/aquatik.h"
+#include "game/bonus.h"
 #include "game/level_config.h"
 #include "game/pearl.h"
 #include "game/track.h"
@@ -37,81 +38,17 @@ struct Track {
     int16_t finishW = 0;
     int16_t finishH = 0;
     Tunnel tunnels[kTunnelLimit];
+    // The warning glow of the finish hole and the opening of its shell, which the glow follows.
     int glowAlpha = 0;
     bool glowRising = true;
     int shellFrame = 0;
 };
 
-class GameState {
-public:
-    GameState();
-    ~GameState();
-    GameState(const GameState&) = delete;
-    GameState& operator=(const GameState&) = delete;
-
-    // ---- level loading (level_loader.cpp)
-    // Sets up the level of the current profile's mode and level; retry skips the creature.
-    void loadLevel(bool retry);
-    // Step 1 of a load, also run when the level is left.
-    void releaseLevel();
-
-    // ---- chains (chain.cpp)
-    int allocPearl();
-    int spawnPearl(int track, Fixed d);
-    void unlinkPearl(int p);
-    int runEnd(int p, bool forward) const;
-    void moveSegment(int p, bool forward, Fixed delta, Fixed v);
-    void updateChains(int32_t now);
-    void updatePearlsOnTrack(int32_t now);
-    void applyTunnels(Pearl& pearl) const;
-    // Places the track marker at distance d and applies the marker rules.
-    void updateMarker(int track, Fixed d);
-    // The flowing sound of the chains from this step's fastest segment.
-    void updateRollingSound();
-
-    // ---- gun and shots (gun.cpp)
-    void aimAt(int mx, int my);
-    void arrowDown(bool left);
-    void arrowUp(bool left);
-    void turnWithKeys(int32_t now);
-    void setGunAngle(Fixed angle);
-    void placeGunPearls();
-    void reloadGun();
-    int nextGunColour();
-    void swapGunPearls();
-    void fireCommand();
-    // The two timed halves of a fire command: the pearl leaves at +25, the guard at +175.
-    void completeFire(int32_t now);
-    void flyShot(int p);
-    void insertShot(int shot, int hit);
-    void insertionStep(int p);
-    bool isPlaying() const;
-    bool openingOver() const { return now >= openingTimer.start + kOpeningLength; }
-
-    // ---- matching and scoring (match.cpp)
-    int countRun(int p, bool forward, int& end) const;
-    bool checkMatch(int p, int mode);
-    void collapseRun(int rear, int front);
-    void popPearl(int p);
-    void addScore(int n);
-    void refreshGunColours();
-
-    // ---- one update of this share of the game screen's step (play_step.cpp)
-    void playStep();
-
-    bool isStopRunning() const { return stopTimer.isRunning(now); }
-    bool isBackRunning() const { return backTimer.isRunning(now); }
-    bool isQuakeRunning() const { return quakeTimer.isRunning(now); }
-    bool isLost() const { return defeatTimer.start <= now; }
-    bool isWon() const { return winTimer.start <= now || levelUpTimer.start <= now; }
-    int mode() const;
-    int difficulty() const;
-    // The HUD's "stars": shots left in puzzle mode, else the profile's stars.
-    void showShotsOrStars();
-
-    // The screen's age in ms: 0 at construction, +25 per update step.
-    int32_t now = 0;
-
+// Everything one level plays with, each field at its starting value: loading a level starts
+// from a fresh LevelState instead of resetting fields one by one, so a field added here can
+// never be left over from before. What outlives a load (the clock, the screen, the shell's
+// size, the debug view) is GameState's own.
+struct LevelState {
     Pearl pearls[kPearlPool];
 
     LevelConfig config;
@@ -119,15 +56,13 @@ public:
     int trackCount = 0;
     Track tracks[kTrackLimit];
     int levelIndex = 0;
-    // Width and frame height of the finish shell picture, set from the shared images.
-    int shellWidth = 0;
-    int shellHeight = 0;
 
     int spawned = 0;
     Fixed speed;
     Fixed maxVel;
     Fixed backSpeed = -2_fx;
     int8_t lastColour = -1;
+    // Restarts at the seed for every level.
     Rng rng;
 
     int16_t gunX = 0;
@@ -168,14 +103,100 @@ public:
     bool cheatKinds[14] = {};
     int glowPulse = 0;
     int8_t glowStep = 1;
-    bool debugMode = false;
 
+    BonusState bonus;
     std::unique_ptr<Boss> boss;
     Aquatik creature;
+};
+
+class GameState : public LevelState {
+public:
+    GameState();
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // ---- level loading (level_loader.cpp)
+    // Sets up the level of the current profile's mode and level; retry skips the creature.
+    void loadLevel(bool retry);
+    // Gives back what the level holds (its seabed, the boss, the rolling sound); also run when
+    // the level is left.
+    void releaseLevel();
+
+    // ---- chains (chain.cpp)
+    int allocPearl();
+    int spawnPearl(int track, Fixed d);
+    void unlinkPearl(int p);
+    int runEnd(int p, bool forward) const;
+    void moveSegment(int p, bool forward, Fixed delta, Fixed v);
+    void updateChains(int32_t now);
+    void updatePearlsOnTrack(int32_t now);
+    void applyTunnels(Pearl& pearl) const;
+    // Places the track marker at distance d and applies the marker rules.
+    void updateMarker(int track, Fixed d);
+    // The flowing sound of the chains from this step's fastest segment.
+    void updateRollingSound();
+    // Each finish shell opens as the marker nears the end of its track, with "open" at every
+    // change of frame; the hole's glow starts rising then.
+    void updateFinishShells();
+
+    // ---- gun and shots (gun.cpp)
+    void aimAt(int mx, int my);
+    void arrowDown(bool left);
+    void arrowUp(bool left);
+    void turnWithKeys(int32_t now);
+    void setGunAngle(Fixed angle);
+    void placeGunPearls();
+    void reloadGun();
+    int nextGunColour();
+    void swapGunPearls();
+    void fireCommand();
+    // The two timed halves of a fire command: the pearl leaves at +25, the guard at +175.
+    void completeFire(int32_t now);
+    void flyShot(int p);
+    void insertShot(int shot, int hit);
+    void insertionStep(int p);
+    bool isPlaying() const;
+    bool openingOver() const { return now >= openingTimer.start + kOpeningLength; }
+
+    // ---- matching and scoring (match.cpp)
+    int countRun(int p, bool forward, int& end) const;
+    bool checkMatch(int p, int mode);
+    void collapseRun(int rear, int front);
+    void popPearl(int p);
+    void addScore(int n);
+    void refreshGunColours();
+
+    bool isStopRunning() const { return stopTimer.isRunning(now); }
+    bool isBackRunning() const { return backTimer.isRunning(now); }
+    bool isQuakeRunning() const { return quakeTimer.isRunning(now); }
+    bool isLost() const { return defeatTimer.start <= now; }
+    bool isWon() const { return winTimer.start <= now || levelUpTimer.start <= now; }
+    int mode() const;
+    int difficulty() const;
+    // The HUD's "stars": shots left in puzzle mode, else the profile's stars.
+    void showShotsOrStars();
+
+    // The screen's age in ms: 0 at construction, +25 per update step.
+    int32_t now = 0;
+    // Width and frame height of the finish shell picture, set from the shared images.
+    int shellWidth = 0;
+    int shellHeight = 0;
+    bool debugMode = false;
 
     // The screen that shows the level (HUD, messages, effects, targets, routes); null when the
     // level runs on its own.
     GameHost* host = nullptr;
+
+private:
+    // The passes of updateChains over one track, in their order.
+    void runPreviewMarker(int track, int32_t now);
+    void enterPearls(int track, int32_t now);
+    void setPushSpeed(Track& track, int32_t now);
+    void movePusher(Track& track);
+    Fixed pushTail(Track& track, int32_t now);
+    void moveDetachedSegments(Track& track, Fixed v);
+    void testChainEnd(Track& track);
 };
 
 }  // namespace nacre

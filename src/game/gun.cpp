@@ -164,10 +164,7 @@ void GameState::flyShot(int index) {
     Pearl& shot = pearls[index];
     shot.pos += shot.dir;
     const bool stone = shot.kind == kKindStone;
-    if (stone) {
-        gameEmit(*this, GameEmitter::BigBubble, roundToInt(shot.pos.x), roundToInt(shot.pos.y));
-        gameEmit(*this, GameEmitter::SmallBubble, roundToInt(shot.pos.x), roundToInt(shot.pos.y));
-    }
+    if (stone) emitStoneWake(*this, roundToInt(shot.pos.x), roundToInt(shot.pos.y));
     if (shot.pos.x.raw() < 0 || shot.pos.y.raw() < 0 || shot.pos.x > 640_fx || shot.pos.y > 480_fx) {
         streak = 0;
         shotPending = false;
@@ -237,7 +234,9 @@ void GameState::insertShot(int s, int h) {
     gameEmit(*this, GameEmitter::SparkDot, x, y);
     gameEmit(*this, GameEmitter::BigBubble, x, y);
     gameEmit(*this, GameEmitter::SmallBubble, x, y);
-    if (!checkMatch(s, 0)) streak = 0;
+    // A shot already taken by the collapse that its own push caused has scored.
+    const bool taken = pearls[s].state == kPearlFree;
+    if (!taken && !checkMatch(s, 0)) streak = 0;
     shotPending = false;
 }
 
@@ -270,6 +269,8 @@ void GameState::insertionStep(int s) {
     }
     const Fixed push = g + 4_fx > 64_fx ? 64_fx - g : 4_fx;
     moveSegment(shot.next, true, push, push);
+    // The push can close a seam ahead into a run that takes the shot with it.
+    if (shot.state == kPearlFree) return;
     g = next.dist - prev.dist;
     shot.dist = Fixed::fromRaw(int32_t((int64_t(prev.dist.raw()) + next.dist.raw()) / 2));
     if (g >= 64_fx) {

@@ -1,5 +1,5 @@
-// Setting up a level: the mode file's section for the current level, its playfield in
-// "data/levels.ini" with up to three tracks, and the reset of every runtime value.
+// Setting up a level: a fresh LevelState, then the mode file's section for the current level
+// and its playfield in "data/levels.ini" with up to three tracks.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -33,17 +33,11 @@ int clampDistance(int v) { return std::clamp(v, -1000000, 1000000); }
 
 int scaled(int v, float factor) { return Fixed::truncate(float(v) * factor); }
 
-void emptyGunPearls(GameState& g) {
-    for (Pearl* p : {&g.current, &g.nextPearl, &g.spare}) p->empty();
-}
-
 void readTrack(GameState& g, Track& track, int index, const char* section) {
     const LevelConfig& c = g.config;
     const std::string file = text(kLevelsFile, section, "track");
     loadTrack(track.path, file.c_str(), c.xoff, c.yoff, c.xmul, c.ymul, 480);
-    track.head = kNoPearl;
-    track.entry = Fixed();
-    track.front = Fixed();
+    track.marker.track = uint8_t(index);
 
     track.finishW = clamp16(int64_t(iniGetInt(kLevelsFile, section, "xsFinish")) * g.shellWidth * c.xmul);
     track.finishH = clamp16(int64_t(iniGetInt(kLevelsFile, section, "ysFinish")) * g.shellHeight * c.ymul);
@@ -61,12 +55,6 @@ void readTrack(GameState& g, Track& track, int index, const char* section) {
         std::snprintf(key, sizeof key, "LayerFinish%d", k);
         track.tunnels[k].finish = clampDistance(iniGetInt(kLevelsFile, section, key));
     }
-    track.stopSoundPlayed = false;
-    track.glowAlpha = 0;
-    track.glowRising = true;
-    track.shellFrame = 0;
-    track.marker = Pearl();
-    track.marker.track = uint8_t(index);
 }
 
 }  // namespace
@@ -80,26 +68,15 @@ void GameState::releaseLevel() {
 
 void GameState::loadLevel(bool retry) {
     releaseLevel();
-
-    glowPulse = 0;
-    glowStep = 1;
-    for (bool& selected : cheatKinds) selected = false;
-    backSpeed = -2_fx;
-    bestShot = 0;
-    levelBonus = 0;
-    combo = 0;
-    streak = 0;
-    keyTime = 0;
-    emptyGunPearls(*this);
+    static_cast<LevelState&>(*this) = LevelState();
+    startBonuses(*this);
 
     const int m = mode();
     const char* modeFile = kModeFiles[m];
     levelIndex = gProfile.level[m];
     char section[16];
     std::snprintf(section, sizeof section, "%d", levelIndex);
-    config = LevelConfig();
     readLevelNumbers(config, modeFile, section, difficulty());
-    starCount = 0;
     showShotsOrStars();
     speed = config.vMaxStart;
 
@@ -107,23 +84,17 @@ void GameState::loadLevel(bool retry) {
     gunX = clamp16(int64_t(iniGetInt(kLevelsFile, level.c_str(), "xgun")) * config.xmul + config.xoff);
     gunY = clamp16(int64_t(iniGetInt(kLevelsFile, level.c_str(), "ygun")) * config.ymul + config.yoff);
     background = gameLoadSprite(text(kLevelsFile, level.c_str(), "back").c_str());
-    winShown = false;
-    levelUpTimer = Interval();
-    winTimer = Interval();
-    defeatTimer = Interval();
-    multiShots = 0;
 
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
         boss = std::make_unique<Boss>();
-        bossLoad(*boss, bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
-        boss->state = 2;
+        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
+        boss->SetMode(kBossMove);
     }
 
     config.flevel.load(text(kLevelsFile, level.c_str(), "flevel").c_str());
     config.fgun.load(text(modeFile, section, "fgun").c_str());
 
-    trackCount = 0;
     for (int k = 0; k < kTrackLimit; ++k) {
         char key[16];
         std::snprintf(key, sizeof key, "track%d", k);
@@ -133,17 +104,9 @@ void GameState::loadLevel(bool retry) {
         trackCount = k + 1;
     }
 
-    spawned = 0;
-    lastColour = -1;
-    leftHeld = false;
-    rightHeld = false;
-    emptyGunPearls(*this);
     openingTimer.restart(now, kOpeningLength);
     shortTimer.restart(now, kRefireLength);
     reloadGun();
-    shakeX = Fixed();
-    shakeY = Fixed();
-    shakeNext = 50;
 
     const float stars = starFactor(difficulty());
     if (m == kModeAdventure)

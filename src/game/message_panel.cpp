@@ -34,7 +34,7 @@ MessagePanel::~MessagePanel() {
 }
 
 bool MessagePanel::show(const char* endImage, const char* stretchImage, const char16_t* text, int inTime, int fromX,
-                        int fromY, int holdTime, int x, int y, int outTime, int toX, int toY) {
+                        int fromY, int holdTime, int x, int y, int outTime, int toX, int toY, MessageGroup group) {
     int slot = 0;
     while (slot < kMessageEntries && (entries_[slot].entering() || entries_[slot].holding())) ++slot;
     if (slot >= kMessageEntries - 1) return false;
@@ -51,6 +51,7 @@ bool MessagePanel::show(const char* endImage, const char* stretchImage, const ch
     e.out = Interval();
     e.out.length = outTime;
     e.leaveRequested = false;
+    e.group = group;
     e.fromX = fromX;
     e.fromY = fromY;
     e.x = x;
@@ -66,6 +67,11 @@ bool MessagePanel::show(const char* endImage, const char* stretchImage, const ch
 void MessagePanel::hideAll() {
     for (MessageEntry& e : entries_)
         if (e.entering() || e.holding()) e.leaveRequested = true;
+}
+
+void MessagePanel::hideGroup(MessageGroup group) {
+    for (MessageEntry& e : entries_)
+        if (e.group == group && (e.entering() || e.holding())) e.leaveRequested = true;
 }
 
 void MessagePanel::update() {

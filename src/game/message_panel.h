@@ -11,6 +11,10 @@ namespace nacre {
 class Font;
 class Sprite;
 
+// Who put a message up: the opening's announcements leave together once play is under way,
+// without taking along what the player has earned meanwhile.
+enum class MessageGroup : uint8_t { Play, Opening };
+
 constexpr int kMessageEntries = 10;
 constexpr int kMessageTextLimit = 63;
 
@@ -24,6 +28,7 @@ struct MessageEntry {
     int fromX = 0, fromY = 0, x = 0, y = 0, toX = 0, toY = 0;
     int posX = 0, posY = 0;
     bool leaveRequested = false;
+    MessageGroup group = MessageGroup::Play;
 
     bool shown() const { return in.isRunning(clock) || hold.isRunning(clock) || out.isRunning(clock); }
     bool entering() const { return in.isRunning(clock); }
@@ -40,9 +45,11 @@ public:
     // Shows a message in the first entry that is neither entering nor holding; dropped (false)
     // when that would be the last entry or none is free. Image names may be null or empty.
     bool show(const char* endImage, const char* stretchImage, const char16_t* text, int inTime, int fromX, int fromY,
-              int holdTime, int x, int y, int outTime, int toX, int toY);
+              int holdTime, int x, int y, int outTime, int toX, int toY, MessageGroup group = MessageGroup::Play);
     // Every entry that is entering or holding leaves at its next update.
     void hideAll();
+    // The same for the entries of one group.
+    void hideGroup(MessageGroup group);
     void update();
     // Fonts for entries without images (level) and with them (game).
     void draw(Font* fontLevel, Font* fontGame) const;

@@ -39,13 +39,18 @@ void loadGameTexts() {
 }
 
 void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
-                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY) {
+                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY, MessageGroup group) {
     if (game.host)
-        game.host->messages.show(endImage, stretchImage, text, inTime, fromX, fromY, holdTime, x, y, outTime, toX, toY);
+        game.host->messages.show(endImage, stretchImage, text, inTime, fromX, fromY, holdTime, x, y, outTime, toX, toY,
+                                 group);
 }
 
 void hideMessages(GameState& game) {
     if (game.host) game.host->messages.hideAll();
+}
+
+void hideOpeningMessages(GameState& game) {
+    if (game.host) game.host->messages.hideGroup(MessageGroup::Opening);
 }
 
 }  // namespace nacre

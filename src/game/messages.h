@@ -1,14 +1,19 @@
 // The sliding message panel of the game screen: texts that slide in, hold and slide out.
 #pragma once
 
+#include "game/message_panel.h"
+
 namespace nacre {
 
 class GameState;
 
 void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
-                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY);
+                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY,
+                 MessageGroup group = MessageGroup::Play);
 // Every message that is entering or holding is asked to leave.
 void hideMessages(GameState& game);
+// Only the opening's announcements are asked to leave.
+void hideOpeningMessages(GameState& game);
 
 // The message texts of the collapse, read with the shared resources.
 struct GameTexts {

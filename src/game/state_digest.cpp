@@ -58,6 +58,7 @@ uint64_t stateDigest(const GameState& g) {
         d.add(track.marker);
         d.add(track.glowAlpha);
         d.add(track.glowRising);
+        d.add(track.shellFrame);
     }
     d.add(g.spawned);
     d.add(g.config.nElem);

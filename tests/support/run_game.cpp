@@ -23,8 +23,12 @@ GameRun runGame(const std::vector<std::string>& args) {
     const auto errors = scratch / "stderr.txt";
     // Leaks are checked inside the test programs; in the game binary the leak checker would
     // only see what the unloaded GL driver kept, under no name it could be told to skip.
+    // Mesa's software rasteriser would start a thread per processor in every game the suite
+    // runs side by side; one is enough for a 640x480 frame.
     std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + quoted(NACRE_GAME_BINARY);
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+        "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " +
+        quoted(NACRE_GAME_BINARY);
     bool dataGiven = false;
     for (const auto& arg : args) dataGiven = dataGiven || arg == "--data";
     if (!dataGiven) command += " --data " + quoted(NACRE_BUILD_DATA_DIR);
@@ -39,6 +43,13 @@ GameRun runGame(const std::vector<std::string>& args) {
     text << in.rdbuf();
     run.errors = text.str();
     return run;
+}
+
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args) {
+    user.write("script.txt", script);
+    std::vector<std::string> all = {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return runGame(all);
 }
 
 }  // namespace nacre::test

@@ -11,7 +11,12 @@ struct GameRun {
     std::string errors;  // what the game wrote to standard error
 };
 
+class TempDir;
+
 // Runs the game with the build's data directory unless args name another, and the args.
 GameRun runGame(const std::vector<std::string>& args);
+
+// Runs the game fast on the script text, with user as the user directory, and the args.
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args = {});
 
 }  // namespace nacre::test

@@ -109,7 +109,8 @@ int fontSample(cairo_t* cr, const std::filesystem::path& metricsFile, cairo_surf
         double pen = x;
         for (const unsigned char* c = reinterpret_cast<const unsigned char*>(sample); *c; ++c) {
             if (*c <= 32) {
-                pen += scale * (height / 2);
+                const int space = height / 2;  // the game's space: half the cell, whole pixels
+                pen += scale * space;
                 continue;
             }
             const G& g = table[*c];
@@ -206,8 +207,9 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
             const int grid = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(frames))));
             const double size = (place.w - 8.0) / grid;
             for (int f = 0; f < frames; ++f) {
-                drawScaled(cr, s, 0, f * p.width, p.width, p.width, place.x + 4 + (f % grid) * size,
-                           place.y + 4 + (f / grid) * size, size, size);
+                const int row = f / grid, column = f % grid;
+                drawScaled(cr, s, 0, f * p.width, p.width, p.width, place.x + 4 + column * size,
+                           place.y + 4 + row * size, size, size);
             }
         } else {
             drawScaled(cr, s, 0, 0, p.width, p.height, place.x + 4, place.y + 4, place.w - 8, place.h - 8);

@@ -1,5 +1,6 @@
 // The friendly creatures: the track marker fish (4 frames) and the small ambient fish of the
-// playfield (11 frames). Both face right and wag their tails through one loop.
+// playfield (11 frames), both facing right and wagging their tails through one loop; and the
+// extra-life creature with its bubble, the bubble's burst and the manta that brings it.
 #include <cmath>
 
 #include "generators.h"
@@ -86,6 +87,87 @@ void drawFish(cairo_t* cr, const FishLook& look, double phase, double length) {
     cairo_restore(cr);
 }
 
+// The little creature in the bubble: a round coral sea-sprite waving its fins, 32 by 32.
+void drawSprite(cairo_t* cr, double t) {
+    const double wave = std::sin(2 * kPi * t);
+    const Rgb body = kCoral, fin = hexColour(0xffb08a);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 16 + side * 8, 17);
+        cairo_curve_to(cr, 16 + side * 15, 11 - wave * side * 3, 16 + side * 15, 21 - wave * side * 3, 16 + side * 8,
+                       21);
+        cairo_close_path(cr);
+        setColour(cr, fin, 0.95);
+        cairo_fill(cr);
+    }
+    // Two feelers that sway.
+    setColour(cr, fin);
+    cairo_set_line_width(cr, 1.5);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 16 + side * 3, 8);
+        cairo_curve_to(cr, 16 + side * 5, 4, 16 + side * (7 + wave), 3, 16 + side * (8 + wave), 1.5);
+        cairo_stroke(cr);
+        cairo_arc(cr, 16 + side * (8 + wave), 2, 1.5, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    glossySphere(cr, 16, 17 + wave * 0.6, 9, body);
+    for (int side = -1; side <= 1; side += 2) {
+        setColour(cr, {1, 1, 1});
+        cairo_arc(cr, 16 + side * 3.6, 16, 2.6, 0, 2 * kPi);
+        cairo_fill(cr);
+        setColour(cr, hexColour(0x0a1020));
+        cairo_arc(cr, 16 + side * 3.6, 16.4, 1.4, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    setColour(cr, hexColour(0x8a2a20), 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_arc(cr, 16, 19.5, 2.2, 0.2 * kPi, 0.8 * kPi);
+    cairo_stroke(cr);
+}
+
+// A manta seen from above, facing right, its wings beating over the loop; 64 by 64.
+void drawManta(cairo_t* cr, double t) {
+    const double beat = std::sin(2 * kPi * t);
+    const Rgb back = hexColour(0x2a4f78), edge = hexColour(0x7fb8e0);
+    const double span = 27 + 4 * beat, sweep = 6 * beat;
+    cairo_move_to(cr, 50, 32);
+    cairo_curve_to(cr, 40, 32 - span * 0.6, 28 - sweep, 32 - span, 18 - sweep, 32 - span);
+    cairo_curve_to(cr, 22, 32 - span * 0.5, 18, 28, 14, 32);
+    cairo_curve_to(cr, 18, 36, 22, 32 + span * 0.5, 18 - sweep, 32 + span);
+    cairo_curve_to(cr, 28 - sweep, 32 + span, 40, 32 + span * 0.6, 50, 32);
+    cairo_close_path(cr);
+    cairo_pattern_t* wing = cairo_pattern_create_linear(0, 32 - span, 0, 32 + span);
+    addStop(wing, 0, edge);
+    addStop(wing, 0.5, back);
+    addStop(wing, 1, edge);
+    cairo_set_source(cr, wing);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(wing);
+    setColour(cr, darken(back, 0.5), 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // The long thin tail trailing behind.
+    cairo_move_to(cr, 15, 32);
+    cairo_curve_to(cr, 8, 32 + beat * 2, 4, 32 - beat * 2, 1, 32 + beat);
+    setColour(cr, back);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // Head fins and a friendly pair of eyes.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 48, 32 + side * 4);
+        cairo_curve_to(cr, 54, 32 + side * 5, 56, 32 + side * 3, 55, 32 + side * 1.5);
+        setColour(cr, edge);
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+        setColour(cr, {1, 1, 1});
+        cairo_arc(cr, 45, 32 + side * 5, 1.8, 0, 2 * kPi);
+        cairo_fill(cr);
+        setColour(cr, hexColour(0x0a1020));
+        cairo_arc(cr, 45.6, 32 + side * 5, 1.0, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    softGlow(cr, 36, 32, 10, {1, 1, 1}, 0.18);
+}
+
 }  // namespace
 
 void generateCreatures(Output& out) {
@@ -98,6 +180,34 @@ void generateCreatures(Output& out) {
     Canvas beerka(32, 32 * 11);
     beerka.frames(11, [&](cairo_t* cr, int, double t) { drawFish(cr, small, t, 18); });
     savePicture(out, "beerka/smallfish.tga", beerka);
+
+    Canvas sprite(32, 32 * 10);
+    sprite.frames(10, [](cairo_t* cr, int, double t) { drawSprite(cr, t); });
+    savePicture(out, "gameinterf/aquatik.tga", sprite);
+
+    Canvas bubble(48, 48);
+    soapBubble(bubble.cr(), 24, 24, 23, 0.1);
+    savePicture(out, "gameinterf/aquatik_bubble.tga", bubble);
+
+    // The burst, twice the creature's size so that the sparkles start at its centre: the film
+    // tears into shrinking droplets that fly apart.
+    Canvas burst(64, 64 * 8);
+    burst.frames(8, [](cairo_t* cr, int, double t) {
+        const double fade = 1.0 - t;
+        soapBubble(cr, 32, 32, 23 + 8 * t, t, 0.6 * fade * fade);
+        for (int k = 0; k < 12; ++k) {
+            const double a = 2 * kPi * k / 12 + 0.3, d = 22 + 26 * t;
+            setColour(cr, kFoam, 0.9 * fade);
+            cairo_arc(cr, 32 + std::cos(a) * d, 32 + std::sin(a) * d, 2.6 * fade + 0.6, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+        softGlow(cr, 32, 32, 14, {1, 1, 1}, 0.5 * fade);
+    });
+    savePicture(out, "gameinterf/aquatik_bubble1.tga", burst);
+
+    Canvas manta(64, 64 * 20);
+    manta.frames(20, [](cairo_t* cr, int, double t) { drawManta(cr, t); });
+    savePicture(out, "gameinterf/manta.tga", manta);
 }
 
 }  // namespace nacre::assetgen

@@ -18,6 +18,9 @@ void generateSoundsGame(Output& out);  // effects of the game screen
 void generateSoundsMenu(Output& out);  // menu and common sounds
 void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
+void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
+void generateHelp(Output& out);        // the help pages' pictures
+void generateBosses(Output& out);      // the four bosses, swimming and attacking
 
 struct GeneratorEntry {
     const char* name;
@@ -36,6 +39,9 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"sounds_menu", generateSoundsMenu},
     {"music", generateMusic},
     {"playfields", generatePlayfields},
+    {"menus", generateMenus},
+    {"help", generateHelp},
+    {"bosses", generateBosses},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only
