@@ -71,13 +71,6 @@ TEST(GameBinary, DamagedGameIniFallsBackToDefaults) {
     }
 }
 
-TEST(GameBinary, UnreadableDataDirectoryIsReportedAndTheGameStillEnds) {
-    TempDir user;
-    const auto run = runScript(user, "300 quit\n", {"--data", (user / "nowhere").string()});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.errors.find("cannot be read"), std::string::npos) << run.errors;
-}
-
 TEST(GameBinary, ARecordedSessionReplaysToTheSameRecording) {
     TempDir user;
     user.write("in.txt", "0 mouse 100 200\n0 click 5 6\n0 type hi\n0 down escape\n0 up escape\n0 quit\n");

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,12 @@ TEST_F(FileTest, AnInterruptedWriteLeavesTheOldFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not open the file";
     EXPECT_EQ(user_.read("game.ini"), "old content");
+    // The dead write's temporary goes at the next start, and only names of that pattern.
+    const std::vector<std::string> others = {".game.ini.tmp", ".game.ini.tmpx-1", "game.ini.tmp1-2", ".options.ini.tmp1-2"};
+    for (const auto& name : others) user_.write(name, "not ours");
+    EXPECT_EQ(fileRemoveLeftovers("game.ini"), 1);
+    EXPECT_EQ(user_.read("game.ini"), "old content");
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(user_ / name)) << name;
     EXPECT_EQ(fileWriteAll("game.ini", "new content", 11), 11);
     EXPECT_EQ(user_.read("game.ini"), "new content");
 }

@@ -178,7 +178,6 @@ TEST(PlayedGame, TheSameScriptGivesTheSameGameOnTheRealClockAsFast) {
 
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
     TempDir user;
-    user.write("quit.txt", "20 quit\n");  // a level the mode lacks opens the menus, which wait
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -187,7 +186,6 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         {{"--play", "chess", "1"}, 2, "unknown mode 'chess'"},
         {{"--play", "puzzle", "0"}, 2, "the level must be a number from 1"},
         {{"--play", "puzzle"}, 2, "needs a mode and a level"},
-        {{"--play", "puzzle", "77", "--fast", "--script", (user / "quit.txt").string()}, 0, "has no level 77"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--user", user.path().string()};

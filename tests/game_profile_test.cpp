@@ -152,12 +152,13 @@ TEST_F(ProfileTest, ShortOversizedAndGarbageTablesLoadWhatIsThere) {
     EXPECT_EQ(gProfiles.slots[1].mode, 0);
     EXPECT_EQ(gProfiles.profileCount, 2);
 
-    user_.write("profile.dat", std::string(5000, '\xff'));  // no terminator in the names either
+    // No terminator in the names: no record is a player, every slot is left empty.
+    user_.write("profile.dat", std::string(5000, '\xff'));
     gProfile = Profile();
     LoadProfiles();
-    for (const Profile& slot : gProfiles.slots) EXPECT_LT(std::strlen(slot.name), size_t(16));
-    EXPECT_EQ(gProfile.difficulty, 1);  // -1 repaired
-    EXPECT_EQ(gProfile.mode, 0);
+    for (const Profile& slot : gProfiles.slots) EXPECT_EQ(slot.name[0], 0);
+    EXPECT_EQ(gProfiles.profileCount, 0);
+    EXPECT_EQ(gProfiles.currentSlot, -1);
 }
 
 // game.ini lost or out of step with profile.dat: the players on disk count, the first is current,

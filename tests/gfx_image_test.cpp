@@ -193,6 +193,43 @@ TEST_F(Pictures, TruncatedOrLyingFilesLoadEmptyWithOneLine) {
     EXPECT_EQ(cut->width, 32);
 }
 
+// A picture's header with its size replaced: the TGA fields at 12 and 14, the JPEG frame header
+// after its FFC0 marker (length, precision, then height and width, big-endian).
+std::string claimingSize(std::string file, int width, int height) {
+    if (file.compare(0, 2, "\xFF\xD8") != 0) {
+        file[12] = char(width), file[13] = char(width >> 8), file[14] = char(height), file[15] = char(height >> 8);
+        return file;
+    }
+    const size_t frame = file.find("\xFF\xC0");
+    file[frame + 5] = char(height >> 8), file[frame + 6] = char(height);
+    file[frame + 7] = char(width >> 8), file[frame + 8] = char(width);
+    return file;
+}
+
+TEST_F(Pictures, HeadersClaimingHugeSizesLoadEmptyWithoutTakingTheMemory) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        // 2.1 gigapixels from a few hundred bytes: refused before any pixel memory is taken.
+        {"huge.jpg", claimingSize(encodeJpeg(8, 8, 3, 0x40), 65027, 32783), "beyond the 16384 pixels a side"},
+        // Within the side limit, yet far more pixels than the bytes of any JPEG can encode.
+        {"dense.jpg", claimingSize(encodeJpeg(8, 8, 1, 0x40), 4000, 4000), "bytes can hold"},
+        {"wide.tga", claimingSize(test::solidTga(4, 4, 0xFFFFFF), 17000, 1), "beyond the 16384 pixels a side"},
+        {"square.tga", claimingSize(test::solidTga(4, 4, 0xFFFFFF), 5000, 5000), "pixels the game can show"},
+    };
+    for (const auto& c : cases) {
+        data.write(c.name, c.bytes);
+        testing::internal::CaptureStderr();
+        Sprite* sprite = grLoadSprite((std::string("data/") + c.name).c_str());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(sprite->hasPieces()) << c.name;
+        EXPECT_NE(err.find(std::string(c.name) + "\" left empty"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
+}
+
 TEST_F(Pictures, DecoderFollowsTheNameInAnyCase) {
     EXPECT_NE(dynamic_cast<TgaImage*>(imageCreateForName("data/A.TGA").get()), nullptr);
     EXPECT_NE(dynamic_cast<JpegImage*>(imageCreateForName("x.Jpg").get()), nullptr);

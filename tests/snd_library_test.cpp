@@ -64,6 +64,23 @@ TEST_F(LibraryTest, EntriesTakeTheirKeysWithMainAsTheDefault) {
     EXPECT_EQ(silent->buffer->volume(), -10000);
 }
 
+TEST_F(LibraryTest, RangesBeyondWhatASquareHoldsStopAtTheLongest) {
+    const struct {
+        const char* r;
+        int32_t rangeSq;
+    } cases[] = {
+        {"46340", 46340 * 46340},
+        {"46341", 46340 * 46340},  // the first whose square leaves int32
+        {"-1e30", 46340 * 46340},
+        {"nan", 0},
+    };
+    for (const auto& c : cases) {
+        library(std::string("[click]\nname=data/snd/click.wav\nr=") + c.r + "\n");
+        iniFreeCache();
+        EXPECT_EQ(sndLoadEntry(kLib, "click")->rangeSq, c.rangeSq) << c.r;
+    }
+}
+
 TEST_F(LibraryTest, GroupVariantChoiceIsFixedByTheSeedAndEven) {
     library(
         "[main]\nmaxvolume=1\n"

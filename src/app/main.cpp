@@ -7,6 +7,7 @@
 
 #include "app/directories.h"
 #include "app/options.h"
+#include "app/request_check.h"
 #include "app/script.h"
 #include "app/shell.h"
 #include "core/paths.h"
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(usageText(), stdout);
         return 0;
+    }
+
+    if (const std::string problem = commandLineProblem(*options); !problem.empty()) {
+        std::fprintf(stderr, "nacre: %s\n", problem.c_str());
+        return 2;
     }
 
     std::vector<ScriptEvent> script;
@@ -47,6 +53,10 @@ int main(int argc, char** argv) {
     }
     setDataDir(data);
     setUserDir(options->userDir.empty() ? defaultUserDir() : std::filesystem::path(options->userDir));
+    if (const std::string problem = requestProblem(*options, script); !problem.empty()) {
+        std::fprintf(stderr, "nacre: %s\n", problem.c_str());
+        return 2;
+    }
 
     Shell shell(*options, std::move(script));
     return shell.run();

@@ -43,6 +43,8 @@ bool parsePlay(const std::vector<std::string>& args, size_t& i, Options& options
 
 }  // namespace
 
+const char* playModeName(int mode) { return kModeNames[mode]; }
+
 const char* usageText() {
     return "usage: nacre [options]\n"
            "  --data DIR      read the game's data from DIR\n"

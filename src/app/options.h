@@ -23,5 +23,7 @@ struct Options {
 // The options, or nothing with a message in error (the caller exits with code 2).
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usageText();
+// The --play name of a mode 0 to 3.
+const char* playModeName(int mode);
 
 }  // namespace nacre

@@ -4,6 +4,7 @@
 
 #include "app/probe.h"
 #include "app/startup.h"
+#include "core/file.h"
 #include "core/ini.h"
 #include "core/keys.h"
 #include "core/log.h"
@@ -23,6 +24,18 @@
 #include "snd/sound.h"
 
 namespace nacre {
+
+namespace {
+
+// Only this copy writes the user directory now: what an earlier copy left of its saves when it
+// was killed goes (the old or the new file itself is intact).
+void removeLeftoversOfInterruptedSaves() {
+    int removed = 0;
+    for (const char* name : {"game.ini", "profile.dat", "profile.dat.bak"}) removed += fileRemoveLeftovers(name);
+    if (removed > 0) logWarn("removed %d temporary file(s) left by an interrupted save", removed);
+}
+
+}  // namespace
 
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
@@ -48,6 +61,7 @@ int Shell::run() {
         platform::videoQuit();
         return 0;
     }
+    removeLeftoversOfInterruptedSaves();
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
     if (!platform::windowCreate(settings_.name.c_str(), settings_.x, settings_.y, settings_.xs, settings_.ys)) {

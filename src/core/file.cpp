@@ -146,11 +146,57 @@ int fileReadAll(const char* name, std::vector<uint8_t>& out) {
     return read;
 }
 
+WholeRead fileReadWhole(const char* name, std::vector<uint8_t>& out, size_t limit) {
+    const auto path = resolveForRead(name ? name : "");
+    if (path.empty()) return WholeRead::Missing;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > limit) return WholeRead::Unreadable;
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    if (!stream) return WholeRead::Unreadable;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    const size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), stream);
+    // One byte more than the size would be a file that grew under us: not the file we sized.
+    const bool whole = read == bytes.size() && std::fgetc(stream) == EOF && !std::ferror(stream);
+    std::fclose(stream);
+    if (!whole) return WholeRead::Unreadable;
+    out = std::move(bytes);
+    return WholeRead::Read;
+}
+
 int fileWriteAll(const char* name, const void* buffer, int count) {
     File* file = fileOpen(name, kFileWrite);
     if (!file) return 0;
     const int written = (buffer && count > 0) ? fileWrite(file, buffer, count) : 0;
     return finish(file) ? written : 0;
+}
+
+namespace {
+
+// "PID-N": two runs of digits around one dash, as openTemporaryBeside makes them.
+bool isTemporarySuffix(const std::string& text) {
+    const size_t dash = text.find('-');
+    auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dash != std::string::npos && digits(text.substr(0, dash)) && digits(text.substr(dash + 1));
+}
+
+}  // namespace
+
+int fileRemoveLeftovers(const char* name) {
+    if (!name || !*name) return 0;
+    const auto target = resolveForWrite(name);
+    const std::string prefix = "." + target.filename().string() + ".tmp";
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.compare(0, prefix.size(), prefix) != 0 || !isTemporarySuffix(file.substr(prefix.size()))) continue;
+        if (!entry.is_regular_file(ec)) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 int strCompareNoCase(const char* a, const char* b) {

@@ -6,6 +6,7 @@
 // fails, the target keeps its old content.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +31,20 @@ int fileWrite(File* file, const void* buffer, int count);
 // Reads the whole file into out (resized to exactly its size) and returns the size. When the
 // file cannot be opened or is empty, returns 0 and leaves out untouched.
 int fileReadAll(const char* name, std::vector<uint8_t>& out);
+// Reading a file that must be read whole or not at all: Read with out holding exactly its
+// bytes (perhaps none), Missing when no folder holds the name, Unreadable when it is there but
+// cannot be opened, fails while being read or is larger than limit (out is then untouched).
+enum class WholeRead { Read, Missing, Unreadable };
+WholeRead fileReadWhole(const char* name, std::vector<uint8_t>& out, std::size_t limit);
 // Creates or truncates the file atomically with the bytes; the bytes written, 0 when the file
 // cannot be opened or the bytes did not all land (the old file is then kept as it was).
 int fileWriteAll(const char* name, const void* buffer, int count);
+
+// Removes the temporary files that a write of the name left behind when the process died
+// before renaming them (".NAME.tmpPID-N" beside its target in the user directory); only the
+// exact pattern of that name. Run while no other process writes the user directory.
+// Returns how many were removed.
+int fileRemoveLeftovers(const char* name);
 
 // The game's name comparison: letters a to z fold to upper case, every other byte compares
 // as a signed 8-bit value. 0 when equal, -1 / 1 by order, 1 when either text is null.

@@ -24,7 +24,7 @@ void startLevelDirectly(int mode, int level) {
                 mode >= 0 && mode < kModeCount ? kModeFiles[mode] : "?", level);
         return;
     }
-    LoadProfiles();
+    // The profiles were loaded at start-up.
     if (gProfiles.currentSlot < 0 || gProfiles.slots[gProfiles.currentSlot].name[0] == 0) {
         gProfile = Profile();
         std::strncpy(gProfile.name, "Player", sizeof gProfile.name - 1);

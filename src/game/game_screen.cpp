@@ -7,6 +7,7 @@
 
 #include "core/file.h"
 #include "game/game_resources.h"
+#include "game/level_check.h"
 #include "game/level_step.h"
 #include "game/profile.h"
 #include "gfx/cursors.h"
@@ -158,6 +159,7 @@ int GameScreen::Update(int ms) {
 
 std::unique_ptr<Screen> createGameScreen(bool retry) {
     loadGameResources();
+    levelPlayable(gProfile.mode, gProfile.level[gProfile.mode]);  // logs what the level's data lacks
     return std::make_unique<GameScreen>(retry);
 }
 

@@ -10,6 +10,7 @@
 #include "core/ini.h"
 #include "core/log.h"
 #include "game/game_sound.h"
+#include "platform/message_box.h"
 
 namespace nacre {
 
@@ -19,6 +20,7 @@ ProfileTable gProfiles;
 namespace {
 
 constexpr const char* kTableFile = "profile.dat";
+constexpr const char* kBackupFile = "profile.dat.bak";
 constexpr const char* kGameIni = "game.ini";
 
 class Writer {
@@ -101,20 +103,117 @@ void setNewProfileValues() {
     ResetUpgrades();
 }
 
-// Reads what there is of the file into a zeroed table: a short file gives its bytes, so a cut
-// record keeps its name and whatever fields made it to disk.
+// What the load found in the file, for the saves of the rest of the run.
+struct TableFile {
+    // The file exists but could not be read whole: it is never written this run.
+    bool locked = false;
+    // The bytes as they were before a repair; written to profile.dat.bak before the first save.
+    std::vector<uint8_t> original;
+    bool repaired = false;
+};
+TableFile gTableFile;
+
+// A file this much larger than the table is not a profile table at all.
+constexpr size_t kTableReadLimit = 1 << 20;
+
+// A name is text: printable bytes ending in a NUL within the 16 bytes of the field.
+bool nameIsText(const Profile& p) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(p.name);
+    for (int i = 0; i < 16; ++i) {
+        if (bytes[i] == 0) return true;
+        if (bytes[i] < 32 || bytes[i] == 127) return false;
+    }
+    return false;
+}
+
+// Progress the game can have written: levels 0 to 40 (40: the mode is finished) and help
+// flags of 0 or 1. Anything else is not a damaged player but bytes that never were one.
+bool progressPossible(const Profile& p) {
+    for (int m = 0; m < kModeCount; ++m)
+        if (p.level[m] < 0 || p.level[m] > 40 || (p.helpPending[m] != 0 && p.helpPending[m] != 1)) return false;
+    return true;
+}
+
+void checkSettings(Profile& p);
+
+// The load check of one record: a name that is not text or progress the game never writes
+// leaves the slot empty, a free slot holds nothing, settings out of range take their
+// new-player values. True when it changed.
+bool repairRecord(Profile& p, int slot) {
+    static const Profile kFree;
+    if (!nameIsText(p)) {
+        logWarn("%s: slot %d holds no readable name; left empty", kTableFile, slot);
+        p = Profile();
+        return true;
+    }
+    if (p.name[0] != 0 && !progressPossible(p)) {
+        logWarn("%s: slot %d (\"%s\") holds levels or help flags the game never writes; left empty", kTableFile,
+                slot, p.name);
+        p = Profile();
+        return true;
+    }
+    if (p.name[0] == 0) {
+        if (std::memcmp(&p, &kFree, sizeof p) == 0) return false;
+        logWarn("%s: free slot %d holds data; cleared", kTableFile, slot);
+        p = Profile();
+        return true;
+    }
+    const Profile before = p;
+    checkSettings(p);
+    if (std::memcmp(&before, &p, sizeof p) == 0) return false;
+    logWarn("%s: slot %d (\"%s\") holds settings out of range; repaired", kTableFile, slot, p.name);
+    return true;
+}
+
+// Reads the file into a zeroed table. A short file gives its bytes, so a cut record keeps its
+// name and whatever fields made it to disk; a file that is there but cannot be read whole
+// is left as it is for the whole run, and the player is told.
 void readTable() {
     constexpr int kTableBytes = kProfileBytes * kProfileSlots;
+    gTableFile = TableFile();
     std::vector<uint8_t> bytes;
-    const int size = fileReadAll(kTableFile, bytes);
-    if (size != kTableBytes && size > 0)
+    const WholeRead result = fileReadWhole(kTableFile, bytes, kTableReadLimit);
+    if (result == WholeRead::Unreadable) {
+        gTableFile.locked = true;
+        logWarn("%s cannot be read; playing without saving the players, the file stays as it is", kTableFile);
+        platform::messageBox("Players", "The players' file profile.dat cannot be read. You can play, but nothing "
+                                        "is saved this time, and the file is left as it is.");
+    }
+    const int size = int(bytes.size());
+    bool repaired = false;
+    if (result == WholeRead::Read && size != kTableBytes) {
         logWarn("%s holds %d bytes instead of %d; reading the first %d", kTableFile, size, kTableBytes,
                 std::min(size, kTableBytes));
+        repaired = true;
+    }
+    if (repaired) gTableFile.original = bytes;
     bytes.resize(kTableBytes, 0);
     for (int i = 0; i < kProfileSlots; ++i) {
         gProfiles.slots[i] = decodeProfile(bytes.data() + size_t(i) * kProfileBytes);
-        gProfiles.slots[i].name[15] = 0;
+        if (repairRecord(gProfiles.slots[i], i)) repaired = true;
     }
+    if (repaired && gTableFile.original.empty()) {
+        gTableFile.original = std::move(bytes);
+        gTableFile.original.resize(size_t(size));
+    }
+    gTableFile.repaired = repaired;
+}
+
+// Before the first save after a repair the file as it was goes beside it. False when that
+// copy could not be made, so the file is not replaced either.
+bool keepOriginal() {
+    if (!gTableFile.repaired) return true;
+    const auto& original = gTableFile.original;
+    const int count = int(original.size());
+    if (count > 0) {
+        if (fileWriteAll(kBackupFile, original.data(), count) != count) {
+            logWarn("could not keep the repaired %s as %s; not replacing it", kTableFile, kBackupFile);
+            return false;
+        }
+        logWarn("%s as it was before the repair is kept as %s", kTableFile, kBackupFile);
+    }
+    gTableFile = TableFile();
+    return true;
 }
 
 bool named(const Profile& p) { return p.name[0] != 0; }
@@ -208,9 +307,11 @@ void LoadProfiles() {
 }
 
 void SaveProfiles() {
+    if (validSlot(gProfiles.currentSlot)) gProfiles.slots[gProfiles.currentSlot] = gProfile;
+    // The counters describe the file: neither is written while the file is left alone.
+    if (gTableFile.locked || !keepOriginal()) return;
     iniSetInt(kGameIni, "main", "iCurrentUser", gProfiles.currentSlot);
     iniSetInt(kGameIni, "main", "iAll_Users", gProfiles.profileCount);
-    if (validSlot(gProfiles.currentSlot)) gProfiles.slots[gProfiles.currentSlot] = gProfile;
     uint8_t bytes[kProfileBytes * kProfileSlots];
     for (int i = 0; i < kProfileSlots; ++i) encodeProfile(gProfiles.slots[i], bytes + i * kProfileBytes);
     if (fileWriteAll(kTableFile, bytes, int(sizeof bytes)) != int(sizeof bytes))

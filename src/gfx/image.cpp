@@ -20,6 +20,19 @@ int Image::loadFile(const char* name) {
 int Image::save(const char*, const uint8_t*, int, int, int) { return -1; }
 int Image::writeAlphaFromColourKey(const PixelRect&, const PixelDest&) { return -1; }
 
+std::string pictureSizeProblem(int64_t width, int64_t height, size_t fileBytes, int64_t pixelsPerByte) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width < 1 || height < 1 || width > kPictureSideLimit || height > kPictureSideLimit)
+        return "the header claims " + size + " pixels, beyond the " + std::to_string(kPictureSideLimit) +
+               " pixels a side the game can show";
+    if (width * height > kPicturePixelLimit)
+        return "the header claims " + size + " pixels, beyond the " + std::to_string(kPicturePixelLimit) +
+               " pixels the game can show";
+    if (width * height > int64_t(fileBytes) * pixelsPerByte)
+        return "the header claims " + size + " pixels, more than " + std::to_string(fileBytes) + " bytes can hold";
+    return {};
+}
+
 void Image::storeChannels(const PixelDest& dest, int column, int row, const Channel* channels, const uint8_t* values,
                           int count) {
     const int bytes = dest.format->bytesPerPixel;

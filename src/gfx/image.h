@@ -13,6 +13,16 @@
 
 namespace nacre {
 
+// The largest pictures the decoders accept. Pictures are cut into 256-pixel atlas tiles for a
+// 640 by 480 screen; the longest are the font strips, a few thousand pixels wide. A header
+// beyond these is a damaged or lying file that would only exhaust memory.
+constexpr int kPictureSideLimit = 16384;
+constexpr int64_t kPicturePixelLimit = int64_t(4096) * 4096;
+
+// Why a picture of that size is refused (empty when it is acceptable): a side outside
+// 1..kPictureSideLimit, more than kPicturePixelLimit pixels, or more pixels than fileBytes can encode at pixelsPerByte at most.
+std::string pictureSizeProblem(int64_t width, int64_t height, size_t fileBytes, int64_t pixelsPerByte);
+
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };

@@ -1,6 +1,7 @@
 // JPEG pictures through libjpeg, decoded from the file's bytes into RGB or grey rows. A
 // decode error abandons the picture (it stays empty); a truncated file is finished with an
-// end-of-image marker by the memory source, so it shows what it holds.
+// end-of-image marker by the memory source, so it shows what it holds. The size in the header
+// is checked before any pixel memory is taken.
 // jpeglib.h needs size_t and FILE declared before it.
 #include <csetjmp>
 #include <cstddef>
@@ -13,6 +14,11 @@
 namespace nacre {
 
 namespace {
+
+// The best a JPEG can do: a flat 8 by 8 block costs at least a few bits per component in a
+// baseline file, and progressive end-of-band runs do better still. A generous bound that
+// still stops a few hundred bytes from claiming gigapixels.
+constexpr int64_t kJpegPixelsPerByte = 4096;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -59,6 +65,13 @@ int JpegImage::loadMemory(std::vector<uint8_t> buffer) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, buffer.data(), static_cast<unsigned long>(buffer.size()));
     jpeg_read_header(&info, TRUE);
+    const std::string sizeProblem =
+        pictureSizeProblem(info.image_width, info.image_height, buffer.size(), kJpegPixelsPerByte);
+    if (!sizeProblem.empty()) {
+        jpeg_destroy_decompress(&info);
+        loadError = sizeProblem;
+        return 1;
+    }
     jpeg_start_decompress(&info);
     const int rowBytes = int(info.output_width) * info.output_components;
     pixels_.assign(size_t(rowBytes) * info.output_height, 0);

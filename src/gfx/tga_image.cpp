@@ -52,6 +52,10 @@ int TgaImage::loadMemory(std::vector<uint8_t> buffer) {
         loadError = "unsupported TGA pixel depth " + std::to_string(bpp);
         return 1;
     }
+    if (const std::string problem = pictureSizeProblem(w, h, buffer.size(), 1); !problem.empty()) {
+        loadError = problem;
+        return 1;
+    }
     const int offset = header[1] != 0 ? kHeaderSize + kPaletteSize : kHeaderSize;
     const size_t needed = size_t(offset) + size_t(w) * size_t(h) * size_t(bpp / 8);
     if (buffer.size() < needed) {

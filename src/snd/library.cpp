@@ -1,5 +1,6 @@
 // Sound libraries (INI files whose sections are entries or groups of variants), instances of
 // library items, and play-by-name.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,9 +28,13 @@ float numberOf(const char* file, const char* section, const char* key) {
     return std::strtof(valueOf(file, section, key).c_str(), nullptr);
 }
 
+// A range beyond 46340 pixels (whose square leaves int32) is as good as endless on a 640-pixel
+// screen; a value that is not a number counts as none.
 int32_t rangeSquared(const char* file, const char* section) {
-    const auto r = int32_t(numberOf(file, section, "r"));
-    return r * r;
+    constexpr float kLongest = 46340.0f;
+    const float r = numberOf(file, section, "r");
+    const auto whole = r == r ? int32_t(std::clamp(r, -kLongest, kLongest)) : 0;
+    return whole * whole;
 }
 
 // The section names of the file, in file order.

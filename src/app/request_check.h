@@ -1,0 +1,22 @@
+// The requests of the command line that cannot be met, found before the window opens: a
+// data folder that is not there, a user folder that is a file, a script that is a folder, a
+// level the mode lacks or cannot play, a screenshot into a folder that does not exist.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+
+namespace nacre {
+
+// Checks what needs no data first; empty when everything can be done, else the one line to
+// print. Run before the data and user folders are set (the level check reads the data).
+std::string commandLineProblem(const Options& options);
+
+// With the data and user folders set: the --play level and the script's screenshot folders.
+std::string requestProblem(const Options& options, const std::vector<ScriptEvent>& script);
+
+}  // namespace nacre
