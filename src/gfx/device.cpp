@@ -45,6 +45,7 @@ struct DeviceState {
     GrFrameStats lastFrame;
     std::string screenshotPath;
     int32_t forcedBackBuffer = kFmtNone;
+    bool shortcuts = true;
 };
 
 DeviceState& state() {
@@ -110,6 +111,7 @@ void startBackend() {
         grTrace("ERROR: Video accelerator not found - START");
         fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
     }
+    d.backend->setShortcuts(d.shortcuts);
     grTrace("CreateDevice3() - FINISH\n");
     grTrace("SetFocus - START\n");
     backendAlive = true;
@@ -141,6 +143,12 @@ void stopBackend() {
 }  // namespace
 
 void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
+
+void grUseShortcuts(bool on) {
+    DeviceState& d = state();
+    d.shortcuts = on;
+    if (d.backend) d.backend->setShortcuts(on);
+}
 
 void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
 

@@ -1,10 +1,13 @@
 // The OpenGL backend (GL 2.1 or GLES 2 through libepoxy): one shader that implements the
 // drawing mode word, atlas textures in the device's layouts (16-bit ones as 16-bit GL
-// textures), the game's picture drawn into a 640x480 framebuffer object and scaled into the
-// window's letterboxed picture rectangle when presented.
+// textures). A window whose drawable is exactly the picture's size is drawn into directly;
+// any other gets the picture in a framebuffer object, scaled into the window's letterboxed
+// picture rectangle when presented. On a software rasteriser every full-screen pass counts,
+// so quads that cannot show the difference skip blending and bilinear filtering.
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "gfx/backend.h"
 #include "platform/video.h"
@@ -196,8 +199,12 @@ public:
         texture.handle = 0;
     }
 
+    void setShortcuts(bool on) override { shortcuts_ = on; }
+
     void beginFrame() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        const platform::Size drawable = platform::drawableSize();
+        direct_ = shortcuts_ && drawable.width == width_ && drawable.height == height_;
+        glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
         glViewport(0, 0, width_, height_);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
@@ -221,6 +228,7 @@ public:
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
         applyMode(mode, texture);
+        if (texture && texture->handle) setFilter(*texture, shortcuts_ && pixelExact(vertices, vertexCount, *texture));
         for (int first = 0; first < vertexCount; first += kMaxQuads * 4) {
             const int count = std::min(vertexCount - first, kMaxQuads * 4);
             streamVertices(vertices + first, count);
@@ -236,7 +244,8 @@ public:
 
     bool readFrame(std::vector<uint32_t>& argb) override {
         std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+        if (direct_ && !es_) glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         argb.resize(size_t(width_) * size_t(height_));
         for (int y = 0; y < height_; ++y) {
@@ -251,6 +260,10 @@ public:
     }
 
     void present() override {
+        if (direct_) {
+            platform::glSwapWindow();
+            return;
+        }
         const platform::Size drawable = platform::drawableSize();
         const platform::Rect picture = platform::pictureRect();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -332,6 +345,32 @@ private:
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(count) * sizeof(GrVertex)), vertices, GL_STREAM_DRAW);
     }
 
+    // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
+    // starts on a pixel edge at a texel edge: each pixel centre then samples a texel centre,
+    // where bilinear filtering returns that texel alone.
+    static bool pixelExact(const GrVertex* v, int count, const GrTexture& texture) {
+        const float w = float(texture.width), h = float(texture.height);
+        const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+        for (int i = 0; i + 3 < count; i += 4) {
+            const GrVertex &tl = v[i], &bl = v[i + 1], &tr = v[i + 2], &br = v[i + 3];
+            if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) return false;
+            if (tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v) return false;
+            if (!whole(tl.x + 0.5f) || !whole(tl.y + 0.5f) || !whole(tl.u * w) || !whole(tl.v * h)) return false;
+            if (std::fabs(std::fabs((tr.u - tl.u) * w) - std::fabs(tr.x - tl.x)) > 1e-3f) return false;
+            if (std::fabs(std::fabs((bl.v - tl.v) * h) - std::fabs(bl.y - tl.y)) > 1e-3f) return false;
+        }
+        return true;
+    }
+
+    // The texture is bound; its filter changes only when the batch asks for the other one.
+    static void setFilter(GrTexture& texture, bool nearest) {
+        if (texture.nearest == nearest) return;
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        texture.nearest = nearest;
+    }
+
     static void setSampling() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -343,6 +382,7 @@ private:
     // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
     // which is how a shadow gets the shape of its picture.
     void applyMode(uint32_t mode, GrTexture* texture) {
+        mode = opaqueWhereItShows(mode, texture);
         const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
         const bool textured = texture && texture->handle;
         if (mode != mode_) {
@@ -375,8 +415,17 @@ private:
         }
     }
 
+    // Blending the texture's alpha over the picture, when the texture has no alpha, puts the
+    // texture's colour down as it is: the same as drawing it without blending.
+    uint32_t opaqueWhereItShows(uint32_t mode, const GrTexture* texture) const {
+        const bool opaque = shortcuts_ && texture && texture->handle && texture->format.alphaBits == 0 &&
+                            (mode & 0xFF) == kAlphaTexture && int(mode >> 24) == kBlendAlpha;
+        return opaque ? (mode & ~0xFFu) | kAlphaNone : mode;
+    }
+
     int width_, height_;
     bool es_;
+    bool shortcuts_ = true, direct_ = false;
     int32_t backBuffer_ = kFmtX8R8G8B8;
     GLuint program_ = 0, pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLint uScreen_ = -1, uTextured_ = -1, uSwapRedBlue_ = -1, uAlphaOp_ = -1, uColourOp_ = -1;
