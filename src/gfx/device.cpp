@@ -46,6 +46,7 @@ struct DeviceState {
     std::string screenshotPath;
     int32_t forcedBackBuffer = kFmtNone;
     bool shortcuts = true;
+    long presented = 0;  // frames shown since the process started, logged at the end
 };
 
 DeviceState& state() {
@@ -187,6 +188,7 @@ void grDone() {
     dropAllPieces();
     if (!d.restarting) destroyAllSprites();
     stopBackend();
+    if (!d.restarting && d.presented > 0) logPrintf("frames presented: %ld\n", d.presented);
     if (!d.restarting) {
         if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
         d.profile = platform::GlProfile::None;
@@ -236,6 +238,7 @@ void grFlip() {
         }
         if (platform::glContextAlive()) {
             d.backend->present();
+            ++d.presented;
         } else {
             grTrace("D3DERR_DEVICELOST\n");
         }
