@@ -7,8 +7,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "core/log.h"
 #include "gfx/backend.h"
 #include "platform/video.h"
 
@@ -38,31 +40,54 @@ void main() {
 }
 )";
 
+// One program per combination of the mode word's operations, chosen by the defines before
+// it: a software rasteriser runs every instruction of a shader for every pixel, so each
+// variant holds only what its mode needs.
 const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
-uniform float uTextured;
-uniform float uSwapRedBlue;
-uniform float uAlphaOp;
-uniform float uColourOp;
 varying vec4 vDiffuse;
 varying vec3 vSpecular;
 varying vec2 vUv;
 void main() {
+#if TEXTURED
+    vec4 t = texture2D(uTexture, vUv);
+#if SWAP_RED_BLUE
+    t = t.bgra;
+#endif
+#else
     vec4 t = vec4(1.0);
-    if (uTextured > 0.5) {
-        t = texture2D(uTexture, vUv);
-        if (uSwapRedBlue > 0.5) t = t.bgra;
-    }
-    vec3 colour = uColourOp < 2.5 ? t.rgb : (uColourOp < 3.5 ? vDiffuse.rgb : t.rgb * vDiffuse.rgb);
+#endif
+#if COLOUR_OP == 2
+    vec3 colour = t.rgb;
+#elif COLOUR_OP == 3
+    vec3 colour = vDiffuse.rgb;
+#else
+    vec3 colour = t.rgb * vDiffuse.rgb;
+#endif
+#if ALPHA_OP == 1
     float alpha = 1.0;
-    if (uAlphaOp > 1.5) {
-        alpha = uAlphaOp < 2.5 ? t.a : (uAlphaOp < 3.5 ? vDiffuse.a : t.a * vDiffuse.a);
-        // Alpha test: reference 1, "greater".
-        if (alpha * 255.0 < 1.5) discard;
-    }
+#else
+#if ALPHA_OP == 2
+    float alpha = t.a;
+#elif ALPHA_OP == 3
+    float alpha = vDiffuse.a;
+#else
+    float alpha = t.a * vDiffuse.a;
+#endif
+    // Alpha test: reference 1, "greater".
+    if (alpha * 255.0 < 1.5) discard;
+#endif
     gl_FragColor = vec4(min(colour + vSpecular, vec3(1.0)), alpha);
 }
 )";
+
+// The shader variant of a mode: its operations clamped to the ranges the device defines.
+struct Variant {
+    bool textured, swapRedBlue;
+    int alphaOp, colourOp;
+    int key() const { return (alphaOp * 8 + colourOp) * 4 + (textured ? 2 : 0) + (swapRedBlue ? 1 : 0); }
+};
+constexpr int kVariantKeys = (4 * 8 + 4) * 4 + 4;
 
 struct Upload {
     GLint internalFormat;
@@ -92,11 +117,11 @@ bool uploadFor(int32_t code, bool es, Upload& out) {
     }
 }
 
-GLuint compile(GLenum kind, const char* body, bool es, std::string& error) {
+GLuint compile(GLenum kind, const char* body, const std::string& defines, bool es, std::string& error) {
     const char* header = es ? "#version 100\nprecision mediump float;\n" : "#version 110\n";
-    const char* sources[2] = {header, body};
+    const char* sources[3] = {header, defines.c_str(), body};
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 2, sources, nullptr);
+    glShaderSource(shader, 3, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -123,7 +148,7 @@ public:
             error = "framebuffer objects are missing";
             return false;
         }
-        if (!buildProgram(error)) return false;
+        if (!program(Variant{true, false, kAlphaNone, kColourTexture}, error)) return false;
         glGenTextures(1, &pictureTexture_);
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         setSampling();
@@ -162,7 +187,8 @@ public:
         glDeleteBuffers(1, &indexBuffer_);
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteTextures(1, &pictureTexture_);
-        glDeleteProgram(program_);
+        for (GLuint name : programs_)
+            if (name) glDeleteProgram(name);
     }
 
     int32_t backBufferFormat() const override { return backBuffer_; }
@@ -210,8 +236,6 @@ public:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
-        glUseProgram(program_);
-        glUniform2f(uScreen_, float(width_), float(height_));
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         bindVertexLayout();
@@ -273,12 +297,9 @@ public:
         glClear(GL_COLOR_BUFFER_BIT);
         glViewport(picture.x, drawable.height - picture.y - picture.height, picture.width, picture.height);
         applyMode(grMode(kAlphaNone, kColourTexture, kStageOff, kBlendAlpha), nullptr);
+        useVariant(Variant{true, false, kAlphaNone, kColourTexture});
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         boundTexture_ = pictureTexture_;
-        glUniform1f(uTextured_, 1.0f);
-        glUniform1f(uSwapRedBlue_, 0.0f);
-        textured_ = 1.0f;
-        swap_ = 0.0f;
         // The picture texture's first row is the bottom one.
         const float w = float(width_), h = float(height_);
         const GrVertex quad[4] = {{-0.5f, -0.5f, 0.5f, 0.5f, ~0u, 0, 0, 1},
@@ -293,37 +314,54 @@ public:
     void finish() override { glFinish(); }
 
 private:
-    bool buildProgram(std::string& error) {
-        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, es_, error);
-        GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, es_, error) : 0;
+    // The variant's program, compiled and linked on first use; 0 with the reason when the
+    // driver refuses it.
+    GLuint program(const Variant& v, std::string& error) {
+        GLuint& made = programs_[size_t(v.key())];
+        if (made) return made;
+        const std::string defines = "#define TEXTURED " + std::to_string(int(v.textured)) +
+                                    "\n#define SWAP_RED_BLUE " + std::to_string(int(v.swapRedBlue)) +
+                                    "\n#define ALPHA_OP " + std::to_string(v.alphaOp) + "\n#define COLOUR_OP " +
+                                    std::to_string(v.colourOp) + "\n";
+        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, "", es_, error);
+        GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, defines, es_, error) : 0;
         if (!fs) {
             if (vs) glDeleteShader(vs);
-            return false;
+            return 0;
         }
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glBindAttribLocation(program_, 0, "aPos");
-        glBindAttribLocation(program_, 1, "aDiffuse");
-        glBindAttribLocation(program_, 2, "aSpecular");
-        glBindAttribLocation(program_, 3, "aUv");
-        glLinkProgram(program_);
+        const GLuint name = glCreateProgram();
+        glAttachShader(name, vs);
+        glAttachShader(name, fs);
+        glBindAttribLocation(name, 0, "aPos");
+        glBindAttribLocation(name, 1, "aDiffuse");
+        glBindAttribLocation(name, 2, "aSpecular");
+        glBindAttribLocation(name, 3, "aUv");
+        glLinkProgram(name);
         glDeleteShader(vs);
         glDeleteShader(fs);
         GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+        glGetProgramiv(name, GL_LINK_STATUS, &ok);
         if (!ok) {
             error = "the shader does not link";
-            return false;
+            glDeleteProgram(name);
+            return 0;
         }
-        glUseProgram(program_);
-        uScreen_ = glGetUniformLocation(program_, "uScreen");
-        uTextured_ = glGetUniformLocation(program_, "uTextured");
-        uSwapRedBlue_ = glGetUniformLocation(program_, "uSwapRedBlue");
-        uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
-        uColourOp_ = glGetUniformLocation(program_, "uColourOp");
-        glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-        return true;
+        glUseProgram(name);
+        glUniform2f(glGetUniformLocation(name, "uScreen"), float(width_), float(height_));
+        glUniform1i(glGetUniformLocation(name, "uTexture"), 0);
+        used_ = name;
+        return made = name;
+    }
+
+    void useVariant(const Variant& v) {
+        std::string error;
+        const GLuint name = program(v, error);
+        if (!name) {
+            if (!error.empty()) logPrintf("OpenGL: %s\n", error.c_str());
+            return;
+        }
+        if (name != used_) glUseProgram(name);
+        used_ = name;
     }
 
     void bindVertexLayout() {
@@ -385,9 +423,11 @@ private:
         mode = opaqueWhereItShows(mode, texture);
         const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
         const bool textured = texture && texture->handle;
+        Upload upload{};
+        const bool swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue;
+        useVariant(Variant{textured, swap, std::clamp(alphaOp, kAlphaNone, kAlphaModulate),
+                           std::clamp(colourOp, kColourTexture, kColourModulate)});
         if (mode != mode_) {
-            glUniform1f(uAlphaOp_, float(alphaOp));
-            glUniform1f(uColourOp_, float(colourOp));
             if (alphaOp == kAlphaNone) {
                 glDisable(GL_BLEND);
             } else {
@@ -401,17 +441,6 @@ private:
         if (name != boundTexture_) {
             glBindTexture(GL_TEXTURE_2D, name);
             boundTexture_ = name;
-        }
-        const float texturedValue = textured ? 1.0f : 0.0f;
-        if (texturedValue != textured_) {
-            glUniform1f(uTextured_, texturedValue);
-            textured_ = texturedValue;
-        }
-        Upload upload{};
-        const float swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
-        if (swap != swap_) {
-            glUniform1f(uSwapRedBlue_, swap);
-            swap_ = swap;
         }
     }
 
@@ -427,11 +456,11 @@ private:
     bool es_;
     bool shortcuts_ = true, direct_ = false;
     int32_t backBuffer_ = kFmtX8R8G8B8;
-    GLuint program_ = 0, pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    GLint uScreen_ = -1, uTextured_ = -1, uSwapRedBlue_ = -1, uAlphaOp_ = -1, uColourOp_ = -1;
+    GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::array<GLuint, kVariantKeys> programs_{};
+    GLuint used_ = 0;
     uint32_t mode_ = 0;
     GLuint boundTexture_ = 0;
-    float textured_ = -1.0f, swap_ = -1.0f;
 };
 
 }  // namespace
