@@ -11,6 +11,7 @@
 #include "game/profile.h"
 #include "gfx/cursors.h"
 #include "gfx/sprite.h"
+#include "screens/hero.h"
 #include "screens/routes.h"
 #include "screens/screen_stack.h"
 
@@ -83,6 +84,7 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
     state.shellHeight = h;
     state.loadLevel(retry);
     GameScreen::hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
+    HeroSay(kHeroEventHide);  // the host leaves the playfield to the player
     shown = true;
     currentGame = this;
 }

@@ -18,7 +18,7 @@ std::string quoted(const std::string& arg) {
 }
 }  // namespace
 
-GameRun runGame(const std::vector<std::string>& args) {
+GameRun runGame(const std::vector<std::string>& args, const std::string& environment) {
     TempDir scratch;
     const auto errors = scratch / "stderr.txt";
     // Leaks are checked inside the test programs; in the game binary the leak checker would
@@ -27,7 +27,7 @@ GameRun runGame(const std::vector<std::string>& args) {
     // runs side by side; one is enough for a 640x480 frame.
     std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-        "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " +
+        "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " + environment + " " +
         quoted(NACRE_GAME_BINARY);
     bool dataGiven = false;
     for (const auto& arg : args) dataGiven = dataGiven || arg == "--data";
@@ -45,11 +45,12 @@ GameRun runGame(const std::vector<std::string>& args) {
     return run;
 }
 
-GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args) {
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args,
+                  const std::string& environment) {
     user.write("script.txt", script);
     std::vector<std::string> all = {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string()};
     all.insert(all.end(), args.begin(), args.end());
-    return runGame(all);
+    return runGame(all, environment);
 }
 
 }  // namespace nacre::test

@@ -1,7 +1,12 @@
 // The friendly creatures: the track marker fish (4 frames) and the small ambient fish of the
-// playfield (11 frames), both facing right and wagging their tails through one loop; and the
-// extra-life creature with its bubble, the bubble's burst and the manta that brings it.
+// playfield (11 frames), both facing right and wagging their tails through one loop; the
+// extra-life creature with its bubble, the bubble's burst and the manta that brings it; and
+// the kinds of the menu fish school, each a turn from facing left (frame 0) to facing right
+// (frame 9) with a soft glow of its colour.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "generators.h"
 #include "palette.h"
@@ -12,6 +17,7 @@ namespace {
 struct FishLook {
     Rgb back, belly, fin;
     bool stripes;
+    double depth = 6.2;  // half the body's height
 };
 
 // A fish centred in a 32 by 32 frame, facing right; phase 0..1 is one tail stroke cycle.
@@ -37,7 +43,7 @@ void drawFish(cairo_t* cr, const FishLook& look, double phase, double length) {
     // Body.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_scale(cr, half, 6.2);
+    cairo_scale(cr, half, look.depth);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
     cairo_pattern_t* body = cairo_pattern_create_linear(0, cy - 6, 0, cy + 6);
@@ -85,6 +91,39 @@ void drawFish(cairo_t* cr, const FishLook& look, double phase, double length) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+struct MenuKind {
+    FishLook look;
+    double length;
+};
+
+constexpr int kMenuFishW = 48, kMenuFishH = 40, kTurnFrames = 10;
+
+// Frame k of the turn: the fish swings about its vertical axis, its width following the cosine
+// of the turn, never thinner than a sliver so it stays visible face-on.
+void drawMenuFish(cairo_t* cr, const MenuKind& kind, int k) {
+    const double facing = -std::cos(kPi * k / (kTurnFrames - 1));
+    const double width = facing < 0 ? std::min(-0.18, facing) : std::max(0.18, facing);
+    cairo_save(cr);
+    cairo_translate(cr, kMenuFishW / 2.0, kMenuFishH / 2.0);
+    cairo_scale(cr, 1.35 * width, 1.35);
+    cairo_translate(cr, -17, -16);
+    drawFish(cr, kind.look, 0.25, kind.length);
+    cairo_restore(cr);
+}
+
+// The school draws a glow at half size with its box offset by a quarter of the size difference,
+// so a glow four times the fish's size lands on it with the fish's centre 5/8 of the way in.
+// It is added to the picture whatever its alpha, so it is painted over black: its colour is
+// its brightness.
+void writeMenuFishGlow(Output& out, const std::string& name, Rgb colour) {
+    constexpr int kW = 4 * kMenuFishW, kH = 4 * kMenuFishH;
+    Canvas glow(kW, kH);
+    setColour(glow.cr(), {0, 0, 0});
+    cairo_paint(glow.cr());
+    softGlow(glow.cr(), kW * 5.0 / 8, kH * 5.0 / 8, 60, lighten(colour, 0.2), 0.4);
+    savePicture(out, name, glow);
 }
 
 // The little creature in the bubble: a round coral sea-sprite waving its fins, 32 by 32.
@@ -180,6 +219,22 @@ void generateCreatures(Output& out) {
     Canvas beerka(32, 32 * 11);
     beerka.frames(11, [&](cairo_t* cr, int, double t) { drawFish(cr, small, t, 18); });
     savePicture(out, "beerka/smallfish.tga", beerka);
+
+    // The menu school's kinds, named by data/beerka/beerka.ini.
+    const MenuKind kinds[] = {
+        {{hexColour(0x2f74e6), hexColour(0xbfe4ff), hexColour(0xf5c928), false, 7.5}, 20},
+        {{hexColour(0xff7a1e), hexColour(0xffd9a0), hexColour(0xff5a10), true, 6.8}, 19},
+        {{hexColour(0x2fb8a0), hexColour(0xd8fff0), hexColour(0x7fe0c0), false, 5.6}, 22},
+        {{hexColour(0xf27ac0), hexColour(0xffe0f0), hexColour(0xc04a90), true, 7.0}, 18},
+        {{hexColour(0xf5c928), hexColour(0xfff6c0), hexColour(0xf0a020), false, 8.0}, 17},
+        {{hexColour(0x8a4ad0), hexColour(0xe0d0ff), hexColour(0x6fd8e8), false, 6.0}, 21},
+    };
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        Canvas turn(kMenuFishW, kMenuFishH * kTurnFrames);
+        turn.frames(kTurnFrames, [&](cairo_t* cr, int k, double) { drawMenuFish(cr, kinds[i], k); });
+        savePicture(out, "beerka/fish" + std::to_string(i) + ".tga", turn);
+        writeMenuFishGlow(out, "beerka/glow" + std::to_string(i) + ".tga", kinds[i].look.back);
+    }
 
     Canvas sprite(32, 32 * 10);
     sprite.frames(10, [](cairo_t* cr, int, double t) { drawSprite(cr, t); });

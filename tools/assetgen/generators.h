@@ -21,6 +21,8 @@ void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD
 void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
 void generateHelp(Output& out);        // the help pages' pictures
 void generateBosses(Output& out);      // the four bosses, swimming and attacking
+void generateHero(Output& out);        // the hero's clips and speech cloud
+void generateSoundsHero(Output& out);  // the hero's voice and clip sounds
 
 struct GeneratorEntry {
     const char* name;
@@ -42,6 +44,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"menus", generateMenus},
     {"help", generateHelp},
     {"bosses", generateBosses},
+    {"hero", generateHero},
+    {"sounds_hero", generateSoundsHero},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only
