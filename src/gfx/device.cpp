@@ -85,8 +85,7 @@ void flushBatch() {
 void traceFormats(const TexFormats& f) {
     grTrace("fmtColor(r,g,b,a)=%d,%d,%d,%d\n", f.colour.redBits, f.colour.greenBits, f.colour.blueBits,
             f.colour.alphaBits);
-    grTrace("fmtAlpha(r,g,b,a)=%d,%d,%d,%d\n", f.alpha.redBits, f.alpha.greenBits, f.alpha.blueBits,
-            f.alpha.alphaBits);
+    grTrace("fmtAlpha(r,g,b,a)=%d,%d,%d,%d\n", f.alpha.redBits, f.alpha.greenBits, f.alpha.blueBits, f.alpha.alphaBits);
     grTrace("fmtMask(r,g,b,a)=%d,%d,%d,%d\n", f.colourKey.redBits, f.colourKey.greenBits, f.colourKey.blueBits,
             f.colourKey.alphaBits);
 }
@@ -125,8 +124,8 @@ void startBackend() {
         }
     }
     d.formats = chooseTexFormats(backBuffer, accepted);
-    grTrace("grInit(%d,%d,%d,%d,%d,%d)\n", d.width, d.height, d.fullScreen,
-            texFormatOf(backBuffer).bytesPerPixel * 8, 0, 0);
+    grTrace("grInit(%d,%d,%d,%d,%d,%d)\n", d.width, d.height, d.fullScreen, texFormatOf(backBuffer).bytesPerPixel * 8,
+            0, 0);
     traceFormats(d.formats);
     grTrace("SetFocus - FINISH\n");
 }

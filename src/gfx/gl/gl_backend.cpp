@@ -163,8 +163,12 @@ public:
         std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
         for (int q = 0; q < kMaxQuads; ++q) {
             const auto base = GLushort(q * 4);
-            const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
-                                      GLushort(base + 1), GLushort(base + 3), GLushort(base + 2)};
+            const GLushort quad[6] = {base,
+                                      GLushort(base + 1),
+                                      GLushort(base + 2),
+                                      GLushort(base + 1),
+                                      GLushort(base + 3),
+                                      GLushort(base + 2)};
             std::copy(quad, quad + 6, indices.begin() + q * 6);
         }
         glGenBuffers(1, &indexBuffer_);
@@ -319,10 +323,10 @@ private:
     GLuint program(const Variant& v, std::string& error) {
         GLuint& made = programs_[size_t(v.key())];
         if (made) return made;
-        const std::string defines = "#define TEXTURED " + std::to_string(int(v.textured)) +
-                                    "\n#define SWAP_RED_BLUE " + std::to_string(int(v.swapRedBlue)) +
-                                    "\n#define ALPHA_OP " + std::to_string(v.alphaOp) + "\n#define COLOUR_OP " +
-                                    std::to_string(v.colourOp) + "\n";
+        const std::string defines = "#define TEXTURED " + std::to_string(int(v.textured)) + "\n#define SWAP_RED_BLUE " +
+                                    std::to_string(int(v.swapRedBlue)) + "\n#define ALPHA_OP " +
+                                    std::to_string(v.alphaOp) + "\n#define COLOUR_OP " + std::to_string(v.colourOp) +
+                                    "\n";
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, "", es_, error);
         GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, defines, es_, error) : 0;
         if (!fs) {
