@@ -1,8 +1,9 @@
 // A busy frame of the game screen: three tracks carrying 200 pearls, both effect pools full
-// of particles from all six emitters, nine messages sliding, the whole HUD. Figures: CPU time
-// of one update step plus the submission of one frame's drawing (null device: the game and
-// the layer alone; OpenGL: with the driver's work on this thread), and quads and draw calls
-// per frame.
+// of particles from all six emitters, nine messages sliding, the whole HUD. Figures: the
+// whole frame a player pays (opening it, one update step, the drawing, the present and the
+// wait for the device to finish) as CPU time of the whole process, so a software
+// rasteriser's threads count too (null device: the game and the layer alone), and quads and
+// draw calls per frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -80,18 +81,17 @@ void report(benchmark::State& state) {
     state.counters["messages"] = gScreen->messages.shownCount();
 }
 
-void BM_UpdateAndSubmit(benchmark::State& state) {
+void BM_WholeFrame(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         burst(*gScreen, n++);
-        grBeginFrame();
         state.ResumeTiming();
+        grBeginFrame();
         gScreen->Update(25);
         gScreen->Draw();
-        state.PauseTiming();
         grFlip();
-        state.ResumeTiming();
+        grFinish();
     }
     report(state);
 }
@@ -129,14 +129,24 @@ void BM_NullDevice(benchmark::State& state) {
     if (!openLevel(false))
         state.SkipWithError("the level did not open");
     else
-        BM_UpdateAndSubmit(state);
+        BM_WholeFrame(state);
+}
+
+// The same frame drawn the plain way: offscreen, blended and filtered as the modes say.
+void BM_OpenGlPlain(benchmark::State& state) {
+    grUseShortcuts(false);
+    if (!openLevel(true))
+        state.SkipWithError("no OpenGL device");
+    else
+        BM_WholeFrame(state);
+    grUseShortcuts(true);
 }
 
 void BM_OpenGl(benchmark::State& state) {
     if (!openLevel(true))
         state.SkipWithError("no OpenGL device");
     else
-        BM_UpdateAndSubmit(state);
+        BM_WholeFrame(state);
 }
 
 }  // namespace
@@ -154,8 +164,13 @@ int main(int argc, char** argv) {
     buildTrigTables();
     writeOverrides(user);
     createRootWindow();
-    benchmark::RegisterBenchmark("GameFrame/NullDevice", BM_NullDevice)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("GameFrame/OpenGL", BM_OpenGl)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("GameFrame/NullDevice", BM_NullDevice)
+        ->Unit(benchmark::kMicrosecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("GameFrame/OpenGL", BM_OpenGl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("GameFrame/OpenGLPlain", BM_OpenGlPlain)
+        ->Unit(benchmark::kMicrosecond)
+        ->MeasureProcessCPUTime();
     benchmark::RunSpecifiedBenchmarks();
     destroyRootWindow();
     releaseGameResources();

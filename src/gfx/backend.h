@@ -19,6 +19,7 @@ struct GrTexture {
     std::vector<uint8_t> pixels;  // rows top first, in the format's layout
     unsigned handle = 0;          // the backend's texture, 0 before the first upload
     bool dirty = true;            // pixels changed since the last upload
+    bool nearest = false;         // the backend's texture samples without filtering
 };
 
 class Backend {
@@ -29,6 +30,9 @@ public:
     virtual bool acceptsTextureFormat(int32_t code) const = 0;
     virtual void uploadTexture(GrTexture& texture) = 0;
     virtual void deleteTexture(GrTexture& texture) = 0;
+    // Off: every frame goes the plain way (the picture offscreen, every quad blended and
+    // filtered as its mode says), the reference the shortcuts are checked against.
+    virtual void setShortcuts(bool on) = 0;
     // Opens the picture target and clears it to opaque black.
     virtual void beginFrame() = 0;
     virtual void setClip(const GrViewport& viewport) = 0;
@@ -37,7 +41,7 @@ public:
     virtual void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) = 0;
     // The picture target as ARGB, top row first.
     virtual bool readFrame(std::vector<uint32_t>& argb) = 0;
-    // Scales the picture into the window (letterboxed) and swaps.
+    // Scales the picture into the window (letterboxed) unless it was drawn there, and swaps.
     virtual void present() = 0;
     // Waits until the GPU has drawn everything (the benchmark's second figure).
     virtual void finish() = 0;

@@ -45,6 +45,8 @@ struct DeviceState {
     GrFrameStats lastFrame;
     std::string screenshotPath;
     int32_t forcedBackBuffer = kFmtNone;
+    bool shortcuts = true;
+    long presented = 0;  // frames shown since the process started, logged at the end
 };
 
 DeviceState& state() {
@@ -83,8 +85,7 @@ void flushBatch() {
 void traceFormats(const TexFormats& f) {
     grTrace("fmtColor(r,g,b,a)=%d,%d,%d,%d\n", f.colour.redBits, f.colour.greenBits, f.colour.blueBits,
             f.colour.alphaBits);
-    grTrace("fmtAlpha(r,g,b,a)=%d,%d,%d,%d\n", f.alpha.redBits, f.alpha.greenBits, f.alpha.blueBits,
-            f.alpha.alphaBits);
+    grTrace("fmtAlpha(r,g,b,a)=%d,%d,%d,%d\n", f.alpha.redBits, f.alpha.greenBits, f.alpha.blueBits, f.alpha.alphaBits);
     grTrace("fmtMask(r,g,b,a)=%d,%d,%d,%d\n", f.colourKey.redBits, f.colourKey.greenBits, f.colourKey.blueBits,
             f.colourKey.alphaBits);
 }
@@ -110,6 +111,7 @@ void startBackend() {
         grTrace("ERROR: Video accelerator not found - START");
         fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
     }
+    d.backend->setShortcuts(d.shortcuts);
     grTrace("CreateDevice3() - FINISH\n");
     grTrace("SetFocus - START\n");
     backendAlive = true;
@@ -122,8 +124,8 @@ void startBackend() {
         }
     }
     d.formats = chooseTexFormats(backBuffer, accepted);
-    grTrace("grInit(%d,%d,%d,%d,%d,%d)\n", d.width, d.height, d.fullScreen,
-            texFormatOf(backBuffer).bytesPerPixel * 8, 0, 0);
+    grTrace("grInit(%d,%d,%d,%d,%d,%d)\n", d.width, d.height, d.fullScreen, texFormatOf(backBuffer).bytesPerPixel * 8,
+            0, 0);
     traceFormats(d.formats);
     grTrace("SetFocus - FINISH\n");
 }
@@ -141,6 +143,12 @@ void stopBackend() {
 }  // namespace
 
 void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
+
+void grUseShortcuts(bool on) {
+    DeviceState& d = state();
+    d.shortcuts = on;
+    if (d.backend) d.backend->setShortcuts(on);
+}
 
 void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
 
@@ -179,6 +187,7 @@ void grDone() {
     dropAllPieces();
     if (!d.restarting) destroyAllSprites();
     stopBackend();
+    if (!d.restarting && d.presented > 0) logPrintf("frames presented: %ld\n", d.presented);
     if (!d.restarting) {
         if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
         d.profile = platform::GlProfile::None;
@@ -228,6 +237,7 @@ void grFlip() {
         }
         if (platform::glContextAlive()) {
             d.backend->present();
+            ++d.presented;
         } else {
             grTrace("D3DERR_DEVICELOST\n");
         }

@@ -53,6 +53,9 @@ void grInit(int width, int height, int bpp, int fullScreen);
 // Diagnostics: the next grInit chooses the texture formats as for a back buffer of that
 // format (kFmtR5G6B5 shows the 16-bit layouts on a 32-bit desktop); kFmtNone: the real one.
 void grForceBackBufferFormat(int32_t code);
+// Diagnostics: false draws every frame the plain way (offscreen, blended and filtered as the
+// modes say), the reference the device's shortcuts must match; true (the default) again.
+void grUseShortcuts(bool on);
 // Releases the device and every sprite, font and atlas page; back to the null device.
 void grDone();
 // True while a real device draws (false for the null device).

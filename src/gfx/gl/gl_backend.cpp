@@ -1,11 +1,16 @@
 // The OpenGL backend (GL 2.1 or GLES 2 through libepoxy): one shader that implements the
 // drawing mode word, atlas textures in the device's layouts (16-bit ones as 16-bit GL
-// textures), the game's picture drawn into a 640x480 framebuffer object and scaled into the
-// window's letterboxed picture rectangle when presented.
+// textures). A window whose drawable is exactly the picture's size is drawn into directly;
+// any other gets the picture in a framebuffer object, scaled into the window's letterboxed
+// picture rectangle when presented. On a software rasteriser every full-screen pass counts,
+// so quads that cannot show the difference skip blending and bilinear filtering.
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
+#include "core/log.h"
 #include "gfx/backend.h"
 #include "platform/video.h"
 
@@ -35,31 +40,54 @@ void main() {
 }
 )";
 
+// One program per combination of the mode word's operations, chosen by the defines before
+// it: a software rasteriser runs every instruction of a shader for every pixel, so each
+// variant holds only what its mode needs.
 const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
-uniform float uTextured;
-uniform float uSwapRedBlue;
-uniform float uAlphaOp;
-uniform float uColourOp;
 varying vec4 vDiffuse;
 varying vec3 vSpecular;
 varying vec2 vUv;
 void main() {
+#if TEXTURED
+    vec4 t = texture2D(uTexture, vUv);
+#if SWAP_RED_BLUE
+    t = t.bgra;
+#endif
+#else
     vec4 t = vec4(1.0);
-    if (uTextured > 0.5) {
-        t = texture2D(uTexture, vUv);
-        if (uSwapRedBlue > 0.5) t = t.bgra;
-    }
-    vec3 colour = uColourOp < 2.5 ? t.rgb : (uColourOp < 3.5 ? vDiffuse.rgb : t.rgb * vDiffuse.rgb);
+#endif
+#if COLOUR_OP == 2
+    vec3 colour = t.rgb;
+#elif COLOUR_OP == 3
+    vec3 colour = vDiffuse.rgb;
+#else
+    vec3 colour = t.rgb * vDiffuse.rgb;
+#endif
+#if ALPHA_OP == 1
     float alpha = 1.0;
-    if (uAlphaOp > 1.5) {
-        alpha = uAlphaOp < 2.5 ? t.a : (uAlphaOp < 3.5 ? vDiffuse.a : t.a * vDiffuse.a);
-        // Alpha test: reference 1, "greater".
-        if (alpha * 255.0 < 1.5) discard;
-    }
+#else
+#if ALPHA_OP == 2
+    float alpha = t.a;
+#elif ALPHA_OP == 3
+    float alpha = vDiffuse.a;
+#else
+    float alpha = t.a * vDiffuse.a;
+#endif
+    // Alpha test: reference 1, "greater".
+    if (alpha * 255.0 < 1.5) discard;
+#endif
     gl_FragColor = vec4(min(colour + vSpecular, vec3(1.0)), alpha);
 }
 )";
+
+// The shader variant of a mode: its operations clamped to the ranges the device defines.
+struct Variant {
+    bool textured, swapRedBlue;
+    int alphaOp, colourOp;
+    int key() const { return (alphaOp * 8 + colourOp) * 4 + (textured ? 2 : 0) + (swapRedBlue ? 1 : 0); }
+};
+constexpr int kVariantKeys = (4 * 8 + 4) * 4 + 4;
 
 struct Upload {
     GLint internalFormat;
@@ -89,11 +117,11 @@ bool uploadFor(int32_t code, bool es, Upload& out) {
     }
 }
 
-GLuint compile(GLenum kind, const char* body, bool es, std::string& error) {
+GLuint compile(GLenum kind, const char* body, const std::string& defines, bool es, std::string& error) {
     const char* header = es ? "#version 100\nprecision mediump float;\n" : "#version 110\n";
-    const char* sources[2] = {header, body};
+    const char* sources[3] = {header, defines.c_str(), body};
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 2, sources, nullptr);
+    glShaderSource(shader, 3, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -120,7 +148,7 @@ public:
             error = "framebuffer objects are missing";
             return false;
         }
-        if (!buildProgram(error)) return false;
+        if (!program(Variant{true, false, kAlphaNone, kColourTexture}, error)) return false;
         glGenTextures(1, &pictureTexture_);
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         setSampling();
@@ -135,8 +163,12 @@ public:
         std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
         for (int q = 0; q < kMaxQuads; ++q) {
             const auto base = GLushort(q * 4);
-            const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
-                                      GLushort(base + 1), GLushort(base + 3), GLushort(base + 2)};
+            const GLushort quad[6] = {base,
+                                      GLushort(base + 1),
+                                      GLushort(base + 2),
+                                      GLushort(base + 1),
+                                      GLushort(base + 3),
+                                      GLushort(base + 2)};
             std::copy(quad, quad + 6, indices.begin() + q * 6);
         }
         glGenBuffers(1, &indexBuffer_);
@@ -159,7 +191,8 @@ public:
         glDeleteBuffers(1, &indexBuffer_);
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteTextures(1, &pictureTexture_);
-        glDeleteProgram(program_);
+        for (GLuint name : programs_)
+            if (name) glDeleteProgram(name);
     }
 
     int32_t backBufferFormat() const override { return backBuffer_; }
@@ -196,15 +229,17 @@ public:
         texture.handle = 0;
     }
 
+    void setShortcuts(bool on) override { shortcuts_ = on; }
+
     void beginFrame() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        const platform::Size drawable = platform::drawableSize();
+        direct_ = shortcuts_ && drawable.width == width_ && drawable.height == height_;
+        glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
         glViewport(0, 0, width_, height_);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
-        glUseProgram(program_);
-        glUniform2f(uScreen_, float(width_), float(height_));
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         bindVertexLayout();
@@ -221,6 +256,7 @@ public:
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
         applyMode(mode, texture);
+        if (texture && texture->handle) setFilter(*texture, shortcuts_ && pixelExact(vertices, vertexCount, *texture));
         for (int first = 0; first < vertexCount; first += kMaxQuads * 4) {
             const int count = std::min(vertexCount - first, kMaxQuads * 4);
             streamVertices(vertices + first, count);
@@ -236,7 +272,8 @@ public:
 
     bool readFrame(std::vector<uint32_t>& argb) override {
         std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+        if (direct_ && !es_) glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         argb.resize(size_t(width_) * size_t(height_));
         for (int y = 0; y < height_; ++y) {
@@ -251,6 +288,10 @@ public:
     }
 
     void present() override {
+        if (direct_) {
+            platform::glSwapWindow();
+            return;
+        }
         const platform::Size drawable = platform::drawableSize();
         const platform::Rect picture = platform::pictureRect();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -260,12 +301,9 @@ public:
         glClear(GL_COLOR_BUFFER_BIT);
         glViewport(picture.x, drawable.height - picture.y - picture.height, picture.width, picture.height);
         applyMode(grMode(kAlphaNone, kColourTexture, kStageOff, kBlendAlpha), nullptr);
+        useVariant(Variant{true, false, kAlphaNone, kColourTexture});
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         boundTexture_ = pictureTexture_;
-        glUniform1f(uTextured_, 1.0f);
-        glUniform1f(uSwapRedBlue_, 0.0f);
-        textured_ = 1.0f;
-        swap_ = 0.0f;
         // The picture texture's first row is the bottom one.
         const float w = float(width_), h = float(height_);
         const GrVertex quad[4] = {{-0.5f, -0.5f, 0.5f, 0.5f, ~0u, 0, 0, 1},
@@ -280,37 +318,54 @@ public:
     void finish() override { glFinish(); }
 
 private:
-    bool buildProgram(std::string& error) {
-        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, es_, error);
-        GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, es_, error) : 0;
+    // The variant's program, compiled and linked on first use; 0 with the reason when the
+    // driver refuses it.
+    GLuint program(const Variant& v, std::string& error) {
+        GLuint& made = programs_[size_t(v.key())];
+        if (made) return made;
+        const std::string defines = "#define TEXTURED " + std::to_string(int(v.textured)) + "\n#define SWAP_RED_BLUE " +
+                                    std::to_string(int(v.swapRedBlue)) + "\n#define ALPHA_OP " +
+                                    std::to_string(v.alphaOp) + "\n#define COLOUR_OP " + std::to_string(v.colourOp) +
+                                    "\n";
+        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, "", es_, error);
+        GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, defines, es_, error) : 0;
         if (!fs) {
             if (vs) glDeleteShader(vs);
-            return false;
+            return 0;
         }
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glBindAttribLocation(program_, 0, "aPos");
-        glBindAttribLocation(program_, 1, "aDiffuse");
-        glBindAttribLocation(program_, 2, "aSpecular");
-        glBindAttribLocation(program_, 3, "aUv");
-        glLinkProgram(program_);
+        const GLuint name = glCreateProgram();
+        glAttachShader(name, vs);
+        glAttachShader(name, fs);
+        glBindAttribLocation(name, 0, "aPos");
+        glBindAttribLocation(name, 1, "aDiffuse");
+        glBindAttribLocation(name, 2, "aSpecular");
+        glBindAttribLocation(name, 3, "aUv");
+        glLinkProgram(name);
         glDeleteShader(vs);
         glDeleteShader(fs);
         GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+        glGetProgramiv(name, GL_LINK_STATUS, &ok);
         if (!ok) {
             error = "the shader does not link";
-            return false;
+            glDeleteProgram(name);
+            return 0;
         }
-        glUseProgram(program_);
-        uScreen_ = glGetUniformLocation(program_, "uScreen");
-        uTextured_ = glGetUniformLocation(program_, "uTextured");
-        uSwapRedBlue_ = glGetUniformLocation(program_, "uSwapRedBlue");
-        uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
-        uColourOp_ = glGetUniformLocation(program_, "uColourOp");
-        glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-        return true;
+        glUseProgram(name);
+        glUniform2f(glGetUniformLocation(name, "uScreen"), float(width_), float(height_));
+        glUniform1i(glGetUniformLocation(name, "uTexture"), 0);
+        used_ = name;
+        return made = name;
+    }
+
+    void useVariant(const Variant& v) {
+        std::string error;
+        const GLuint name = program(v, error);
+        if (!name) {
+            if (!error.empty()) logPrintf("OpenGL: %s\n", error.c_str());
+            return;
+        }
+        if (name != used_) glUseProgram(name);
+        used_ = name;
     }
 
     void bindVertexLayout() {
@@ -332,6 +387,32 @@ private:
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(count) * sizeof(GrVertex)), vertices, GL_STREAM_DRAW);
     }
 
+    // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
+    // starts on a pixel edge at a texel edge: each pixel centre then samples a texel centre,
+    // where bilinear filtering returns that texel alone.
+    static bool pixelExact(const GrVertex* v, int count, const GrTexture& texture) {
+        const float w = float(texture.width), h = float(texture.height);
+        const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+        for (int i = 0; i + 3 < count; i += 4) {
+            const GrVertex &tl = v[i], &bl = v[i + 1], &tr = v[i + 2], &br = v[i + 3];
+            if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) return false;
+            if (tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v) return false;
+            if (!whole(tl.x + 0.5f) || !whole(tl.y + 0.5f) || !whole(tl.u * w) || !whole(tl.v * h)) return false;
+            if (std::fabs(std::fabs((tr.u - tl.u) * w) - std::fabs(tr.x - tl.x)) > 1e-3f) return false;
+            if (std::fabs(std::fabs((bl.v - tl.v) * h) - std::fabs(bl.y - tl.y)) > 1e-3f) return false;
+        }
+        return true;
+    }
+
+    // The texture is bound; its filter changes only when the batch asks for the other one.
+    static void setFilter(GrTexture& texture, bool nearest) {
+        if (texture.nearest == nearest) return;
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        texture.nearest = nearest;
+    }
+
     static void setSampling() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -343,11 +424,14 @@ private:
     // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
     // which is how a shadow gets the shape of its picture.
     void applyMode(uint32_t mode, GrTexture* texture) {
+        mode = opaqueWhereItShows(mode, texture);
         const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
         const bool textured = texture && texture->handle;
+        Upload upload{};
+        const bool swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue;
+        useVariant(Variant{textured, swap, std::clamp(alphaOp, kAlphaNone, kAlphaModulate),
+                           std::clamp(colourOp, kColourTexture, kColourModulate)});
         if (mode != mode_) {
-            glUniform1f(uAlphaOp_, float(alphaOp));
-            glUniform1f(uColourOp_, float(colourOp));
             if (alphaOp == kAlphaNone) {
                 glDisable(GL_BLEND);
             } else {
@@ -362,27 +446,25 @@ private:
             glBindTexture(GL_TEXTURE_2D, name);
             boundTexture_ = name;
         }
-        const float texturedValue = textured ? 1.0f : 0.0f;
-        if (texturedValue != textured_) {
-            glUniform1f(uTextured_, texturedValue);
-            textured_ = texturedValue;
-        }
-        Upload upload{};
-        const float swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue ? 1.0f : 0.0f;
-        if (swap != swap_) {
-            glUniform1f(uSwapRedBlue_, swap);
-            swap_ = swap;
-        }
+    }
+
+    // Blending the texture's alpha over the picture, when the texture has no alpha, puts the
+    // texture's colour down as it is: the same as drawing it without blending.
+    uint32_t opaqueWhereItShows(uint32_t mode, const GrTexture* texture) const {
+        const bool opaque = shortcuts_ && texture && texture->handle && texture->format.alphaBits == 0 &&
+                            (mode & 0xFF) == kAlphaTexture && int(mode >> 24) == kBlendAlpha;
+        return opaque ? (mode & ~0xFFu) | kAlphaNone : mode;
     }
 
     int width_, height_;
     bool es_;
+    bool shortcuts_ = true, direct_ = false;
     int32_t backBuffer_ = kFmtX8R8G8B8;
-    GLuint program_ = 0, pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    GLint uScreen_ = -1, uTextured_ = -1, uSwapRedBlue_ = -1, uAlphaOp_ = -1, uColourOp_ = -1;
+    GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::array<GLuint, kVariantKeys> programs_{};
+    GLuint used_ = 0;
     uint32_t mode_ = 0;
     GLuint boundTexture_ = 0;
-    float textured_ = -1.0f, swap_ = -1.0f;
 };
 
 }  // namespace

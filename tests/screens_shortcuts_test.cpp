@@ -1,0 +1,130 @@
+// The device's shortcuts (drawing straight into a 640x480 window, opaque textures without
+// blending, pixel-exact quads without filtering) against the plain way, on the real device
+// with the shipped data: every screen must come out the same picture within rounding. With
+// NACRE_TEST_FIGURES naming a folder, each screen's two pictures and their difference
+// (amplified 16 times) are kept there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game_resources.h"
+#include "game/game_screen.h"
+#include "game/profile.h"
+#include "game_data_fixture.h"
+#include "gfx/gfx.h"
+#include "gfx/screenshot.h"
+#include "gui/fonts.h"
+#include "platform/video.h"
+#include "screens/help_page.h"
+#include "screens/loading_screen.h"
+#include "screens/main_menu.h"
+#include "screens/pause_menu.h"
+#include "screens/profile_screen.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+namespace {
+
+class ShortcutsTest : public test::GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        ASSERT_TRUE(platform::videoInit());
+        ASSERT_TRUE(platform::windowCreate("shortcuts test", 0, 0, 640, 480));
+        grInit(640, 480, 16, 0);
+        ASSERT_TRUE(grHasDevice());
+        grLoadSpriteLibrary("data/bubbles/bubbles.ini");
+        loadFonts();
+        createRootWindow();
+        gProfile = Profile();
+        gProfile.mode = kModeAdventure;
+        for (int& lives : gProfile.lives) lives = 3;
+        gProfile.difficulty = 1;
+    }
+    void TearDown() override {
+        grUseShortcuts(true);
+        SwitchToScreen(nullptr);
+        collectClosedScreens();
+        destroyRootWindow();
+        releaseGameResources();
+        releaseFonts();
+        grFreeSpriteLibrary("data/bubbles/bubbles.ini");
+        GameDataTest::TearDown();
+        platform::windowDestroy();
+        platform::videoQuit();
+    }
+
+    std::vector<uint32_t> frame(bool shortcuts) {
+        grUseShortcuts(shortcuts);
+        grBeginFrame();
+        rootWindow()->Draw();
+        std::vector<uint32_t> argb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(grReadFrame(argb, w, h));
+        grFlip();
+        return argb;
+    }
+
+    void keep(const std::string& name, const std::vector<uint32_t>& argb) {
+        const char* folder = std::getenv("NACRE_TEST_FIGURES");
+        if (!folder || !writeScreenshotPng(name.c_str(), argb, 640, 480)) return;
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(user.path() / name, std::filesystem::path(folder) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+// A channel may differ by the rounding of one 8-bit step through a 16-bit back buffer;
+// a changed picture (a missing blend, a shifted or smeared texel) differs by far more, or
+// over many pixels.
+constexpr int kChannelTolerance = 8;
+constexpr int kPixelsBeyondTolerance = 0;
+
+TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Screen>()> make;
+        int steps;  // update steps before the picture: the opening animations run
+    } screens[] = {
+        {"game", [] { return createGameScreen(false); }, 200},
+        {"main_menu", [] { return CreateMainMenu(false); }, 40},
+        {"pause_menu", [] { return CreatePauseMenu(false); }, 40},
+        {"profiles", [] { return CreateProfileScreen(); }, 40},
+        {"help", [] { return CreateHelpPage(0, 0); }, 40},
+        {"loading", [] { return CreateLoadingScreen(); }, 4},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        SwitchToScreen(s.make());
+        collectClosedScreens();
+        for (int i = 0; i < s.steps; ++i) rootWindow()->Update(25);
+        const std::vector<uint32_t> fast = frame(true), plain = frame(false);
+        ASSERT_EQ(fast.size(), plain.size());
+        std::vector<uint32_t> difference(fast.size());
+        int beyond = 0, worst = 0, lit = 0;
+        for (size_t i = 0; i < fast.size(); ++i) {
+            uint32_t d = 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int a = int((fast[i] >> shift) & 0xFF), b = int((plain[i] >> shift) & 0xFF);
+                const int delta = a > b ? a - b : b - a;
+                worst = std::max(worst, delta);
+                if (delta > kChannelTolerance) ++beyond;
+                d |= uint32_t(std::min(255, delta * 16)) << shift;
+            }
+            difference[i] = d;
+            if ((plain[i] & 0xFFFFFF) != 0) ++lit;
+        }
+        EXPECT_LE(beyond, kPixelsBeyondTolerance) << "largest channel difference " << worst;
+        EXPECT_GT(lit, 640 * 480 / 4) << "the screen drew next to nothing";
+        keep(std::string(s.name) + "_fast.png", fast);
+        keep(std::string(s.name) + "_plain.png", plain);
+        keep(std::string(s.name) + "_difference.png", difference);
+    }
+}
+
+}  // namespace
+}  // namespace nacre
