@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(versionText(), stdout);
+        return 0;
+    }
 
     std::vector<ScriptEvent> script;
     if (!options->scriptFile.empty()) {

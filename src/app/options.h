@@ -16,11 +16,14 @@ struct Options {
     bool showFrameRate = false;  // --fps: the frame-rate overlay
     int playMode = -1;       // --play MODE LEVEL: 0 adventure, 1 puzzle, 2 strategy, 3 endless; -1: none
     int playLevel = 0;       // its level, from 1
-    bool help = false;
+    bool help = false;       // --help, -h: the usage text, exit 0
+    bool version = false;    // --version: the version, exit 0
 };
 
 // The options, or nothing with a message in error (the caller exits with code 2).
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usageText();
+// "nacre VERSION", one line.
+const char* versionText();
 
 }  // namespace nacre

@@ -9,9 +9,22 @@ namespace nacre::test {
 struct GameRun {
     int exitCode = -1;
     std::string errors;  // what the game wrote to standard error
+    std::string output;  // what it wrote to standard output
 };
 
 // Runs the game with the build's data directory unless args name another, and the args.
 GameRun runGame(const std::vector<std::string>& args);
+
+// Another copy of the game (an installed one): no --data added, started in directory with
+// the environment assignments given ("HOME=/x XDG_DATA_HOME=/y") on top of the headless drivers.
+struct ProgramSetup {
+    std::string binary;
+    std::string directory;
+    std::string environment;
+};
+GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& args);
+
+// Single-quotes an argument for the shell.
+std::string shellQuoted(const std::string& arg);
 
 }  // namespace nacre::test

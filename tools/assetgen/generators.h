@@ -19,6 +19,9 @@ void generateSoundsMenu(Output& out);  // menu and common sounds
 void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
 
+// The desktop icons (PNG, 32 to 256 pixels); written below their own root, not the data folder.
+void generateIcons(Output& out);
+
 struct GeneratorEntry {
     const char* name;
     void (*run)(Output&);
