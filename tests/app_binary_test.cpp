@@ -21,6 +21,16 @@ TEST(GameBinary, WhenTheLastScreenLeavesTheGameEndsAndWritesTheWindowSettings) {
     }
 }
 
+TEST(GameBinary, TheWindowKeepsTheSizeThePlayerGaveIt) {
+    TempDir user;
+    user.write("game.ini", "[main]\r\nname=Nacre\r\nxs=1000\r\nys=700\r\n");
+    const auto run = runGame({"--user", user.path().string(), "--fast"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string ini = user.read("game.ini");
+    EXPECT_NE(ini.find("xs=1000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ys=700"), std::string::npos) << ini;
+}
+
 TEST(GameBinary, BadCommandLinesAndScriptsExitWithCodeTwo) {
     TempDir user;
     user.write("bad.txt", "0 mouse 1 2\nnonsense here\n");

@@ -124,6 +124,25 @@ TEST(WindowSettings, OnlyACornerOffTheDisplayIsCentred) {
     EXPECT_EQ(centredCoordinate(-1, 600, 641), -20);  // (600 - 641) / 2 truncates toward zero
 }
 
+TEST(WindowSettings, TheFirstWindowIsTheLargestWholeMultipleThatFitsComfortably) {
+    const struct {
+        platform::Size usable, window;
+    } cases[] = {
+        {{1024, 768}, {640, 480}},     // 1280 would not fit at all
+        {{1440, 1080}, {1280, 960}},   // 960 is just under nine tenths of 1080
+        {{1920, 1040}, {640, 480}},    // a 1080p desktop less its panel: 960 > 936
+        {{2560, 1400}, {1280, 960}},   // 1920x1440 too tall
+        {{3840, 2100}, {1920, 1440}},  // 4K less its panel: 2560x1920 too tall
+        {{3840, 2160}, {2560, 1920}},  // the whole 4K display: 1920 <= 1944
+        {{320, 200}, {640, 480}},      // never below the picture itself
+    };
+    for (const auto& c : cases) {
+        const platform::Size first = firstWindowSize(c.usable);
+        EXPECT_EQ(first.width, c.window.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(first.height, c.window.height) << c.usable.width << "x" << c.usable.height;
+    }
+}
+
 TEST(TypedWords, MatchInAnyCaseAtTheEndOfTheBuffer) {
     typedCharsClear();
     for (const char c : std::string("xxGrDbGoUt")) typedCharPush(c);

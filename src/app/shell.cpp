@@ -22,9 +22,6 @@
 
 namespace nacre {
 
-namespace {
-}
-
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
     routing_.toggleDisplayMode = [this] { toggleDisplayMode(); };
@@ -41,7 +38,7 @@ int Shell::run() {
     if (!options_.scriptFile.empty() || options_.fast) platform::setMessageBoxesHeadless(true);
 
     const platform::Size display = platform::displaySize();
-    settings_ = readWindowSettings(display.width, display.height);
+    settings_ = readWindowSettings(display, platform::usableDisplaySize());
 
     const auto instance = platform::SingleInstance::acquire(userDir());
     if (!instance) {
@@ -101,6 +98,9 @@ int Shell::run() {
 void Shell::closeWindow() {
     if (quit_) return;
     if (!platform::isFullScreen()) platform::windowPosition(settings_.x, settings_.y);
+    const platform::Size size = platform::windowedSize();
+    settings_.xs = size.width;
+    settings_.ys = size.height;
     quit_ = true;
 }
 

@@ -132,6 +132,7 @@ void translateWindowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: push(EventType::Restored); break;
         case SDL_WINDOWEVENT_CLOSE: push(EventType::Close); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: detail::noteWindowResized(window.data1, window.data2); break;
         default: break;
     }
 }

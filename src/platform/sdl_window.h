@@ -11,6 +11,8 @@ namespace nacre::platform::detail {
 SDL_Window* window();
 // Maps a position in window coordinates to the 640x480 picture (letterbox undone).
 void windowToGame(int windowX, int windowY, int& gameX, int& gameY);
+// Keeps the size the player resized the window to (ignored while it fills the screen).
+void noteWindowResized(int width, int height);
 // The SDL user event that carries a raise request; registered on first use.
 uint32_t raiseEventType();
 
