@@ -9,6 +9,7 @@
 #include "app/joystick_poll.h"
 #include "app/tick_clock.h"
 #include "app/window_settings.h"
+#include "core/keys.h"
 #include "core/typed_words.h"
 #include "platform/events.h"
 
@@ -57,19 +58,23 @@ public:
     void draw() override {}
 };
 
-TEST(DispatchInput, AltEnterTogglesTheDisplayAndNeverReachesTheRoot) {
+TEST(DispatchInput, AltEnterAndF12ActInTheShellAndNeverReachTheRoot) {
     RecordingClient client;
-    int toggles = 0;
-    InputRouting routing{&client, [&] { ++toggles; }};
-    dispatchInput(routing, InputMessage::KeyDown, 13, platform::kKeyFlagAlt | 1);
-    dispatchInput(routing, InputMessage::KeyDown, 13, 1);
+    int toggles = 0, screenshots = 0;
+    InputRouting routing{&client, [&] { ++toggles; }, [&] { ++screenshots; }};
+    dispatchInput(routing, InputMessage::KeyDown, kKeyEnter, platform::kKeyFlagAlt | 1);
+    dispatchInput(routing, InputMessage::KeyDown, kKeyEnter, 1);
+    dispatchInput(routing, InputMessage::KeyDown, kKeyF12, 1);
+    dispatchInput(routing, InputMessage::KeyDown, kKeyF12, platform::kKeyFlagRepeat | 1);  // held: one picture
+    dispatchInput(routing, InputMessage::KeyUp, kKeyF12, 0xC0000001u);
     EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(screenshots, 1);
     EXPECT_EQ(client.seen, (std::vector<std::string>{"down 13"}));
 }
 
 TEST(DispatchInput, MouseMovesCarrySignedPositionsAndNothingGoesWithoutARoot) {
     RecordingClient client;
-    InputRouting routing{&client, nullptr};
+    InputRouting routing{&client, nullptr, nullptr};
     dispatchInput(routing, InputMessage::MouseMove, 0, platform::packPosition(-5, 470));
     EXPECT_EQ(routing.mouseX, -5);
     EXPECT_EQ(routing.mouseY, 470);

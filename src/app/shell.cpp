@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/directories.h"
 #include "app/startup.h"
 #include "core/ini.h"
 #include "core/keys.h"
@@ -25,6 +26,7 @@ namespace nacre {
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
     routing_.toggleDisplayMode = [this] { toggleDisplayMode(); };
+    routing_.takeScreenshot = [this] { screenshotNotice_.request(picturesDir()); };
     frameRate_.setEnabled(options_.showFrameRate);
 }
 
@@ -172,6 +174,7 @@ bool Shell::gameTick() {
         feedScript();
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
+        screenshotNotice_.update(kStepMs);
         ++stepsRun_;
         if (screenshotDue_) break;
     }
@@ -180,9 +183,11 @@ bool Shell::gameTick() {
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
     routing_.client->draw();
+    screenshotNotice_.draw();
     drawCursor(routing_.mouseX, routing_.mouseY);
     frameRate_.draw(platform::timerSinceStart());
     grFlip();
+    screenshotNotice_.afterFrame();
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "app/joystick_poll.h"
 #include "app/options.h"
 #include "app/recorder.h"
+#include "app/screenshot_notice.h"
 #include "app/script.h"
 #include "app/tick_clock.h"
 #include "app/window_settings.h"
@@ -61,6 +62,7 @@ private:
     int joystickId_ = -1;
     JoystickPoll joystick_;
     FrameRateOverlay frameRate_;
+    ScreenshotNotice screenshotNotice_;
 };
 
 }  // namespace nacre
