@@ -157,7 +157,11 @@ void translate(const SDL_Event& e) {
         case SDL_DISPLAYEVENT: push(EventType::DisplayChange); break;
         case SDL_QUIT: push(EventType::Close); break;
         default:
-            if (e.type == detail::raiseEventType()) push(EventType::RaiseRequest);
+            if (e.type == detail::raiseEventType()) {
+                push(EventType::RaiseRequest);
+            } else if (Event pad; detail::gamepadEvent(e, pad)) {
+                gPending.push_back(pad);
+            }
             break;
     }
 }

@@ -5,6 +5,11 @@
 #include <cstdint>
 
 struct SDL_Window;
+union SDL_Event;
+
+namespace nacre::platform {
+struct Event;
+}
 
 namespace nacre::platform::detail {
 
@@ -13,6 +18,9 @@ SDL_Window* window();
 void windowToGame(int windowX, int windowY, int& gameX, int& gameY);
 // Keeps the size the player resized the window to (ignored while it fills the screen).
 void noteWindowResized(int width, int height);
+// Game controller events: plugging in and out is handled here; a button or a left-stick
+// move becomes out (true).
+bool gamepadEvent(const SDL_Event& e, Event& out);
 // The SDL user event that carries a raise request; registered on first use.
 uint32_t raiseEventType();
 

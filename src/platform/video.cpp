@@ -83,6 +83,8 @@ bool videoInit() {
             return false;
         }
     }
+    // SDL drops controller input while the window lacks focus; a headless window never has it.
+    if (videoIsHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     return true;
 }
 
