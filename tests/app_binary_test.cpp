@@ -1,6 +1,8 @@
 // The real game binary, headless, with a fresh user directory each time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "gfx/screenshot.h"
 #include "platform/video.h"
 #include "support/run_game.h"
@@ -10,12 +12,20 @@ namespace nacre {
 namespace {
 
 using test::runGame;
+using test::runScript;
 using test::TempDir;
 
 TEST(GameBinary, WhenTheLastScreenLeavesTheGameEndsAndWritesTheWindowSettings) {
     TempDir user;
-    const auto run = runGame({"--user", user.path().string(), "--fast"});
+    // A new player, then Escape on the main menu, "yes" on the exit confirmation and a key on
+    // the exit screen: the stack empties and the program ends by itself, long before the
+    // screenshot that would show it still running.
+    const auto run = runScript(user,
+                               "20 down enter\n20 up enter\n310 type Ann\n312 down enter\n312 up enter\n"
+                               "330 down escape\n330 up escape\n340 down enter\n340 up enter\n360 down space\n"
+                               "2000 screenshot still_running.png\n2100 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
     const std::string ini = user.read("game.ini");
     for (const char* key : {"FullScreen=", "x=", "y=", "xs=640", "ys=480", "name=Nacre"}) {
         EXPECT_NE(ini.find(key), std::string::npos) << key << " missing from\n" << ini;
@@ -103,7 +113,7 @@ TEST(GameBinary, DamagedGameIniFallsBackToDefaults) {
     for (const auto& c : cases) {
         TempDir user;
         user.write("game.ini", c.bytes);
-        const auto run = runGame({"--user", user.path().string(), "--fast"});
+        const auto run = runScript(user, "20 quit\n");
         EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
         EXPECT_NE(run.errors.find("using \"Nacre\""), std::string::npos) << c.name << ": " << run.errors;
         EXPECT_NE(user.read("game.ini").find("xs=640"), std::string::npos) << c.name;
@@ -112,7 +122,7 @@ TEST(GameBinary, DamagedGameIniFallsBackToDefaults) {
 
 TEST(GameBinary, UnreadableDataDirectoryIsReportedAndTheGameStillEnds) {
     TempDir user;
-    const auto run = runGame({"--user", user.path().string(), "--data", (user / "nowhere").string(), "--fast"});
+    const auto run = runScript(user, "300 quit\n", {"--data", (user / "nowhere").string()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.errors.find("cannot be read"), std::string::npos) << run.errors;
 }

@@ -47,7 +47,7 @@ TEST(StartUp, TheModeActuallySetIsWrittenBackToGameIni) {
     test::TempDir user;
     user.write("registry.ini", "[Software\\Quillmont\\Vostrell]\r\nFullScreen=dword:0\r\n");
     user.write("game.ini", "[main]\r\nname=Nacre\r\nFullScreen=1\r\nxs=640\r\nys=480\r\n");
-    const auto run = test::runGame({"--user", user.path().string(), "--fast"});
+    const auto run = test::runScript(user, "20 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(user.read("game.ini").find("FullScreen=0\r\n"), std::string::npos) << user.read("game.ini");
 }

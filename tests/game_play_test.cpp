@@ -136,11 +136,12 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
 TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     TempDir user;
     Script script;
-    // The win hands over 580 steps in; the exit screen then ends the run on its own.
-    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "screenshot still_running.png").at(1300, "quit");
+    // The win hands over 580 steps in; the game is over and the menus take over.
+    script.at(40, "click 320 100").at(300, "type pwin").at(1200, "probe after.txt").at(1300, "quit");
     const Profile p = play(user, "adventure", script, "8");
     EXPECT_EQ(p.level[kModeAdventure], 8);
-    EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
+    EXPECT_NE(user.read("after.txt").find("screen data/main.ini\ndigest none"), std::string::npos)
+        << user.read("after.txt");
 }
 
 // On the real clock a tick runs as many steps as the time allows and the frames come as fast
@@ -169,6 +170,7 @@ TEST(PlayedGame, TheSameScriptGivesTheSameGameOnTheRealClockAsFast) {
 
 TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
     TempDir user;
+    user.write("quit.txt", "20 quit\n");  // a level the mode lacks opens the menus, which wait
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -177,7 +179,7 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
         {{"--play", "chess", "1"}, 2, "unknown mode 'chess'"},
         {{"--play", "puzzle", "0"}, 2, "the level must be a number from 1"},
         {{"--play", "puzzle"}, 2, "needs a mode and a level"},
-        {{"--play", "puzzle", "77", "--fast"}, 0, "has no level 77"},
+        {{"--play", "puzzle", "77", "--fast", "--script", (user / "quit.txt").string()}, 0, "has no level 77"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--user", user.path().string()};

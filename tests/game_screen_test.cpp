@@ -83,7 +83,7 @@ TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
     }
 }
 
-TEST_F(GameScreenTest, AKeyOnThePauseButtonPressesItAndItsReleaseLeavesTheGame) {
+TEST_F(GameScreenTest, AKeyOnThePauseButtonPressesItAndItsReleaseOpensThePauseMenu) {
     GameScreen& screen = open(kModeAdventure);
     run(screen, 300);  // past the opening
     Window* menu = screen.FindChild("menu");
@@ -96,7 +96,9 @@ TEST_F(GameScreenTest, AKeyOnThePauseButtonPressesItAndItsReleaseLeavesTheGame) 
     EXPECT_EQ(screen.state.shotTimer.start, shotBefore) << "the press does not fire";
     screen.OnKeyUp(kKeyLeftButton, packPosition(menu->x + 4, menu->y + 4));
     collectClosedScreens();
-    EXPECT_EQ(currentGame, nullptr) << "the game gave way to the screen over it";
+    ASSERT_EQ(currentGame, &screen) << "the game stays below the menu";
+    EXPECT_NE(rootWindow()->focusedChild(), &screen);
+    EXPECT_FALSE(screen.shown) << "paused";
 }
 
 TEST_F(GameScreenTest, CheatWordsActOnTheLevel) {

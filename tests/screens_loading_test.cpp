@@ -5,6 +5,7 @@
 
 #include "gui/progress.h"
 #include "screens/loading_screen.h"
+#include "screens/name_entry.h"
 #include "screens_fixture.h"
 
 namespace nacre {
@@ -24,6 +25,8 @@ protected:
     Window* element(const char* name) { return top() ? top()->FindChild(name) : nullptr; }
     bool onLoadingScreen() { return dynamic_cast<LoadingScreen*>(top()) != nullptr; }
     bool onExitScreen() { return dynamic_cast<ExitScreen*>(top()) != nullptr; }
+    // Where the loading screen leads without a current player.
+    bool onNameEntry() { return dynamic_cast<NameEntry*>(top()) != nullptr; }
 };
 
 TEST_F(LoadingTest, TheStartUpStepsFillTheBarToExactlyOne) {
@@ -55,10 +58,10 @@ TEST_F(LoadingTest, AKeyLeadsOnOnlyOnceTheBarIsFull) {
     CompleteLoading();
     EXPECT_TRUE(onLoadingScreen());
     keyDown(kKeyLeftButton, packPosition(10, 10));
-    EXPECT_TRUE(onExitScreen());  // the temporary route until the menus exist
-    // The release of that button must not end the new screen: it ends only on a key-down.
+    EXPECT_TRUE(onNameEntry());
+    // The release of that button is swallowed by the new screen, which has not been updated.
     keyUp(kKeyLeftButton, packPosition(10, 10));
-    EXPECT_TRUE(onExitScreen());
+    EXPECT_TRUE(onNameEntry());
 }
 
 TEST_F(LoadingTest, WithoutAKeyTheFullBarLeadsOnAfterSevenSeconds) {
@@ -66,7 +69,7 @@ TEST_F(LoadingTest, WithoutAKeyTheFullBarLeadsOnAfterSevenSeconds) {
     step(300);
     EXPECT_TRUE(onLoadingScreen());  // not full: it waits however long it takes
     CompleteLoading();               // full and older than 7 s: the redraw's update leads on
-    EXPECT_TRUE(onExitScreen());
+    EXPECT_TRUE(onNameEntry());
 
     SwitchToScreen(CreateLoadingScreen());
     CompleteLoading();
@@ -74,7 +77,7 @@ TEST_F(LoadingTest, WithoutAKeyTheFullBarLeadsOnAfterSevenSeconds) {
     EXPECT_EQ(top()->age, 7001);
     EXPECT_TRUE(onLoadingScreen());
     step();
-    EXPECT_TRUE(onExitScreen());
+    EXPECT_TRUE(onNameEntry());
 }
 
 TEST_F(LoadingTest, TheExitScreenEndsTheRunOnceOnAKeyOrAfterFiveSeconds) {

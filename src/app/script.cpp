@@ -165,9 +165,9 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::s
         } else if (command == "alt-enter" || command == "quit") {
             if (!wantArgs(0)) return fail(std::string(command) + " takes no arguments");
             event.kind = command == "quit" ? ScriptEvent::Kind::Quit : ScriptEvent::Kind::AltEnter;
-        } else if (command == "screenshot") {
-            if (!wantArgs(1)) return fail("screenshot needs a file name");
-            event.kind = ScriptEvent::Kind::Screenshot;
+        } else if (command == "screenshot" || command == "probe") {
+            if (!wantArgs(1)) return fail(std::string(command) + " needs a file name");
+            event.kind = command == "probe" ? ScriptEvent::Kind::Probe : ScriptEvent::Kind::Screenshot;
             event.text = std::string(args[0]);
         } else {
             return fail("unknown command '" + std::string(command) + "'");

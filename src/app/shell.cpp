@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/directories.h"
+#include "app/probe.h"
 #include "app/startup.h"
 #include "core/ini.h"
 #include "core/keys.h"
@@ -264,6 +265,7 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             grRequestScreenshot(scripted.text.c_str());
             screenshotDue_ = true;
             break;
+        case ScriptEvent::Kind::Probe: writeProbe(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
         case ScriptEvent::Kind::PadDown:
         case ScriptEvent::Kind::PadUp:

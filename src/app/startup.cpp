@@ -11,6 +11,7 @@
 #include "gui/fonts.h"
 #include "platform/video.h"
 #include "screens/loading_screen.h"
+#include "screens/main_menu.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -28,6 +29,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
     // The root window and the loading screen, which the progress steps redraw from here on.
     createRootWindow();
+    SetPublisherLink(publisher_.linkText, publisher_.linkUrl);
     client_ = std::make_unique<GuiClient>();
     loadFonts();
     PushScreen(CreateLoadingScreen());

@@ -34,6 +34,11 @@ public:
     void leaveWon(int playTimeMs, int bestShot, bool stage) override;
     void leaveLost(bool retry) override;
 
+    // A menu over the game pauses it: the level stands exactly where it was (the stack
+    // neither updates nor draws a screen below the top), the rolling sound stops and the
+    // playfield is marked not shown until play resumes.
+    void setPaused(bool paused);
+
     GameState state;
     // The playfield is drawn; cleared while a menu is open over the game.
     bool shown = false;

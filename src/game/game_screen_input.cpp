@@ -44,10 +44,13 @@ void fireKind(GameState& game, int kind, int colour) {
 
 bool GameScreen::inOpening() const { return state.openingTimer.isRunning(state.now) && !state.openingOver(); }
 
-void GameScreen::openPauseMenu() {
+void GameScreen::openPauseMenu() { OpenPauseMenu(); }
+
+void GameScreen::setPaused(bool paused) {
+    shown = !paused;
+    if (!paused) return;
     rollingSoundStop();
     cursorSpriteIndex = 1;
-    OpenPauseMenu();
 }
 
 void GameScreen::fire() {

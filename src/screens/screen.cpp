@@ -2,18 +2,40 @@
 // and pointer focus.
 #include "screens/screen.h"
 
+#include "core/file.h"
+#include "core/ini.h"
 #include "gui/widget_factory.h"
+#include "screens/hero.h"
 
 namespace nacre {
 
-Screen::Screen(const char* layoutFile) {
+Screen::Screen(const char* layoutFile) : Screen(layoutFile, "main") {}
+
+Screen::Screen(const char* layoutFile, const char* section) {
     copyName(layout_, sizeof layout_, layoutFile);
     AddWidget(this, std::make_unique<Window>(), nullptr, kEscapeElement, kStateIgnore, 0);
-    Load(layout_, "main");
+    Load(layout_, section);
+}
+
+bool isElement(const Window* source, const char* name) { return source && strCompareNoCase(source->id, name) == 0; }
+
+void Screen::sayFocusPhrase(std::span<const FocusPhrase> phrases) const {
+    const Window* focused = focusedChild();
+    for (const FocusPhrase& p : phrases) {
+        if (isElement(focused, p.element)) {
+            HeroSay(p.event);
+            return;
+        }
+    }
 }
 
 Window* Screen::addElement(const char* section, int state, int select) {
     return CreateWidgetFromSection(this, layout_, section, state, select);
+}
+
+Window* Screen::addOptionalElement(const char* section, int state) {
+    if (!iniGetString(layout_, section, "type")[0]) return nullptr;
+    return addElement(section, state);
 }
 
 Window* Screen::addElement(std::unique_ptr<Window> widget, const char* section, int state, int select) {

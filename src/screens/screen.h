@@ -6,15 +6,24 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "gui/panel.h"
 
 namespace nacre {
 
+// A hero phrase about an element while it has the focus.
+struct FocusPhrase {
+    const char* element;
+    int event;
+};
+
 class Screen : public Panel {
 public:
     // Adds the escape element and loads the screen itself from section "main" of the layout.
     explicit Screen(const char* layoutFile);
+    // A screen used as an element of another: loaded from its own section of that layout.
+    Screen(const char* layoutFile, const char* section);
 
     int OnKeyDown(int key, uint32_t data) override;
     int OnKeyUp(int key, uint32_t data) override;
@@ -33,10 +42,15 @@ protected:
     // One element from its section, built by the type its "type" key names; null when the
     // section is missing or its type unknown (the screen goes on without it).
     Window* addElement(const char* section, int state, int select = -1);
+    // An element that a layout may leave out: without a "type" in its section nothing is added
+    // and nothing logged.
+    Window* addOptionalElement(const char* section, int state);
     // An element of a class the factory does not know, loaded from its section.
     Window* addElement(std::unique_ptr<Window> widget, const char* section, int state, int select = -1);
     // Focuses the named element, or the nearest selectable one before it (wrapping around).
     void focusElement(const char* name);
+    // The hero says the phrase the table gives the focused element, if any.
+    void sayFocusPhrase(std::span<const FocusPhrase> phrases) const;
 
     // The screen's particle effects; only screens that emit particles own a pool and draw it.
     virtual void updateParticles(int) {}
@@ -47,5 +61,8 @@ private:
 };
 
 constexpr const char* kEscapeElement = "escape";
+
+// The element is the one of that name (letter case aside); false for none.
+bool isElement(const Window* source, const char* name);
 
 }  // namespace nacre

@@ -55,4 +55,11 @@ GameRun runGame(const std::vector<std::string>& args) {
     return runProgram({NACRE_GAME_BINARY, "", ""}, all);
 }
 
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args) {
+    user.write("script.txt", script);
+    std::vector<std::string> all = {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return runGame(all);
+}
+
 }  // namespace nacre::test

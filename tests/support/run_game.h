@@ -12,6 +12,8 @@ struct GameRun {
     std::string output;  // what it wrote to standard output
 };
 
+class TempDir;
+
 // Runs the game with the build's data directory unless args name another, and the args.
 GameRun runGame(const std::vector<std::string>& args);
 
@@ -26,5 +28,8 @@ GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& ar
 
 // Single-quotes an argument for the shell.
 std::string shellQuoted(const std::string& arg);
+
+// Runs the game fast on the script text, with user as the user directory, and the args.
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args = {});
 
 }  // namespace nacre::test

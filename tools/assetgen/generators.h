@@ -18,6 +18,8 @@ void generateSoundsGame(Output& out);  // effects of the game screen
 void generateSoundsMenu(Output& out);  // menu and common sounds
 void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
+void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
+void generateHelp(Output& out);        // the help pages' pictures
 
 // The desktop icons (PNG, 32 to 256 pixels); written below their own root, not the data folder.
 void generateIcons(Output& out);
@@ -39,6 +41,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"sounds_menu", generateSoundsMenu},
     {"music", generateMusic},
     {"playfields", generatePlayfields},
+    {"menus", generateMenus},
+    {"help", generateHelp},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only

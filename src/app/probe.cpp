@@ -1,0 +1,25 @@
+// The probe of the top screen and the live game.
+#include "app/probe.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "core/file.h"
+#include "game/game_screen.h"
+#include "game/state_digest.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+
+void writeProbe(const char* file) {
+    const RootWindow* root = rootWindow();
+    const auto* top = root ? dynamic_cast<const Screen*>(root->focusedChild()) : nullptr;
+    std::string text = std::string("screen ") + (top ? top->layoutFile() : "none") + "\n";
+    char digest[32] = "none";
+    if (currentGame) std::snprintf(digest, sizeof digest, "%016" PRIx64, stateDigest(currentGame->state));
+    text += std::string("digest ") + digest + "\n";
+    fileWriteAll(file, text.data(), int(text.size()));
+}
+
+}  // namespace nacre

@@ -1,0 +1,11 @@
+// The script's probe: what a scripted run can ask the game about itself, written to a file of
+// the user directory for the tests and tools that drive the binary.
+#pragma once
+
+namespace nacre {
+
+// Two lines: "screen LAYOUT" (the top screen's layout file, "none" without one) and
+// "digest HEX" (the live game's state digest, "none" without a game).
+void writeProbe(const char* file);
+
+}  // namespace nacre

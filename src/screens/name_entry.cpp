@@ -1,0 +1,42 @@
+// The name entry's field and the creation of the new profile.
+#include "screens/name_entry.h"
+
+#include "game/profile.h"
+#include "gui/edit.h"
+#include "screens/main_menu.h"
+#include "screens/screen_stack.h"
+
+namespace nacre {
+
+namespace {
+constexpr int kNameField = 13;  // characters plus the end: names of at most 12
+}
+
+NameEntry::NameEntry() : Screen(kNameLayout) {
+    addElement("menu", kStateIgnore);
+    addElement("ok", kStateNormal);
+    if (auto* edit = dynamic_cast<Edit*>(addElement("edit", kStateNormal))) edit->maxLength = kNameField;
+    addElement("line1", kStateIgnore);
+    focusElement("edit");
+}
+
+int NameEntry::OnCommand(Window* source) {
+    const Window* edit = FindChild("edit");
+    if (!edit) return 1;
+    char typed[kWindowTextSize];
+    edit->GetText(typed);
+    if (!typed[0]) return 1;
+    if (!isElement(source, "ok") && !isElement(source, "edit")) return 1;
+    Profile before = gProfile;
+    copyName(gProfile.name, kNameField, typed);
+    if (!CreateProfile()) {
+        gProfile = before;  // the table is full: nobody is renamed
+        return 1;
+    }
+    SwitchToScreen(CreateMainMenu(true));
+    return 1;
+}
+
+std::unique_ptr<Screen> CreateNameEntry() { return std::make_unique<NameEntry>(); }
+
+}  // namespace nacre

@@ -1,0 +1,327 @@
+// The menus on the real binary, headless and fast, each run from a fresh user directory: the
+// first start through the name entry, the mode buttons, the pause menu over a game, the abort
+// and exit confirmations, and the profile screens. The script's probe tells which screen is on
+// top and the live game's state digest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/profile.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace nacre {
+namespace {
+
+using test::TempDir;
+
+// Where the layouts put the buttons the scripts click (their centres).
+constexpr const char* kAdventureButton = "119 203";
+constexpr const char* kStrategyButton = "289 203";
+constexpr const char* kPuzzleButton = "119 349";
+constexpr const char* kEndlessButton = "289 349";
+constexpr const char* kPlayerButton = "519 178";
+constexpr const char* kExitButton = "519 354";
+constexpr const char* kAbortButton = "320 238";
+constexpr const char* kYesButton = "230 308";
+constexpr const char* kNoButton = "410 308";
+constexpr const char* kDeleteButton = "320 390";
+constexpr const char* kNewButton = "462 390";
+constexpr const char* kProfileOk = "178 390";
+
+// The loading screen is full from the start and leads on at a key (or by itself at 7 s).
+constexpr int kLoaded = 20;
+
+// Script lines in step order, whatever order the test adds them in.
+struct Script {
+    std::vector<std::pair<int, std::string>> lines;
+    Script& at(int step, const std::string& command) {
+        lines.emplace_back(step, command);
+        return *this;
+    }
+    std::string text() const {
+        auto sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string out;
+        for (const auto& [step, command] : sorted) out += std::to_string(step) + " " + command + "\n";
+        return out;
+    }
+    Script& key(int step, const char* name) { return at(step, std::string("down ") + name).at(step, std::string("up ") + name); }
+    Script& click(int step, const char* where) { return at(step, std::string("click ") + where); }
+    Script& name(int step, const char* typed) { return at(step, std::string("type ") + typed).key(step + 2, "enter"); }
+};
+
+std::vector<Profile> readTable(const TempDir& user) {
+    const std::string bytes = user.read("profile.dat");
+    std::vector<Profile> table;
+    for (size_t at = 0; at + kProfileBytes <= bytes.size(); at += kProfileBytes)
+        table.push_back(decodeProfile(reinterpret_cast<const uint8_t*>(bytes.data() + at)));
+    return table;
+}
+
+void writeTable(const TempDir& user, const std::vector<Profile>& profiles, int current) {
+    std::string bytes(size_t(kProfileBytes * kProfileSlots), '\0');
+    for (size_t i = 0; i < profiles.size(); ++i)
+        encodeProfile(profiles[i], reinterpret_cast<uint8_t*>(bytes.data() + i * kProfileBytes));
+    user.write("profile.dat", bytes);
+    user.write("game.ini", "[main]\nname=Nacre\niCurrentUser=" + std::to_string(current) +
+                               "\niAll_Users=" + std::to_string(profiles.size()) + "\n");
+}
+
+// A player as a new profile starts, with a name and the given progress in one mode.
+Profile player(const char* name, int mode = kModeAdventure, int level = 0, int lives = 3, int helpPending = 1) {
+    Profile p;
+    std::strncpy(p.name, name, sizeof p.name - 1);
+    for (int m = 0; m < kModeCount; ++m) {
+        p.lives[m] = 3;
+        p.helpPending[m] = helpPending;
+    }
+    p.level[mode] = level;
+    p.lives[mode] = lives;
+    p.difficulty = 1;
+    p.mode = mode;
+    p.sensitivity = 0.7f;
+    p.soundVolume = 0.8f;
+    p.musicVolume = 0.6f;
+    p.upgrades[12] = 144;
+    return p;
+}
+
+std::string screenOf(const TempDir& user, const char* probe) {
+    if (!std::filesystem::exists(user / probe)) return "(no probe)";
+    const std::string text = user.read(probe);
+    return text.substr(0, text.find('\n'));
+}
+
+std::string digestOf(const TempDir& user, const char* probe) {
+    const std::string text = user.read(probe);
+    const size_t at = text.find("digest ");
+    return at == std::string::npos ? "" : text.substr(at + 7, text.find('\n', at) - at - 7);
+}
+
+TEST(Menus, AFirstStartAsksForANameAndGreetsThePlayerOnTheMainMenu) {
+    TempDir user;
+    Script s;
+    s.key(kLoaded, "enter").at(kLoaded + 5, "probe name.txt").name(kLoaded + 10, "Marina");
+    s.at(kLoaded + 30, "probe main.txt").at(kLoaded + 40, "quit");
+    const auto run = test::runScript(user, s.text());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(screenOf(user, "name.txt"), "screen data/name.ini");
+    EXPECT_EQ(screenOf(user, "main.txt"), "screen data/main.ini");
+    const auto table = readTable(user);
+    ASSERT_EQ(table.size(), size_t(kProfileSlots));
+    EXPECT_STREQ(table[0].name, "Marina");
+    EXPECT_EQ(table[1].name[0], 0);
+    const std::string ini = user.read("game.ini");
+    EXPECT_NE(ini.find("iCurrentUser=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("iAll_Users=1"), std::string::npos) << ini;
+}
+
+TEST(Menus, ThePublishersLinkGivesTheMainMenuItsOtherLayout) {
+    for (const bool shown : {false, true}) {
+        TempDir user;
+        writeTable(user, {player("Ann")}, 0);
+        user.write("registry.ini", std::string("[Software\\Quillmont\\Vostrell]\nShowLink=dword:") + (shown ? "1" : "2") +
+                                       "\nIlink=sz:More games\n");
+        Script s;
+        s.key(kLoaded, "enter").at(kLoaded + 10, "probe main.txt").at(kLoaded + 20, "quit");
+        const auto run = test::runScript(user, s.text());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(screenOf(user, "main.txt"), shown ? "screen data/main_real.ini" : "screen data/main.ini");
+    }
+}
+
+TEST(Menus, EachModeButtonLeadsWhereTheModeStarts) {
+    const struct {
+        const char* name;
+        Profile profile;
+        const char* button;  // clicked, or keys walked from the focused mode button
+        const char* screen;
+    } cases[] = {
+        {"fresh adventure: its help first", player("Ann"), kAdventureButton, "screen data/help0.ini"},
+        {"fresh puzzle: its help first", player("Ann"), kPuzzleButton, "screen data/help1.ini"},
+        {"fresh strategy: its help first", player("Ann"), kStrategyButton, "screen data/help2.ini"},
+        {"fresh endless: its help first", player("Ann"), kEndlessButton, "screen data/help3.ini"},
+        {"help seen: straight into the game", player("Ann", kModePuzzle, 0, 3, 0), kPuzzleButton,
+         "screen data\\interface.ini"},
+        {"a game in progress: resume or start over", player("Ann", kModeAdventure, 3), kAdventureButton,
+         "screen data/resume.ini"},
+        {"a lost adventure starts afresh", player("Ann", kModeAdventure, 3, -1), kAdventureButton,
+         "screen data/help0.ini"},
+        {"a finished puzzle starts afresh", player("Ann", kModePuzzle, 40), kPuzzleButton, "screen data/help1.ini"},
+        {"keys: Down from adventure is strategy", player("Ann"), "keys down", "screen data/help2.ini"},
+    };
+    for (const auto& c : cases) {
+        TempDir user;
+        writeTable(user, {c.profile}, 0);
+        Script s;
+        s.key(kLoaded, "enter");
+        if (std::strcmp(c.button, "keys down") == 0) {
+            s.key(kLoaded + 10, "down").key(kLoaded + 12, "enter");
+        } else {
+            s.click(kLoaded + 10, c.button);
+        }
+        s.at(kLoaded + 20, "probe after.txt").at(kLoaded + 30, "quit");
+        const auto run = test::runScript(user, s.text());
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+        EXPECT_EQ(screenOf(user, "after.txt"), c.screen) << c.name;
+    }
+}
+
+// Plays adventure level 1 with shots now and then; with pauseSteps > 0 the pause menu stands
+// over the game from step pauseAt for that many steps. Events after the pause come that much
+// later, so the game sees the same input at the same steps of its own clock.
+std::string playWithPause(int pauseAt, int pauseSteps, int digestAt, const char* probeDuringPause = nullptr) {
+    TempDir user;
+    Script s;
+    auto later = [&](int gameStep) { return gameStep >= pauseAt && pauseSteps > 0 ? gameStep + pauseSteps : gameStep; };
+    s.click(40, "320 100");
+    for (int step = 330, k = 0; step < digestAt; step += 20, ++k) {
+        const std::string where = std::to_string(200 + (k * 73) % 240) + " " + std::to_string(120 + (k * 41) % 160);
+        s.at(later(step), "mouse " + where).at(later(step + 1), "click " + where);
+    }
+    if (pauseSteps > 0) {
+        s.key(pauseAt, "escape");
+        if (probeDuringPause) s.at(pauseAt + pauseSteps / 2, std::string("probe ") + probeDuringPause);
+        s.key(pauseAt + pauseSteps, "escape");
+    }
+    s.at(later(digestAt), "probe digest.txt").at(later(digestAt) + 5, "quit");
+    const auto run = test::runScript(user, s.text(), {"--play", "adventure", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    if (probeDuringPause) {
+        EXPECT_EQ(screenOf(user, probeDuringPause), "screen data/menu.ini");
+    }
+    EXPECT_EQ(screenOf(user, "digest.txt"), "screen data\\interface.ini");
+    return digestOf(user, "digest.txt");
+}
+
+TEST(Menus, ResumingFromThePauseMenuContinuesTheGameExactlyWhereItStood) {
+    const std::string unpaused = playWithPause(505, 0, 700);
+    const std::string paused = playWithPause(505, 80, 700, "during.txt");
+    ASSERT_EQ(unpaused.size(), 16u) << unpaused;
+    EXPECT_EQ(paused, unpaused);
+    // The digest does move with the game: the same run read later differs.
+    EXPECT_NE(playWithPause(505, 0, 701), unpaused);
+}
+
+TEST(Menus, AbortAndExitAskFirstAndEscapeLeavesTheQuestionOpen) {
+    TempDir user;
+    Script s;
+    s.key(200, "escape").click(220, kAbortButton).at(230, "probe abort.txt");
+    s.key(240, "escape").at(250, "probe abort_escape.txt");
+    s.click(260, kNoButton).at(270, "probe abort_no.txt");
+    s.click(280, kAbortButton).click(290, kYesButton).at(300, "probe abort_yes.txt");
+    s.click(310, kExitButton).at(320, "probe exit.txt");
+    s.key(330, "escape").at(340, "probe exit_escape.txt");
+    s.click(350, kNoButton).at(360, "probe exit_no.txt");
+    s.click(370, kExitButton).click(380, kYesButton).at(390, "probe exit_yes.txt");
+    s.key(400, "space").at(2000, "probe still_running.txt").at(2100, "quit");
+    const auto run = test::runScript(user, s.text(), {"--play", "adventure", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const struct {
+        const char* probe;
+        const char* screen;
+    } expected[] = {
+        {"abort.txt", "screen data/dlgabort.ini"},    {"abort_escape.txt", "screen data/dlgabort.ini"},
+        {"abort_no.txt", "screen data/menu.ini"},     {"abort_yes.txt", "screen data/main.ini"},
+        {"exit.txt", "screen data\\dlgexit.ini"},     {"exit_escape.txt", "screen data\\dlgexit.ini"},
+        {"exit_no.txt", "screen data/main.ini"},      {"exit_yes.txt", "screen data/exit.ini"},
+        {"still_running.txt", "(no probe)"},
+    };
+    for (const auto& e : expected) EXPECT_EQ(screenOf(user, e.probe), e.screen) << e.probe;
+    EXPECT_EQ(digestOf(user, "abort_yes.txt"), "none") << "the game was left";
+}
+
+TEST(Menus, PlayersAreCreatedAndChosenOnTheProfileScreen) {
+    TempDir user;
+    Script s;
+    s.key(kLoaded, "enter").name(kLoaded + 10, "Ann");
+    s.click(kLoaded + 30, kPlayerButton).click(kLoaded + 40, kNewButton).name(kLoaded + 50, "Bob");
+    s.at(kLoaded + 70, "probe bob.txt");
+    // Back to the list: the first row is Ann's; choosing it and "ok" make her current again.
+    s.click(kLoaded + 80, kPlayerButton).click(kLoaded + 90, "200 113").click(kLoaded + 100, kProfileOk);
+    s.at(kLoaded + 110, "probe ann.txt").at(kLoaded + 120, "quit");
+    const auto run = test::runScript(user, s.text());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(screenOf(user, "bob.txt"), "screen data/main.ini");
+    EXPECT_EQ(screenOf(user, "ann.txt"), "screen data/main.ini");
+    const auto table = readTable(user);
+    ASSERT_EQ(table.size(), size_t(kProfileSlots));
+    EXPECT_STREQ(table[0].name, "Ann");
+    EXPECT_STREQ(table[1].name, "Bob");
+    const std::string ini = user.read("game.ini");
+    EXPECT_NE(ini.find("iCurrentUser=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("iAll_Users=2"), std::string::npos) << ini;
+}
+
+TEST(Menus, TheKeysAloneChooseAnotherPlayer) {
+    TempDir user;
+    writeTable(user, {player("Ann"), player("Bob")}, 1);
+    Script s;
+    s.key(kLoaded, "enter");
+    for (int i = 0; i < 4; ++i) s.key(kLoaded + 10 + i, "down");  // past the mode buttons to "player"
+    s.key(kLoaded + 20, "enter").at(kLoaded + 25, "probe list.txt");
+    // The list has the focus on Bob's row; Up is Ann, Enter chooses her, Enter again is "ok".
+    s.key(kLoaded + 30, "up").key(kLoaded + 32, "enter").key(kLoaded + 34, "enter");
+    s.at(kLoaded + 40, "probe after.txt").at(kLoaded + 50, "quit");
+    const auto run = test::runScript(user, s.text());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(screenOf(user, "list.txt"), "screen data\\profile.ini");
+    EXPECT_EQ(screenOf(user, "after.txt"), "screen data/main.ini");
+    EXPECT_NE(user.read("game.ini").find("iCurrentUser=0"), std::string::npos) << user.read("game.ini");
+}
+
+TEST(Menus, DeletingTheSecondOfThreePlayersKeepsTheOthersAndTheirProgress) {
+    TempDir user;
+    writeTable(user, {player("Ann", kModeAdventure, 1), player("Bob", kModeAdventure, 2), player("Cid", kModeAdventure, 3)}, 1);
+    Script s;
+    s.key(kLoaded, "enter").click(kLoaded + 10, kPlayerButton).click(kLoaded + 20, kDeleteButton);
+    s.at(kLoaded + 25, "probe asked.txt").click(kLoaded + 30, kYesButton).at(kLoaded + 40, "probe after.txt");
+    s.at(kLoaded + 50, "quit");
+    const auto run = test::runScript(user, s.text());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(screenOf(user, "asked.txt"), "screen data/dlgdel.ini");
+    EXPECT_EQ(screenOf(user, "after.txt"), "screen data\\profile.ini");
+    const auto table = readTable(user);
+    ASSERT_EQ(table.size(), size_t(kProfileSlots));
+    EXPECT_STREQ(table[0].name, "Ann");
+    EXPECT_EQ(table[0].level[kModeAdventure], 1);
+    EXPECT_STREQ(table[1].name, "Cid");
+    EXPECT_EQ(table[1].level[kModeAdventure], 3);
+    EXPECT_EQ(table[2].name[0], 0);
+    const std::string ini = user.read("game.ini");
+    EXPECT_NE(ini.find("iCurrentUser=1"), std::string::npos) << "Cid, moved into the slot, is current\n" << ini;
+    EXPECT_NE(ini.find("iAll_Users=2"), std::string::npos) << ini;
+}
+
+TEST(Menus, TheSixteenthPlayerIsTheLastTheTableTakes) {
+    for (const int before : {15, 16}) {
+        TempDir user;
+        std::vector<Profile> players;
+        for (int i = 0; i < before; ++i) players.push_back(player(("P" + std::to_string(i)).c_str()));
+        writeTable(user, players, 3);
+        Script s;
+        s.key(kLoaded, "enter").click(kLoaded + 10, kPlayerButton).click(kLoaded + 20, kNewButton);
+        s.at(kLoaded + 25, "probe new.txt").name(kLoaded + 30, "Zed").at(kLoaded + 50, "quit");
+        const auto run = test::runScript(user, s.text());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const auto table = readTable(user);
+        ASSERT_EQ(table.size(), size_t(kProfileSlots));
+        if (before == 15) {
+            EXPECT_EQ(screenOf(user, "new.txt"), "screen data/name.ini");
+            EXPECT_STREQ(table[15].name, "Zed");
+            EXPECT_NE(user.read("game.ini").find("iAll_Users=16"), std::string::npos);
+        } else {
+            EXPECT_EQ(screenOf(user, "new.txt"), "screen data\\profile.ini") << "a full table refuses \"new\"";
+            for (int i = 0; i < kProfileSlots; ++i) EXPECT_EQ(table[i].name, "P" + std::to_string(i));
+            EXPECT_NE(user.read("game.ini").find("iAll_Users=16"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nacre
