@@ -35,7 +35,7 @@ TEST(GameBinary, WhenTheLastScreenLeavesTheGameEndsAndWritesTheWindowSettings) {
 TEST(GameBinary, TheWindowKeepsTheSizeThePlayerGaveIt) {
     TempDir user;
     user.write("game.ini", "[main]\r\nname=Nacre\r\nxs=1000\r\nys=700\r\n");
-    const auto run = runGame({"--user", user.path().string(), "--fast"});
+    const auto run = runScript(user, "5 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string ini = user.read("game.ini");
     EXPECT_NE(ini.find("xs=1000"), std::string::npos) << ini;
@@ -60,12 +60,11 @@ TEST(GameBinary, F12SavesThePictureIntoThePicturesFolderAndSaysSo) {
     TempDir home;
     home.write("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Shots\"\n");
     home.write("script.txt", "60 down 123\n60 up 123\n64 screenshot after.png\n65 quit\n");
-    const auto run = test::runProgram(
-        {NACRE_GAME_BINARY, "",
-         "HOME=" + test::shellQuoted(home.path().string()) +
-             " XDG_CONFIG_HOME=" + test::shellQuoted((home / "config").string())},
-        {"--data", NACRE_BUILD_DATA_DIR, "--user", (home / "user").string(), "--fast", "--script",
-         (home / "script.txt").string(), "--play", "adventure", "1"});
+    const auto run = test::runProgram({NACRE_GAME_BINARY, "",
+                                       "HOME=" + test::shellQuoted(home.path().string()) +
+                                           " XDG_CONFIG_HOME=" + test::shellQuoted((home / "config").string())},
+                                      {"--data", NACRE_BUILD_DATA_DIR, "--user", (home / "user").string(), "--fast",
+                                       "--script", (home / "script.txt").string(), "--play", "adventure", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::filesystem::path> saved;
     for (const auto& entry : std::filesystem::directory_iterator(home / "Shots")) saved.push_back(entry.path());

@@ -55,11 +55,11 @@ TEST(GamepadInput, ButtonsAreTheKeysOfTheScreenTheyArePressedOn) {
         PadButton button;
         int inPlay, onScreen;
     } cases[] = {
-        {PadButton::A, kKeyEnter, kKeyEnter},       // fires; presses the focused entry
-        {PadButton::B, kKeyA, kKeyEscape},          // swaps; goes back
+        {PadButton::A, kKeyEnter, kKeyEnter},        // fires; presses the focused entry
+        {PadButton::B, kKeyA, kKeyEscape},           // swaps; goes back
         {PadButton::Start, kKeyEscape, kKeyEscape},  // the pause menu's route; back
         {PadButton::Up, kKeyUp, kKeyUp},
-        {PadButton::Left, kKeyLeft, kKeyLeft},      // turns the gun; the previous entry
+        {PadButton::Left, kKeyLeft, kKeyLeft},  // turns the gun; the previous entry
     };
     for (const auto& c : cases) {
         Pad play, screen;
@@ -97,8 +97,9 @@ TEST(GamepadInput, OnAScreenTheStickHoldsOneArrowKeyAtATime) {
     EXPECT_EQ(joined(pad.sent), "down 40|up 40|down 37|up 37|");
 }
 
-// Aims right, down, right again; fires; opens the pause menu. The controller is plugged in
-// while the level runs, after its opening.
+// Aims right, down, right again; fires; opens the pause menu with Start, walks its entries with
+// the d-pad, resumes with A on "Back to the game"; pauses again and goes back with B. The
+// controller is plugged in while the level runs, after its opening.
 TEST(GamepadInput, AVirtualControllerAimsFiresAndPausesARealGame) {
     test::TempDir user;
     user.write("script.txt",
@@ -110,33 +111,48 @@ TEST(GamepadInput, AVirtualControllerAimsFiresAndPausesARealGame) {
                "362 pad down a\n363 pad up a\n"
                "366 screenshot fired.png\n"
                "370 pad down start\n371 pad up start\n"
-               "380 screenshot paused.png\n381 quit\n");
-    const auto run = test::runGame({"--user", user.path().string(), "--fast", "--script",
-                                    (user / "script.txt").string(), "--record", (user / "rec.txt").string(),
-                                    "--play", "adventure", "1"});
+               "380 probe paused.txt\n"
+               "382 pad down down\n383 pad up down\n384 pad down up\n385 pad up up\n"
+               "386 pad down a\n387 pad up a\n"
+               "396 probe resumed.txt\n"
+               "400 pad down start\n401 pad up start\n"
+               "405 probe paused_again.txt\n410 pad down b\n411 pad up b\n"
+               "420 probe back.txt\n421 quit\n");
+    const auto run =
+        test::runGame({"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string(), "--record",
+                       (user / "rec.txt").string(), "--play", "adventure", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
-    // The recording holds what the controller became: pointer moves, Enter, Escape.
+    // The recording holds what the controller became: pointer moves and keys.
     std::istringstream recording(user.read("rec.txt"));
     std::vector<std::pair<int, int>> moves;
-    std::string lines;
+    std::string keys;
     for (std::string line; std::getline(recording, line);) {
         int step = 0, x = 0, y = 0;
         if (std::sscanf(line.c_str(), "%d mouse %d %d", &step, &x, &y) == 3) moves.push_back({x, y});
-        if (line.find(" down ") != std::string::npos || line.find(" up ") != std::string::npos) lines += line.substr(line.find(' ') + 1) + "|";
+        if (line.find(" down ") != std::string::npos) keys += line.substr(line.find(' ') + 6) + " ";
     }
     ASSERT_EQ(moves.size(), 3u) << user.read("rec.txt");
     const int r = GamepadInput::kAimReach;
     const int gunX = moves[0].first - r, gunY = moves[0].second;
     EXPECT_EQ(moves[1], std::make_pair(gunX, gunY + r));
     EXPECT_EQ(moves[2], moves[0]);
-    EXPECT_EQ(lines, "down enter|up enter|down escape|up escape|");
+    EXPECT_EQ(keys, "enter escape down up enter escape escape ");
 
-    std::vector<uint32_t> before, fired, paused;
+    // The top screen after each step: the pause menu over the game, then the game again.
+    const auto screen = [&](const char* probe) {
+        const std::string text = user.read(probe);
+        return text.substr(0, text.find('\n'));
+    };
+    EXPECT_EQ(screen("paused.txt"), "screen data/menu.ini");
+    EXPECT_EQ(screen("resumed.txt"), "screen data\\interface.ini");
+    EXPECT_EQ(screen("paused_again.txt"), "screen data/menu.ini");
+    EXPECT_EQ(screen("back.txt"), "screen data\\interface.ini");
+
+    std::vector<uint32_t> before, fired;
     int w = 0, h = 0;
     ASSERT_TRUE(readPng((user / "before.png").c_str(), before, w, h));
     ASSERT_TRUE(readPng((user / "fired.png").c_str(), fired, w, h));
-    ASSERT_TRUE(readPng((user / "paused.png").c_str(), paused, w, h));
     const auto changed = [&](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0, int y0, int x1,
                              int y1) {
         int n = 0;
@@ -151,8 +167,6 @@ TEST(GamepadInput, AVirtualControllerAimsFiresAndPausesARealGame) {
     };
     // The shot flies right of the gun, along the line the stick chose.
     EXPECT_GT(changed(before, fired, gunX + 40, gunY - 16, gunX + 200, gunY + 16), 150);
-    // Start left the playfield for the pause route: most of the picture changed.
-    EXPECT_GT(changed(fired, paused, 0, 0, w, h), w * h / 5);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ int shell(const std::string& command) { return std::system((command + " >/dev/nu
 TEST(GameBinary, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     const auto help = runGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--play", "--data", "--user", "--script", "--record", "--fast", "--fps", "--help",
-                               "--version"}) {
+    for (const char* option :
+         {"--play", "--data", "--user", "--script", "--record", "--fast", "--fps", "--help", "--version"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option << " missing from\n" << help.output;
     }
     const auto version = runGame({"--version"});
@@ -44,8 +44,10 @@ TEST(InstalledGame, LandsInTheDesktopsPlacesAndPlaysFromAnywhereWritingOnlyToThe
               0);
     const fs::path share = prefix / "share";
     const std::string id = "com.quillmont.Nacre";
-    std::vector<fs::path> expected = {prefix / "bin/nacre", share / "nacre/levels.ini",
-                                      share / "nacre/bubbles/blue/pearl1.tga", share / "man/man6/nacre.6",
+    std::vector<fs::path> expected = {prefix / "bin/nacre",
+                                      share / "nacre/levels.ini",
+                                      share / "nacre/bubbles/blue/pearl1.tga",
+                                      share / "man/man6/nacre.6",
                                       share / "applications" / (id + ".desktop"),
                                       share / "metainfo" / (id + ".metainfo.xml")};
     for (const char* size : {"32x32", "48x48", "64x64", "128x128", "256x256"})
@@ -53,8 +55,9 @@ TEST(InstalledGame, LandsInTheDesktopsPlacesAndPlaysFromAnywhereWritingOnlyToThe
     for (const auto& file : expected) EXPECT_TRUE(fs::is_regular_file(file)) << file;
 
     EXPECT_EQ(shell("desktop-file-validate " + shellQuoted((share / "applications" / (id + ".desktop")).string())), 0);
-    EXPECT_EQ(shell("appstreamcli validate --no-net " + shellQuoted((share / "metainfo" / (id + ".metainfo.xml")).string())),
-              0);
+    EXPECT_EQ(
+        shell("appstreamcli validate --no-net " + shellQuoted((share / "metainfo" / (id + ".metainfo.xml")).string())),
+        0);
 
     // The content is found beside the binary, the user's files go to $XDG_DATA_HOME/nacre.
     TempDir home, elsewhere;

@@ -122,14 +122,14 @@ TEST_F(PlatformEvents, ThePointerMapsToTheGameAtEveryWindowSizeAndInFullScreen) 
         const char* game;
     } cases[] = {
         {{640, 480}, 320, 240, "move 320,240"},
-        {{1280, 960}, 640, 480, "move 320,240"},   // twice the size
+        {{1280, 960}, 640, 480, "move 320,240"},  // twice the size
         {{1280, 960}, 1279, 959, "move 639,479"},
-        {{1000, 480}, 180, 0, "move 0,0"},         // bars left and right: the picture starts at 180
+        {{1000, 480}, 180, 0, "move 0,0"},  // bars left and right: the picture starts at 180
         {{1000, 480}, 819, 479, "move 639,479"},
-        {{1000, 480}, 20, 100, "move 0,100"},      // over the left bar
-        {{800, 900}, 400, 75, "move 320,0"},       // bars above and below: 800x600 from y = 150
+        {{1000, 480}, 20, 100, "move 0,100"},  // over the left bar
+        {{800, 900}, 400, 75, "move 320,0"},   // bars above and below: 800x600 from y = 150
         {{800, 900}, 400, 450, "move 320,240"},
-        {{800, 900}, 400, 890, "move 320,479"},    // over the lower bar
+        {{800, 900}, 400, 890, "move 320,479"},  // over the lower bar
     };
     for (const auto& c : cases) {
         windowResize(c.window.width, c.window.height);

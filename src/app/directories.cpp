@@ -25,8 +25,8 @@ std::filesystem::path userDirValue(std::string value) {
 
 std::filesystem::path picturesFromUserDirs() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::filesystem::path file = (config && *config == '/' ? std::filesystem::path(config) : homeDir() / ".config") /
-                                       "user-dirs.dirs";
+    const std::filesystem::path file =
+        (config && *config == '/' ? std::filesystem::path(config) : homeDir() / ".config") / "user-dirs.dirs";
     std::ifstream in(file);
     const std::string key = "XDG_PICTURES_DIR=";
     for (std::string line; std::getline(in, line);) {

@@ -16,10 +16,9 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"lbutton", 1}, {"rbutton", 2}, {"mbutton", 4}, {"backspace", 8}, {"enter", 13},
-    {"escape", 27}, {"space", 32},  {"end", 35},    {"home", 36},     {"left", 37},
-    {"up", 38},     {"right", 39},  {"down", 40},   {"delete", 46},   {"joy1", 10},
-    {"joy2", 11},   {"joy3", 14},   {"joy4", 15},
+    {"lbutton", 1}, {"rbutton", 2}, {"mbutton", 4}, {"backspace", 8}, {"enter", 13}, {"escape", 27},
+    {"space", 32},  {"end", 35},    {"home", 36},   {"left", 37},     {"up", 38},    {"right", 39},
+    {"down", 40},   {"delete", 46}, {"joy1", 10},   {"joy2", 11},     {"joy3", 14},  {"joy4", 15},
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -53,9 +52,8 @@ std::string_view withoutComment(std::string_view line) {
 }
 
 constexpr std::pair<const char*, platform::PadButton> kPadButtons[] = {
-    {"a", platform::PadButton::A},       {"b", platform::PadButton::B},
-    {"start", platform::PadButton::Start}, {"up", platform::PadButton::Up},
-    {"down", platform::PadButton::Down}, {"left", platform::PadButton::Left},
+    {"a", platform::PadButton::A},        {"b", platform::PadButton::B},       {"start", platform::PadButton::Start},
+    {"up", platform::PadButton::Up},      {"down", platform::PadButton::Down}, {"left", platform::PadButton::Left},
     {"right", platform::PadButton::Right}};
 
 // "down BUTTON", "up BUTTON" or "stick X Y", after "pad".

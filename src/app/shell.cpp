@@ -227,7 +227,9 @@ void Shell::handlePad(const platform::Event& event) {
     }
     gamepad_.handle(
         event, context, [this](bool down, int key) { sendKey(down, key, 0); },
-        [this](int x, int y) { handleEvent({platform::EventType::MouseMove, 0, platform::packPosition(x, y)}); });
+        [this](int x, int y) {
+            handleEvent({platform::EventType::MouseMove, 0, platform::packPosition(x, y)});
+        });
 }
 
 void Shell::setVirtualPad(const ScriptEvent& scripted) {
@@ -235,7 +237,8 @@ void Shell::setVirtualPad(const ScriptEvent& scripted) {
     if (scripted.kind == ScriptEvent::Kind::PadStick) {
         platform::gamepadSetVirtualStick(scripted.x, scripted.y);
     } else {
-        platform::gamepadSetVirtualButton(platform::PadButton(scripted.key), scripted.kind == ScriptEvent::Kind::PadDown);
+        platform::gamepadSetVirtualButton(platform::PadButton(scripted.key),
+                                          scripted.kind == ScriptEvent::Kind::PadDown);
     }
 }
 

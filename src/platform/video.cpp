@@ -1,3 +1,5 @@
+#include "platform/video.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "core/log.h"
 #include "platform/sdl_window.h"
-#include "platform/video.h"
 
 namespace nacre::platform {
 
