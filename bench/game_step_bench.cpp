@@ -1,7 +1,8 @@
 // The update step the game runs (levelStep) on a busy level in play: three tracks carrying
 // 240 pearls in segments, ten shots in flight being hit-tested against every pearl, the
 // chains and the per-pearl pass. Reports the time per step and the heap allocations per step
-// (counted by a replaced operator new).
+// (counted by a replaced operator new). A second case adds a boss firing its rings, bonus
+// pearls offered and expiring on the tracks, and an earthquake shaking and ticking throughout.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <new>
 
 #include "core/trig.h"
+#include "game/boss.h"
 #include "game/game_state.h"
 #include "game/level_step.h"
 #include "game/profile.h"
@@ -52,7 +54,7 @@ void spiralTrack(TrackPath& path, double startRadius) {
     path.dirs[0] = path.dirs[1];
 }
 
-std::unique_ptr<GameState> busyLevel() {
+std::unique_ptr<GameState> busyLevel(int pearlsPerTrack = kPearlsPerTrack) {
     buildTrigTables();
     gProfile = Profile();
     gProfile.mode = kModeEndless;
@@ -61,7 +63,7 @@ std::unique_ptr<GameState> busyLevel() {
     g->config.TimeGamePlay = 1200000;
     g->config.BubbleStart = 4;
     g->config.BubbleFinish = 4;
-    g->config.nElem = kTrackLimit * kPearlsPerTrack;
+    g->config.nElem = kTrackLimit * pearlsPerTrack;
     g->spawned = g->config.nElem;
     g->openingTimer.restart(0, kOpeningLength);
     g->now = 10000;
@@ -72,7 +74,7 @@ std::unique_ptr<GameState> busyLevel() {
         track.marker.track = uint8_t(t);
         track.tunnels[0] = {600, 700};
         int16_t last = kNoPearl;
-        for (int i = 0; i < kPearlsPerTrack; ++i) {
+        for (int i = 0; i < pearlsPerTrack; ++i) {
             const int index = g->allocPearl();
             Pearl& p = g->pearls[index];
             const int segment = i / kSegment;
@@ -120,6 +122,56 @@ void BM_GameStep(benchmark::State& state) {
     state.counters["allocs_per_step"] = double(allocations) / double(state.iterations());
 }
 BENCHMARK(BM_GameStep);
+
+// 180 pearls leave the ring room in the pool. Bonus kinds 0 to 6 are offered every second;
+// the colours never touch their own, so the quake ticks search the whole pool and find nothing.
+std::unique_ptr<GameState> bossLevel() {
+    auto g = busyLevel(60);
+    g->config.BonusTrack = 1000;
+    g->config.BonusStart = 7;
+    g->config.BonusFinish = 7;
+    g->boss = std::make_unique<Boss>();
+    Boss& boss = *g->boss;
+    boss.track.step = 4;
+    boss.track.count = 100;
+    for (int k = 0; k < boss.track.count; ++k) {
+        boss.track.points[k] = {Fixed::fromInt(120 + 4 * k), 60_fx};
+        boss.track.dirs[k] = {1_fx, Fixed()};
+    }
+    boss.bbx2 = 80;
+    boss.bby2 = 60;
+    boss.periodAttack = 500;
+    boss.target = {320_fx, 400_fx};
+    boss.SetMode(kBossMove);
+    return g;
+}
+
+void BM_GameStepBossQuake(benchmark::State& state) {
+    auto g = bossLevel();
+    levelStep(*g);
+    long allocations = 0;
+    int rings = 0, bonuses = 0, levels = 0;
+    for (auto _ : state) {
+        if (!g->isQuakeRunning()) g->quakeTimer.restart(g->now, 3000);
+        const long before = gAllocations.load();
+        levelStep(*g);
+        allocations += gAllocations.load() - before;
+        benchmark::DoNotOptimize(g->pearls[0].pos);
+        rings += g->boss->mode == kBossAttack;
+        // The rings lengthen the chains; every 10 s of play the level starts afresh, untimed.
+        if (g->now % 10000 == 0) {
+            state.PauseTiming();
+            for (const Pearl& p : g->pearls) bonuses += p.state == kPearlOnTrack && p.kind != kKindPlain;
+            ++levels;
+            g = bossLevel();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["attacks"] = rings;
+    state.counters["bonus_pearls_at_10s"] = levels > 0 ? double(bonuses) / levels : 0.0;
+    state.counters["allocs_per_step"] = double(allocations) / double(state.iterations());
+}
+BENCHMARK(BM_GameStepBossQuake);
 
 }  // namespace
 }  // namespace nacre

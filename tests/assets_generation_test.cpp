@@ -2,6 +2,7 @@
 // bytes, and everything it writes stays within the size budget.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,20 +38,26 @@ std::vector<std::pair<std::string, std::vector<std::string>>> generatedFiles() {
     return out;
 }
 
+// The suite runs beside other test programs: a few generators at a time, not all at once.
+constexpr size_t kParallelGenerators = 2;
+
 TEST(AssetsGeneration, SecondRunWritesTheSameBytesWithinTheBudget) {
     const auto generators = generatedFiles();
     ASSERT_GE(generators.size(), 10u);
     test::TempDir again;
-    std::vector<std::thread> runs;
     std::vector<int> results(generators.size(), -1);
-    for (size_t i = 0; i < generators.size(); ++i) {
-        runs.emplace_back([&, i] {
-            const std::string command =
-                std::string("\"") + NACRE_ASSETGEN + "\" " + generators[i].first + " \"" + again.path().string() + "\"";
-            results[i] = std::system(command.c_str());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (size_t w = 0; w < kParallelGenerators; ++w) {
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < generators.size(); i = next++) {
+                const std::string command = std::string("\"") + NACRE_ASSETGEN + "\" " + generators[i].first + " \"" +
+                                            again.path().string() + "\"";
+                results[i] = std::system(command.c_str());
+            }
         });
     }
-    for (std::thread& t : runs) t.join();
+    for (std::thread& t : workers) t.join();
 
     uintmax_t total = 0;
     size_t files = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets_support.h"
+#include "core/content_names.h"
 #include "gfx/gfx.h"
 
 namespace nacre {
@@ -28,14 +29,6 @@ struct NamedPicture {
 // Every picture the shell and the game screen load by file name, with their frame counts.
 const NamedPicture kPictures[] = {
     {"data/bubbles/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/red/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/blue/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/green/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/yellow/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/pink/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/purp/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/white/cursor.tga", "data/bubbles/_cursor.tga", 1},
-    {"data/bubbles/black/cursor.tga", "data/bubbles/_cursor.tga", 1},
     {"data\\beerka\\smallfish.tga", nullptr, 11},
     {"data\\gun\\stop.tga", nullptr, 15},
     {"data\\gun\\shot.tga", nullptr, 19},
@@ -63,9 +56,6 @@ const NamedPicture kPictures[] = {
     {"data\\fx\\bubble_small.jpg", "data\\fx\\_bubble_small.tga", 15},
 };
 
-const char* const kColours[] = {"red", "blue", "green", "yellow", "pink", "purp", "white", "black"};
-const char* const kKinds[] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
-                              "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
 
 class AssetsPictures : public test::BuiltData {
 protected:
@@ -95,7 +85,12 @@ protected:
 };
 
 TEST_F(AssetsPictures, EveryNamedPictureLoadsWithItsFramesAndAlpha) {
-    for (const NamedPicture& p : kPictures) {
+    std::vector<NamedPicture> pictures(std::begin(kPictures), std::end(kPictures));
+    // The cursor of each pearl colour shares the plain cursor's alpha picture.
+    std::vector<std::string> cursors;
+    for (const char* colour : kColourNames) cursors.push_back(std::string("data/bubbles/") + colour + "/cursor.tga");
+    for (const std::string& cursor : cursors) pictures.push_back({cursor.c_str(), "data/bubbles/_cursor.tga", 1});
+    for (const NamedPicture& p : pictures) {
         Sprite* s = load(p.file, p.alpha, p.frames);
         if (!s) continue;
         const int height = s->frameHeight;
@@ -150,24 +145,18 @@ TEST_F(AssetsPictures, SpriteLibrariesDefineEveryNameTheGameBuilds) {
     }
     // The pearl image table, named as the game names it.
     char name[64];
-    for (const char* colour : kColours) {
-        for (int kind = 0; kind <= 12; ++kind) {
-            for (int style = 0; style < (kind == 0 ? 3 : 1); ++style) {
-                if (kind == 0) {
-                    std::snprintf(name, sizeof name, "%s_%s%d", colour, kKinds[kind], style);
-                } else if (kind == 5 || kind == 12) {
-                    std::snprintf(name, sizeof name, "%s", kKinds[kind]);
-                } else {
-                    std::snprintf(name, sizeof name, "%s_%s", colour, kKinds[kind]);
-                }
+    for (int colour = 0; colour < kColourCount; ++colour) {
+        for (int kind = 0; kind < kImageKinds; ++kind) {
+            for (int style = 0; style < (kind == kKindPlain ? kPearlStyles : 1); ++style) {
+                pearlImageName(colour, kind, style, name, sizeof name);
                 Sprite* s = grLoadSprite(name, nullptr);
                 ASSERT_TRUE(s && s->hasPieces()) << name;
                 EXPECT_EQ(s->width, 32) << name;
                 EXPECT_EQ(s->frameHeight, 32) << name;
-                EXPECT_EQ(s->frameCount, kind == 11 ? 17 : 1) << name;
+                EXPECT_EQ(s->frameCount, kind == kKindStar ? kStarFrames : 1) << name;
             }
         }
-        std::snprintf(name, sizeof name, "%s_bfon", colour);
+        pearlBackName(colour, name, sizeof name);
         Sprite* background = grLoadSprite(name, nullptr);
         EXPECT_TRUE(background && background->hasPieces()) << name;
     }
@@ -264,7 +253,7 @@ std::vector<double> brightnessPattern(const std::vector<uint8_t>& tga) {
 
 TEST_F(AssetsPictures, SymbolStyleTellsEveryColourApartWithoutHue) {
     std::vector<std::vector<double>> patterns;
-    for (const char* colour : kColours) {
+    for (const char* colour : kColourNames) {
         const std::vector<uint8_t> tga = fileBytes(std::string("data/bubbles/") + colour + "/pearl2.tga");
         ASSERT_EQ(tga.size(), 18u + 32 * 32 * 3) << colour;
         patterns.push_back(brightnessPattern(tga));
@@ -275,7 +264,7 @@ TEST_F(AssetsPictures, SymbolStyleTellsEveryColourApartWithoutHue) {
             for (size_t i = 0; i < patterns[a].size(); ++i) difference += std::fabs(patterns[a][i] - patterns[b][i]);
             difference /= static_cast<double>(patterns[a].size());
             // Plain glossy pearls of two colours differ by about 0.01 here; symbols by 0.3 or more.
-            EXPECT_GT(difference, 0.2) << kColours[a] << " and " << kColours[b] << " differ by hue alone";
+            EXPECT_GT(difference, 0.2) << kColourNames[a] << " and " << kColourNames[b] << " differ by hue alone";
         }
     }
 }

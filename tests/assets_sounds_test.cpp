@@ -112,7 +112,7 @@ TEST_F(AssetsSounds, MusicTracksAreLongSeamlessLoops) {
         ASSERT_GT(pcm.size(), 4u);
         double typical = 0;
         for (size_t i = 2; i < pcm.size(); i += 2) typical += std::abs(pcm[i] - pcm[i - 2]);
-        typical /= static_cast<double>(pcm.size() / 2);
+        typical /= static_cast<double>(pcm.size()) / 2;  // per stereo frame
         const double seam = std::abs(pcm[0] - pcm[pcm.size() - 2]) + std::abs(pcm[1] - pcm[pcm.size() - 1]);
         EXPECT_LT(seam, 2 * 8 * typical + 200) << file << ": seam " << seam << ", typical step " << typical;
     }

@@ -113,6 +113,11 @@ TEST(RngTest, SequenceFromTheGameSeed) {
     Rng c;
     EXPECT_EQ(c.below(6), 16401 * 6 / 32768);
     EXPECT_EQ(c.perMille(), 29573 * 1000 / 32768);
+    // The signed draw keeps the sign bit that next() masks away (-3195 & 32767 == 29573): the
+    // particles spread both ways from the same sequence.
+    Rng d;
+    EXPECT_EQ(d.nextSigned(), 16401);
+    EXPECT_EQ(d.nextSigned(), -3195);
 }
 
 TEST(IntervalTest, FreshNeverRunsAndRestartedRunsBothEnds) {

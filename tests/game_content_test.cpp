@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "core/ini.h"
+#include "game/boss.h"
 #include "game/game_state.h"
 #include "game/level_step.h"
 #include "game/profile.h"
 #include "game_data_fixture.h"
+#include "gfx/sprite.h"
 
 namespace nacre {
 namespace {
@@ -93,6 +96,48 @@ TEST_F(ContentTest, DifficultyRisesWithinEachMode) {
         }
         EXPECT_GT(lastColours, iniGetInt(file, "0", "BubbleStart")) << file << ": more colours by the end";
     }
+}
+
+TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
+    std::set<std::string> bossFiles;
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        bool bonuses = false, boss = false, creature = false, stars = false;
+        for (int level = 0; level < levelCount(mode); ++level) {
+            const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level);
+            gProfile = Profile();
+            gProfile.mode = mode;
+            gProfile.level[mode] = level;
+            GameState g;
+            g.loadLevel(false);
+            bonuses = bonuses || g.config.BonusFinish > 1;
+            stars = stars || g.config.scoreStars > 0 || g.config.nStar > 0;
+            if (g.boss) {
+                boss = true;
+                bossFiles.insert(iniGetString(kModeFiles[mode], std::to_string(level).c_str(), "boss"));
+                EXPECT_GT(g.boss->track.count, 10) << where;
+                EXPECT_GT(g.boss->periodAttack, 0) << where;
+                EXPECT_EQ(g.boss->periodAttack % 25, 0) << where << ": an attack that never comes";
+                for (int m : {kBossMove, kBossAttack}) {
+                    ASSERT_NE(g.boss->anims[m].sprite, nullptr) << where;
+                    EXPECT_GT(g.boss->anims[m].sprite->width, 0) << where;
+                }
+            }
+            if (g.creature.enabled) {
+                creature = true;
+                EXPECT_GE(g.creature.points.count, 10) << where;
+                for (const Sprite* s : {g.creature.creatureImage, g.creature.bubbleImage, g.creature.burstImage,
+                                        g.creature.mantaImage}) {
+                    ASSERT_NE(s, nullptr) << where;
+                    EXPECT_GT(s->width, 0) << where;
+                }
+            }
+        }
+        EXPECT_TRUE(bonuses && boss && creature) << kModeFiles[mode];
+        if (mode == kModeAdventure || mode == kModePuzzle) {
+            EXPECT_TRUE(stars) << kModeFiles[mode];
+        }
+    }
+    EXPECT_GE(bossFiles.size(), 4u) << "four bosses, one per stage";
 }
 
 }  // namespace

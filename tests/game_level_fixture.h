@@ -59,8 +59,7 @@ protected:
     // Writes section "0" of the mode's file (plus extra sections) and "data/levels.ini".
     void writeLevel(int mode, const std::string& levelKeys, const std::string& playfield,
                     const std::string& extraModeSections = "") {
-        static const char* files[] = {"adventure.ini", "puzzle.ini", "strategy.ini", "endless.ini"};
-        data_.write(files[mode], "[0]\nlevel=field\n" + levelKeys + "\n" + extraModeSections);
+        data_.write(std::string(kModeNames[mode]) + ".ini", "[0]\nlevel=field\n" + levelKeys + "\n" + extraModeSections);
         data_.write("levels.ini", "[field]\n" + playfield + "\n");
         gProfile.mode = mode;
         iniFreeCache();
@@ -91,6 +90,7 @@ protected:
         p.setKind(kind);
         p.track = uint8_t(track);
         p.dist = dist;
+        p.prev = p.next = kNoPearl;  // a reused pool entry keeps its old links
         g.tracks[track].path.positionAt(dist, p.pos, p.dir);
         int last = g.tracks[track].head;
         if (last < 0) {

@@ -150,8 +150,7 @@ TEST_F(LevelConfigTest, ModeExtras) {
     EXPECT_EQ(g->config.scoreStars, 500);
     EXPECT_EQ(g->config.scoreLive, 1500);
     ASSERT_TRUE(g->boss);
-    EXPECT_STREQ(g->boss->name, "crab");
-    EXPECT_EQ(g->boss->state, 2);
+    EXPECT_EQ(g->boss->mode, kBossMove);
     EXPECT_TRUE(g->creature.enabled);
     EXPECT_EQ(g->creature.points.count, 2);
     EXPECT_EQ(g->creature.exposeSteps, 500);
@@ -211,7 +210,8 @@ TEST_F(LevelConfigTest, PearlImageTableLoadsFromTheLibraryAndRebuildsForAStyle) 
                 library += std::string("[") + name + "]\nname=data/p.tga\n";
             }
         }
-        library += std::string("[") + kColourNames[c] + "_bfon]\nname=data/p.tga\n";
+        pearlBackName(c, name, sizeof name);
+        library += std::string("[") + name + "]\nname=data/p.tga\n";
     }
     for (int i = 1; i <= 3; ++i) library += "[bonusup" + std::to_string(i) + "]\nname=data/p.tga\n";
     data_.write("lib.ini", library);

@@ -129,6 +129,7 @@ TEST_F(MatchTest, TenPearlsPlayManyballInsteadOfCollapse) {
         heard().clear();
         auto g = level();
         std::vector<int> ids;
+        ids.reserve(run);
         for (int i = 0; i < run; ++i) ids.push_back(put(*g, 0, Fixed::fromInt(100 + 32 * i), 3));
         EXPECT_TRUE(g->checkMatch(ids[4], 0));
         EXPECT_EQ(g->popCount, run);

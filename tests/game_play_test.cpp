@@ -190,5 +190,42 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
     }
 }
 
+TEST(PlayedGame, ABossLevelsRingsJoinTheChainsWithoutAShotFired) {
+    // Nobody fires: on the first level nothing collapses, while on the second the crab's rings
+    // (the first leaves about 285 steps in) land in the chains and collapse runs for points.
+    Script quiet;
+    quiet.at(700, "quit");
+    TempDir calm;
+    EXPECT_EQ(play(calm, "adventure", quiet).score[kModeAdventure], 0);
+    TempDir user;
+    Script script;
+    script.at(282, "screenshot boss_ring.png").at(700, "quit");
+    const Profile p = play(user, "adventure", script, "2");
+    EXPECT_GT(p.score[kModeAdventure], 0) << "no ring pearl collapsed a run";
+    EXPECT_EQ(p.lives[kModeAdventure], 3);
+    checkScreenshot(user, "boss_ring.png");
+}
+
+TEST(PlayedGame, BombsABackBonusAndStarsFireInABonusLevel) {
+    // The cheat words choose the kind of every offered pearl (one offer each 400 steps): stars
+    // first, then bombs; aquabombs fired into the border loop blast what lies around them, stars
+    // included, and "pback" rolls the chains back.
+    TempDir user;
+    Script script;
+    script.at(40, "click 320 100").at(300, "type star").at(1000, "type bomb").at(1200, "type pback");
+    script.at(1204, "screenshot back_bonus.png").at(2600, "quit");
+    fireAround(script, 330, 2580);
+    const char* corners[] = {"40 60", "600 60", "600 420", "40 420", "320 30", "610 240"};
+    for (int k = 0; k < 6; ++k) {
+        const int step = 905 + 260 * k;
+        script.at(step, "type paquabomb").at(step + 2, std::string("mouse ") + corners[k]);
+        script.at(step + 3, std::string("click ") + corners[k]);
+    }
+    const Profile p = play(user, "adventure", script, "3");
+    EXPECT_GT(p.score[kModeAdventure], 0);
+    EXPECT_GT(p.stars(), 0) << "no star was collected";
+    checkScreenshot(user, "back_bonus.png");
+}
+
 }  // namespace
 }  // namespace nacre

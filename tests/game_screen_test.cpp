@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "core/typed_words.h"
 #include "game/flow.h"
 #include "game/game_resources.h"
@@ -157,6 +161,80 @@ TEST_F(GameScreenTest, StrategyTargetsAreArmedByThePreviewAndFreedByPopping) {
     EXPECT_EQ(targets.entries[0].state, kTargetLeaving);
     run(screen, 60);
     EXPECT_FALSE(targets.entries[0].active) << "a fish that swam away is gone for good";
+}
+
+// Turns the first n chain pearls in pool order into stars of colour c; their indices.
+std::vector<int> makeStars(GameState& g, int n, int c) {
+    std::vector<int> stars;
+    for (int i = 0; i < kPearlPool && int(stars.size()) < n; ++i) {
+        Pearl& p = g.pearls[i];
+        if (p.state != kPearlOnTrack) continue;
+        p.setColour(c);
+        p.setKind(kKindStar);
+        stars.push_back(i);
+    }
+    g.starCount += int(stars.size());
+    return stars;
+}
+
+TEST_F(GameScreenTest, CollectedStarsFlyToTheirIconAndASixthReusesTheFirstFlight) {
+    GameScreen& screen = open(kModeAdventure);
+    GameState& g = screen.state;
+    run(screen, 400);
+    const std::vector<int> stars = makeStars(g, 6, 2);
+    ASSERT_EQ(stars.size(), 6u);
+    const int before = gProfile.stars();
+    type(screen, "pcolorbomb");  // 'b' is 98: colour 98 & 7 = 2
+    EXPECT_EQ(gProfile.stars(), before + 6);
+    EXPECT_EQ(std::u16string(screen.FindChild("stars")->text), std::u16string(u"") + char16_t('0' + before + 6));
+    const Pearl& sixth = g.pearls[stars[5]];
+    EXPECT_FLOAT_EQ(g.bonus.flights[0].x, sixth.pos.x.toFloat()) << "the sixth star restarts entry 0 from its place";
+    EXPECT_FLOAT_EQ(g.bonus.flights[0].y, sixth.pos.y.toFloat());
+    EXPECT_EQ(g.bonus.nextFlight, 1);
+    ASSERT_NE(g.bonus.starImage, nullptr) << "the icon's normal picture flies";
+
+    bool pulsed = false;
+    for (int i = 0; i < 200 && g.bonus.starsFlying; ++i) {
+        run(screen, 1);
+        pulsed = pulsed || g.bonus.pulseOn;
+        for (const StarFlight& f : g.bonus.flights) {
+            if (!f.active) continue;
+            EXPECT_GT(f.x, 0.0f);
+            EXPECT_GT(f.y, 0.0f);
+        }
+    }
+    EXPECT_FALSE(g.bonus.starsFlying);
+    EXPECT_TRUE(pulsed) << "the star icon pulses as each star arrives";
+}
+
+TEST_F(GameScreenTest, APuzzleStarGivesTwoShotsAndTheBackAndHelpCheatsAct) {
+    GameScreen& screen = open(kModePuzzle);
+    GameState& g = screen.state;
+    run(screen, 400);
+    // The level keeps one star on the board once the opening is over.
+    int star = -1;
+    for (int i = 0; i < 200 && star < 0; ++i) {
+        run(screen, 1);
+        for (int p = 0; p < kPearlPool && star < 0; ++p)
+            if (g.pearls[p].state == kPearlOnTrack && g.pearls[p].kind == kKindStar) star = p;
+    }
+    ASSERT_GE(star, 0);
+    EXPECT_EQ(g.starCount, 1);
+    g.pearls[star].setColour(2);
+    const int shots = g.config.nShot, stars = gProfile.stars();
+    type(screen, "pcolorbomb");
+    EXPECT_EQ(g.config.nShot, shots + 2);
+    EXPECT_EQ(gProfile.stars(), stars) << "puzzle stars are shots, not currency";
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", shots + 2);
+    std::u16string expected;
+    for (const char* c = text; *c; ++c) expected += char16_t(*c);
+    EXPECT_EQ(std::u16string(screen.FindChild("stars")->text), expected);
+
+    type(screen, "pback");
+    EXPECT_TRUE(g.isBackRunning());
+    type(screen, "phelp");
+    EXPECT_TRUE(g.bonus.aimHelp);
 }
 
 }  // namespace

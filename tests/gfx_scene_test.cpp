@@ -73,7 +73,7 @@ TEST_F(Scene, MatchesTheReferencePicture) {
     const auto unshadedAt = [&](int x, int y) { return unshaded[size_t(y) * 640 + size_t(x)] & 0xFFFFFF; };
     EXPECT_EQ(at(47, 307), unshadedAt(47, 307)) << "the shadow's corner lies outside the pearl";
     for (int shift : {0, 8, 16}) {
-        EXPECT_NEAR(channel(at(70, 330), shift), channel(unshadedAt(70, 330), shift) * 3 / 4, 3) << shift;
+        EXPECT_NEAR(channel(at(70, 330), shift), channel(unshadedAt(70, 330), shift) * 0.75, 3) << shift;
     }
     for (int i = 0; i < 6; ++i) grDrawSprite(40 + i * 56, 300, ball, 0);
     grBlit(kModeAlphaBlend, 400, 300, -48, 48, ball, 0, 0, tint, shine, 0);

@@ -176,6 +176,7 @@ TEST_F(SpriteStore, DumpWritesEveryPageIntoTheUserDirectory) {
     grSetTraceHook([](const char* text) { sink->push_back(text); });
     grDBGOut();
     grSetTraceHook(nullptr);
+    sink = nullptr;
     EXPECT_TRUE(std::filesystem::exists(user / "000.tga"));
     EXPECT_TRUE(std::filesystem::exists(user / "002.tga"));
     EXPECT_FALSE(std::filesystem::exists(user / "003.tga"));

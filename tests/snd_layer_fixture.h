@@ -23,7 +23,7 @@ protected:
         setUserDir(user_.path());
         iniFreeCache();
         sndInitOffline();
-        soundState().variantSeed = 125423;
+        soundState().variantRng = Rng();
     }
     void TearDown() override {
         sndSetKindVolume(1.0f, SNDTYPE_SOUND);

@@ -1,6 +1,11 @@
-// GuiClient: each call goes to the root window, then the screens it closed are destroyed.
+// GuiClient: each call goes to the root window, then the screens it closed are destroyed. The
+// menu fish school and the hero take the pointer moves and update steps around the root window
+// (the school first, the hero before the screens that may ask him for an event), and the hero
+// is drawn over the screens.
 #include "app/gui_client.h"
 
+#include "gui/menu_fish_school.h"
+#include "screens/hero.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
@@ -28,11 +33,19 @@ void GuiClient::character(int character, uint32_t param) {
 }
 
 void GuiClient::mouseMove(int first, uint32_t position) {
-    toRoot([&](RootWindow& root) { root.OnMouseMove(first, position); });
+    toRoot([&](RootWindow& root) {
+        if (MenuFishSchool* school = menuFishSchool()) school->OnMouseMove(first, position);
+        root.OnMouseMove(first, position);
+        HeroMouseMove(uint32_t(first), position);
+    });
 }
 
 void GuiClient::update(int stepMs) {
-    toRoot([&](RootWindow& root) { root.Update(stepMs); });
+    toRoot([&](RootWindow& root) {
+        if (MenuFishSchool* school = menuFishSchool()) school->Update(stepMs);
+        HeroUpdate(stepMs);
+        root.Update(stepMs);
+    });
 }
 
 bool GuiClient::hasScreens() const {
@@ -41,7 +54,10 @@ bool GuiClient::hasScreens() const {
 }
 
 void GuiClient::draw() {
-    toRoot([&](RootWindow& root) { root.Draw(); });
+    toRoot([&](RootWindow& root) {
+        root.Draw();
+        HeroDraw();
+    });
 }
 
 }  // namespace nacre

@@ -2,11 +2,18 @@
 
 #include <cstdlib>
 
+#include "core/content_names.h"
+
 namespace nacre {
 
 namespace {
 
-constexpr const char* kModeNames[] = {"adventure", "puzzle", "strategy", "endless"};
+// "adventure, puzzle, strategy or endless".
+std::string modeChoices() {
+    std::string out;
+    for (int m = 0; m < kModeCount; ++m) out += (m == 0 ? "" : m + 1 < kModeCount ? ", " : " or ") + std::string(kModeNames[m]);
+    return out;
+}
 
 // --play MODE LEVEL, with i on "--play"; moves i past the two values.
 bool parsePlay(const std::vector<std::string>& args, size_t& i, Options& options, std::string& error) {
@@ -17,10 +24,10 @@ bool parsePlay(const std::vector<std::string>& args, size_t& i, Options& options
     const std::string& mode = args[i + 1];
     const std::string& level = args[i + 2];
     options.playMode = -1;
-    for (int m = 0; m < 4; ++m)
+    for (int m = 0; m < kModeCount; ++m)
         if (mode == kModeNames[m]) options.playMode = m;
     if (options.playMode < 0) {
-        error = "--play: unknown mode '" + mode + "' (adventure, puzzle, strategy or endless)";
+        error = "--play: unknown mode '" + mode + "' (" + modeChoices() + ")";
         return false;
     }
     char* end = nullptr;

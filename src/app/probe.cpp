@@ -8,6 +8,7 @@
 #include "core/file.h"
 #include "game/game_screen.h"
 #include "game/state_digest.h"
+#include "screens/hero.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
@@ -19,6 +20,13 @@ void writeProbe(const char* file) {
     char digest[32] = "none";
     if (currentGame) std::snprintf(digest, sizeof digest, "%016" PRIx64, stateDigest(currentGame->state));
     text += std::string("digest ") + digest + "\n";
+    const Hero& h = hero();
+    text += "hero " + std::to_string(h.event) + "\nsays ";
+    for (int line = 0; h.text && line < h.lineCount(h.text); ++line) {
+        if (line) text += '|';
+        for (const char16_t* c = h.texts[h.text][line]; *c; ++c) text += char(*c);
+    }
+    text += "\n";
     fileWriteAll(file, text.data(), int(text.size()));
 }
 

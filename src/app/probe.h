@@ -4,8 +4,9 @@
 
 namespace nacre {
 
-// Two lines: "screen LAYOUT" (the top screen's layout file, "none" without one) and
-// "digest HEX" (the live game's state digest, "none" without a game).
+// Four lines: "screen LAYOUT" (the top screen's layout file, "none" without one), "digest HEX"
+// (the live game's state digest, "none" without a game), "hero EVENT" (the hero's event) and
+// "says TEXT" (the lines of his cloud joined by "|", empty while he shows none).
 void writeProbe(const char* file);
 
 }  // namespace nacre

@@ -1,9 +1,16 @@
 #include "app/recorder.h"
 
 #include "app/script.h"
+#include "core/keys.h"
 #include "core/log.h"
 
 namespace nacre {
+
+namespace {
+bool isAltEnter(const platform::Event& event) {
+    return event.first == kKeyEnter && (event.second & platform::kKeyFlagAlt);
+}
+}  // namespace
 
 std::unique_ptr<Recorder> Recorder::open(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -39,7 +46,7 @@ void Recorder::record(int step, const platform::Event& event) {
             line(step, std::string(event.type == EventType::ButtonDown ? "down " : "up ") + scriptKeyName(event.first));
             break;
         case EventType::KeyDown:
-            if (event.first == 13 && (event.second & platform::kKeyFlagAlt)) {
+            if (isAltEnter(event)) {
                 line(step, "alt-enter");
             } else {
                 line(step, "down " + scriptKeyName(event.first));
@@ -47,13 +54,13 @@ void Recorder::record(int step, const platform::Event& event) {
             break;
         case EventType::KeyUp:
             // The release of Alt+Enter is part of "alt-enter".
-            if (!(event.first == 13 && (event.second & platform::kKeyFlagAlt))) {
+            if (!(isAltEnter(event))) {
                 line(step, "up " + scriptKeyName(event.first));
             }
             break;
         case EventType::Char:
             // Control characters come with their key press, which replays them.
-            if (event.first >= 32) line(step, "type " + std::string(1, char(event.first)));
+            if (event.first >= kKeySpace) line(step, "type " + std::string(1, char(event.first)));
             break;
         default: break;
     }

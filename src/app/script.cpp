@@ -6,6 +6,8 @@
 
 #include "platform/gamepad.h"
 
+#include "core/keys.h"
+
 namespace nacre {
 
 namespace {
@@ -16,9 +18,12 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"lbutton", 1}, {"rbutton", 2}, {"mbutton", 4}, {"backspace", 8}, {"enter", 13}, {"escape", 27},
-    {"space", 32},  {"end", 35},    {"home", 36},   {"left", 37},     {"up", 38},    {"right", 39},
-    {"down", 40},   {"delete", 46}, {"joy1", 10},   {"joy2", 11},     {"joy3", 14},  {"joy4", 15},
+    {"lbutton", kKeyLeftButton}, {"rbutton", kKeyRightButton}, {"mbutton", kKeyMiddleButton},
+    {"backspace", kKeyBackspace}, {"enter", kKeyEnter},         {"escape", kKeyEscape},
+    {"space", kKeySpace},         {"end", kKeyEnd},             {"home", kKeyHome},
+    {"left", kKeyLeft},           {"up", kKeyUp},               {"right", kKeyRight},
+    {"down", kKeyDown},           {"delete", kKeyDelete},       {"joy1", kJoyKeyButton1},
+    {"joy2", kJoyKeyButton2},     {"joy3", kJoyKeyButton3},     {"joy4", kJoyKeyButton4},
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -81,7 +86,7 @@ bool parsePad(const std::vector<std::string_view>& args, ScriptEvent& event) {
 
 std::optional<int> scriptKeyCode(std::string_view name) {
     // A single digit names its key; codes are written with two digits or more ("09").
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return int(name[0]);
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return kKey0 + (name[0] - '0');
     if (auto number = parseInt(name)) {
         if (*number > 0 && *number < 256) return number;
         return std::nullopt;
@@ -89,7 +94,7 @@ std::optional<int> scriptKeyCode(std::string_view name) {
     for (const auto& entry : kKeyNames) {
         if (name == entry.name) return entry.key;
     }
-    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return kKeyA + (name[0] - 'a');
     return std::nullopt;
 }
 
@@ -97,8 +102,8 @@ std::string scriptKeyName(int key) {
     for (const auto& entry : kKeyNames) {
         if (entry.key == key) return entry.name;
     }
-    if (key >= 'A' && key <= 'Z') return std::string(1, char(key - 'A' + 'a'));
-    if (key >= '0' && key <= '9') return std::string(1, char(key));
+    if (key >= kKeyA && key <= kKeyZ) return std::string(1, char('a' + (key - kKeyA)));
+    if (key >= kKey0 && key <= kKey0 + 9) return std::string(1, char(key));
     return (key < 10 ? "0" : "") + std::to_string(key);
 }
 

@@ -212,10 +212,7 @@ void Shell::sendKey(bool down, int key, uint32_t flags) {
         return;
     }
     handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
-    if (down && (key == kKeyBackspace || key == kKeyTab || key == kKeyEnter || key == kKeyEscape) &&
-        !(flags & platform::kKeyFlagAlt)) {
-        handleEvent({EventType::Char, key, 1});
-    }
+    if (down && typesControlCharacter(key) && !(flags & platform::kKeyFlagAlt)) handleEvent({EventType::Char, key, 1});
 }
 
 // The controller's meaning depends on whether a game is being played on top of the stack.
@@ -253,8 +250,8 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
         case ScriptEvent::Kind::Click: {
             const uint32_t position = platform::packPosition(scripted.x, scripted.y);
             handleEvent({EventType::MouseMove, 0, position});
-            handleEvent({EventType::ButtonDown, 1, position});
-            handleEvent({EventType::ButtonUp, 1, position});
+            handleEvent({EventType::ButtonDown, kKeyLeftButton, position});
+            handleEvent({EventType::ButtonUp, kKeyLeftButton, position});
             break;
         }
         case ScriptEvent::Kind::Type:

@@ -9,7 +9,9 @@
 #include "game/game_resources.h"
 #include "game/profile.h"
 #include "gui/fonts.h"
+#include "gui/menu_fish_school.h"
 #include "platform/video.h"
+#include "screens/hero.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 #include "screens/screen_stack.h"
@@ -35,6 +37,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     PushScreen(CreateLoadingScreen());
     loadCursorSprites();
     AdvanceLoading(0.1f);
+    createMenuFishSchool(640, 480);
     smallFish_ = grLoadSprite("data\\beerka\\smallfish.tga");
     grSetSpriteAnimation(smallFish_, 1000, 11);
     gameFish().StartFish(smallFish_);
@@ -48,17 +51,20 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);
     grLoadSpriteLibrary(kBubbleSprites);
-    AdvanceLoading(0.1f);  // the hero's start; the hero itself is not in the game yet
+    HeroLoad();            // moves the bar by steps of its own as well
+    AdvanceLoading(0.1f);  // the hero's start
     AdvanceLoading(0.1f);  // after the hero
     CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
 }
 
 StartUp::~StartUp() {
+    destroyMenuFishSchool();
     gameFish().StopFish();
     grReleaseSprite(smallFish_);
     client_.reset();
     destroyRootWindow();
     releaseGameResources();
+    HeroRelease();
     sndUnloadLibrary(kCommonSounds);
     releaseCursorSprites();
     releaseFonts();

@@ -155,9 +155,10 @@ int fileWriteAll(const char* name, const void* buffer, int count) {
 
 int strCompareNoCase(const char* a, const char* b) {
     if (!a || !b) return 1;
+    // Bytes compare as signed characters: a byte above 127 sorts before the letters.
     for (;; ++a, ++b) {
-        int ca = static_cast<signed char>(*a);
-        int cb = static_cast<signed char>(*b);
+        int ca = static_cast<signed char>(*a);  // NOLINT(bugprone-signed-char-misuse)
+        int cb = static_cast<signed char>(*b);  // NOLINT(bugprone-signed-char-misuse)
         if (ca >= 'a' && ca <= 'z') ca -= 'a' - 'A';
         if (cb >= 'a' && cb <= 'z') cb -= 'a' - 'A';
         if (ca != cb) return ca < cb ? -1 : 1;

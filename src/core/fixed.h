@@ -51,6 +51,7 @@ public:
     }
 
     friend constexpr bool operator==(Fixed a, Fixed b) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads the 0 the comparison is made against
     friend constexpr auto operator<=>(Fixed a, Fixed b) = default;
 
 private:

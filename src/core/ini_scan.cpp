@@ -174,7 +174,7 @@ float iniParseFloat(std::string_view value) {
     }
     // Only the part checked above reaches strtod, so "inf", "nan" and hex never parse; the C
     // locale keeps "." the decimal point whatever the player's locale says.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     const std::string number(value.substr(start, p - start));
     const double parsed = strtod_l(number.c_str(), nullptr, cLocale);
     constexpr double kFloatMax = std::numeric_limits<float>::max();

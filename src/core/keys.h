@@ -67,8 +67,18 @@ constexpr int kJoyKeyLeft = 59;
 constexpr int kJoyKeyUp = 60;
 constexpr int kJoyKeyDown = 61;
 
+// The buttons held during a pointer move, as the move's flags.
+constexpr int kMouseFlagLeft = 1;
+constexpr int kMouseFlagRight = 2;
+constexpr int kMouseFlagMiddle = 16;
+
 constexpr bool isMouseButtonKey(int key) {
     return key == kKeyLeftButton || key == kKeyRightButton || key == kKeyMiddleButton;
+}
+
+// The keys whose press also types a control character (unless Alt is held).
+constexpr bool typesControlCharacter(int key) {
+    return key == kKeyBackspace || key == kKeyTab || key == kKeyEnter || key == kKeyEscape;
 }
 
 }  // namespace nacre

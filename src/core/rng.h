@@ -17,6 +17,11 @@ struct Rng {
         advance();
         return (state >> 16) & 32767;
     }
+    // -32768 to 32767: the same draw with its sign kept, next() being its low 15 bits.
+    int nextSigned() {
+        advance();
+        return state >> 16;
+    }
     // 0 to n - 1.
     int below(int n) { return int(int64_t(next()) * n / 32768); }
     int perMille() { return next() * 1000 / 32768; }

@@ -1,6 +1,7 @@
 // The translation table and the widening of INI values into the shared 16-bit text buffer.
 #include "core/text.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/ini.h"
@@ -36,7 +37,7 @@ const char16_t* iniGetText(const char* file, const char* section, const char* ke
     const char* value = iniGetString(file, section, key);
     if (value[0] != '#') return widen(value);
     char reference[kIniValueLimit];
-    std::strcpy(reference, value);  // the lookup reuses the buffer that holds value
+    std::snprintf(reference, sizeof reference, "%s", value);  // the lookup reuses the buffer that holds value
     return iniTranslate(reference);
 }
 

@@ -1,16 +1,305 @@
-// The extra-life creature's start and hit test, as the gameplay calls them.
+// The extra-life creature's state machine: waiting for the score step, the manta bringing it
+// in from a random edge, the bubble growing, the exposure, and either the bubble shrinking
+// away or the burst and the freed creature's flight to its HUD icon.
 #include "game/aquatik.h"
+
+#include "game/effects.h"
+#include "game/game_draw.h"
+#include "game/game_host.h"
+#include "game/game_sound.h"
+#include "game/game_state.h"
+#include "game/profile.h"
+#include "game/stars.h"
+#include "gfx/device.h"
+#include "gfx/sprite.h"
 
 namespace nacre {
 
-void AquatikStart(Aquatik& creature, int exposeSteps, int scoreStep, Rng& rng) {
-    creature.exposeSteps = exposeSteps;
-    creature.scoreStep = scoreStep;
-    creature.rng = &rng;
-    creature.caught = false;
+namespace {
+
+constexpr const char* kIcon = "aqwaSmall";
+constexpr uint32_t kIconPulse = 0x646065FFu;
+constexpr Fixed kBubbleRate = 4_fx;
+constexpr int kMantaSpeed = 5;
+constexpr int kFreedSteps = 29;
+constexpr float kFlightSpeed = 16.0f;
+
+int widthOf(const Sprite* s) { return s ? s->width : 0; }
+int heightOf(const Sprite* s) { return s ? s->frameHeight : 0; }
+
+int score(const GameState& game) { return gProfile.score[game.mode()]; }
+
+Sprite* loadAnimated(const char* name, int cycle, int frames) {
+    Sprite* s = gameLoadSprite(name);
+    if (frames > 1) gameSetAnimation(s, cycle, frames);
+    return s;
 }
 
-// Filled by the extra-life creature work: until it swims in, nothing can be hit.
-bool AquatikHit(Aquatik&, Vec2, Fixed) { return false; }
+void releasePictures(Aquatik& c) {
+    for (Sprite** s : {&c.creatureImage, &c.bubbleImage, &c.burstImage, &c.mantaImage, &c.burst.sprite}) {
+        gameReleaseSprite(*s);
+        *s = nullptr;
+    }
+}
+
+// Picks one of the first ten points and the edge the manta comes from.
+void AquatikPlace(Aquatik& c, int currentScore) {
+    const Vec2 p = c.points.points[c.rng->below(10)];
+    c.pos = p - Vec2{Fixed::fromInt(widthOf(c.bubbleImage) / 2), Fixed::fromInt(heightOf(c.bubbleImage) / 2)};
+    c.mantaDX = c.mantaDY = 0;
+    switch (c.rng->below(4)) {
+        case 3:
+            c.mantaY = -heightOf(c.mantaImage) - 10;
+            c.mantaX = floorToInt(c.pos.x);
+            c.mantaDY = 1;
+            break;
+        case 2:
+            c.mantaY = heightOf(c.mantaImage) + 480;
+            c.mantaX = floorToInt(c.pos.x);
+            c.mantaDY = -1;
+            break;
+        case 1:
+            c.mantaX = -widthOf(c.mantaImage) - 10;
+            c.mantaY = floorToInt(c.pos.y);
+            c.mantaDX = 1;
+            break;
+        default:
+            c.mantaX = widthOf(c.mantaImage) + 640;
+            c.mantaY = floorToInt(c.pos.y);
+            c.mantaDX = -1;
+            break;
+    }
+    c.lastScore = currentScore;
+}
+
+void mantaStep(GameState& game) {
+    Aquatik& c = game.creature;
+    if (c.state > kAquatikDone) return;
+    if (c.mantaDX == 0) {
+        c.mantaY += kMantaSpeed * c.mantaDY;
+    } else if (c.mantaDY == 0) {
+        c.mantaX += kMantaSpeed * c.mantaDX;
+    }
+    gameEmit(game, GameEmitter::Trail, c.mantaX + 23, c.mantaY + 13);
+}
+
+bool mantaPassed(const Aquatik& c) {
+    const int64_t mx = int64_t(c.mantaX) * 4096, my = int64_t(c.mantaY) * 4096;
+    if (c.mantaDY < 0) return my < c.pos.y.raw();
+    if (c.mantaDY > 0) return my > c.pos.y.raw();
+    if (c.mantaDX < 0) return mx < c.pos.x.raw();
+    return mx > c.pos.x.raw();
+}
+
+void freeCreature(Aquatik& c) {
+    c.counter = 0;
+    c.burst.ex = int16_t(roundToInt(c.pos.x) + (widthOf(c.burstImage) - widthOf(c.creatureImage)) / 2);
+    c.burst.ey = int16_t(roundToInt(c.pos.y) + (heightOf(c.burstImage) - heightOf(c.creatureImage)) / 2);
+    c.particles.Emit(c.burst);
+    c.state = kAquatikFreed;
+    c.flyX = c.flyStartX = float(c.pos.x.raw()) / 4096.0f;
+    c.flyY = c.flyStartY = float(c.pos.y.raw()) / 4096.0f;
+}
+
+// The flight ends on the icon, or where it leaves the screen over the top or the left.
+bool flightOver(GameState& game, const Aquatik& c) {
+    if (c.flyX < 0 || c.flyY < 0) return true;
+    const char16_t* text = nullptr;
+    int ex = 0, ey = 0;
+    if (!game.host || !game.host->hudElement(kIcon, text, ex, ey)) return false;
+    return float(ex - 5) <= c.flyX && c.flyX <= float(ex + 5) && float(ey - 5) <= c.flyY && c.flyY <= float(ey + 5);
+}
+
+}  // namespace
+
+Aquatik::~Aquatik() {
+    particles.forget(burst);
+    releasePictures(*this);
+}
+
+Aquatik& Aquatik::operator=(Aquatik&& o) noexcept {
+    if (this == &o) return *this;
+    particles.forget(burst);
+    releasePictures(*this);
+    pos = o.pos;
+    bubbleCut = o.bubbleCut;
+    counter = o.counter;
+    creatureImage = o.creatureImage;
+    bubbleImage = o.bubbleImage;
+    burstImage = o.burstImage;
+    mantaImage = o.mantaImage;
+    mantaY = o.mantaY;
+    mantaX = o.mantaX;
+    mantaDY = o.mantaDY;
+    mantaDX = o.mantaDX;
+    exposeSteps = o.exposeSteps;
+    scoreStep = o.scoreStep;
+    lastScore = o.lastScore;
+    rng = o.rng;
+    caught = o.caught;
+    burst = o.burst;
+    particles = ParticlePool();
+    points = o.points;
+    enabled = o.enabled;
+    flyX = o.flyX;
+    flyY = o.flyY;
+    flyStartX = o.flyStartX;
+    flyStartY = o.flyStartY;
+    flyVX = o.flyVX;
+    flyVY = o.flyVY;
+    state = o.state;
+    o.particles.forget(o.burst);
+    o.creatureImage = o.bubbleImage = o.burstImage = o.mantaImage = o.burst.sprite = nullptr;
+    return *this;
+}
+
+void AquatikStart(Aquatik& c, int exposeSteps, int scoreStep, Rng& rng) {
+    c.particles.forget(c.burst);
+    releasePictures(c);
+    if (c.enabled) {
+        c.creatureImage = loadAnimated("data\\gameinterf\\aquatik.tga", 60, 10);
+        c.bubbleImage = loadAnimated("data\\gameinterf\\aquatik_bubble.tga", 1, 1);
+        c.burstImage = loadAnimated("data\\gameinterf\\aquatik_bubble1.tga", 30, 8);
+        c.mantaImage = loadAnimated("data\\gameinterf\\manta.tga", 20, 20);
+    }
+    c.exposeSteps = exposeSteps;
+    c.scoreStep = scoreStep;
+    c.rng = &rng;
+    c.caught = false;
+    c.counter = 0;
+    c.state = kAquatikWaiting;
+    c.lastScore = gProfile.score[gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure];
+    AquatikPlace(c, c.lastScore);
+
+    Sprite* spark = c.enabled ? loadAnimated("data\\fx\\spark_star.tga", 800, 9) : nullptr;
+    c.burst = Emitter();
+    c.burst.type = 5;
+    c.burst.spreadX = c.burst.spreadY = 8;
+    c.burst.speed = Fixed::fromRaw(5324);
+    c.burst.speedSpread = Fixed::fromRaw(2457);
+    c.burst.angleSpread = 512;
+    c.burst.drag = Fixed::fromRaw(3891);
+    c.burst.lifeMs = 1700;
+    c.burst.lifeSpread = 300;
+    c.burst.rate = 20_fx;
+    c.burst.rateSpread = 13_fx;
+    c.burst.mode = kModeAdditive;
+    c.burst.sprite = spark;
+}
+
+void AquatikUpdate(GameState& game, int ms) {
+    Aquatik& c = game.creature;
+    if (!c.enabled) return;
+    const Vec2 bubble{Fixed::fromInt(widthOf(c.bubbleImage)), Fixed::fromInt(heightOf(c.bubbleImage))};
+    switch (c.state) {
+        case kAquatikWaiting:
+            if (c.caught) break;
+            c.counter += 1;
+            if (int64_t(score(game)) >= int64_t(c.lastScore) + c.scoreStep) {
+                c.counter = 0;
+                c.state = kAquatikArriving;
+                c.bubbleCut = bubble;
+                c.lastScore = score(game);
+            }
+            break;
+        case kAquatikArriving:
+            mantaStep(game);
+            c.counter += 1;
+            if (mantaPassed(c)) {
+                c.state = kAquatikAppearing;
+                c.counter = 0;
+            }
+            break;
+        case kAquatikAppearing:
+            mantaStep(game);
+            if (c.bubbleCut.x.raw() <= 0) {
+                c.state = kAquatikExposed;
+            } else {
+                c.bubbleCut.x -= kBubbleRate;
+                if (c.bubbleCut.y.raw() <= 0) {
+                    c.state = kAquatikExposed;
+                } else {
+                    c.bubbleCut.y -= kBubbleRate;
+                }
+            }
+            break;
+        case kAquatikExposed:
+            mantaStep(game);
+            if (c.caught) {
+                freeCreature(c);
+            } else if (++c.counter >= c.exposeSteps) {
+                c.counter = 0;
+                c.state = kAquatikVanishing;
+            }
+            break;
+        case kAquatikVanishing:
+            if (c.bubbleCut.x >= bubble.x) {
+                c.state = kAquatikWaiting;
+                AquatikPlace(c, score(game));
+            } else {
+                c.bubbleCut.x += kBubbleRate;
+                if (c.bubbleCut.y < bubble.y) {
+                    c.bubbleCut.y += kBubbleRate;
+                } else {
+                    c.state = kAquatikWaiting;
+                    AquatikPlace(c, score(game));
+                }
+            }
+            break;
+        case kAquatikFreed:
+            mantaStep(game);
+            if (c.counter >= kFreedSteps) {
+                c.counter = 0;
+                c.state = kAquatikFlying;
+                const Velocity v = velocityToward(0, 0, c.flyStartX, c.flyStartY, kFlightSpeed);
+                c.flyVX = v.x;
+                c.flyVY = v.y;
+            } else {
+                c.counter += 1;
+            }
+            break;
+        case kAquatikFlying:
+            mantaStep(game);
+            c.flyX += c.flyVX;
+            c.flyY += c.flyVY;
+            if (flightOver(game, c)) {
+                c.counter = 0;
+                c.state = kAquatikDone;
+                startPulse(game, kIcon, kIconPulse);
+            } else {
+                c.counter += 1;
+            }
+            break;
+        case kAquatikDone:
+            if (-10 < c.mantaY && c.mantaY < 490) {
+                mantaStep(game);
+                c.counter += 1;
+            } else {
+                c.counter = 0;
+                c.state = kAquatikFinished;
+            }
+            break;
+        default: break;
+    }
+    c.particles.Update(ms);
+}
+
+void creatureStep(GameState& game) {
+    if (game.isWon() || game.isLost()) {
+        game.creature.enabled = false;
+        return;
+    }
+    AquatikUpdate(game, 25);
+}
+
+bool AquatikHit(Aquatik& c, Vec2 shotPos, Fixed size) {
+    if (c.caught || c.state != kAquatikExposed) return false;
+    const Vec2 far = c.pos + Vec2{Fixed::fromInt(widthOf(c.creatureImage)), Fixed::fromInt(heightOf(c.creatureImage))};
+    const Vec2 shotFar = shotPos + Vec2{size, size};
+    const bool apart = shotFar.x < c.pos.x || far.x < shotPos.x || shotFar.y < c.pos.y || far.y < shotPos.y;
+    c.caught = !apart;
+    if (c.caught) gamePlay("liveadd");
+    return c.caught;
+}
 
 }  // namespace nacre

@@ -1,33 +1,203 @@
-// Bonus effects. The multipliers are complete here because every collapse relies on them;
-// the other kinds' effects, blasts and placement come with the bonus work.
+// Bonus effects, the blasts, the timed bonuses and the placement and expiry of bonus pearls.
+// The blasts walk the pool in index order and fire the bonuses they destroy, so one bomb may
+// set off an earthquake or a colour bomb; a bomb never sets off another bomb, the stone does.
 #include "game/bonus.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/profile.h"
+#include "game/stars.h"
 
 namespace nacre {
 
+namespace {
+
+constexpr int kQuakeLength = 3000;
+
+bool within(const Pearl& p, int x, int y, int r) {
+    const int64_t dx = floorToInt(p.pos.x) - x;
+    const int64_t dy = floorToInt(p.pos.y) - y;
+    return dx * dx + dy * dy < int64_t(r) * r;
+}
+
+// The pop that every blast shares; its points.
+int blastPop(GameState& game, int p) {
+    game.popPearl(p);
+    game.popCount = int8_t(game.popCount + 1);
+    return pointsPerPearl(game.difficulty());
+}
+
+// The kinds a level hands out, 0 to n - 1: only the thirteen with pictures.
+int bonusKindCount(const GameState& game) {
+    return std::min(game.config.byTime(game.config.BonusStart, game.config.BonusFinish, game.now), kImageKinds);
+}
+
+}  // namespace
+
+void startBonuses(GameState& game) { game.bonus.lastStarScore = gProfile.score[game.mode()]; }
+
 int bonusEffect(GameState& game, int p) {
     const Pearl& pearl = game.pearls[p];
+    const Fixed px = pearl.pos.x;
+    const int x = floorToInt(px);
+    BonusState& b = game.bonus;
     switch (pearl.kind) {
-        case kKindX2: gamePlayIfIdleAt("bonus_2", pearl.pos.x); return 2;
-        case kKindX3: gamePlayIfIdleAt("bonus_3", pearl.pos.x); return 3;
-        default:
-            // Filled by the bonus work: aim help, stop, back, bombs, stone, colours, quake, stars.
+        case kKindX2: gamePlayIfIdleAt("bonus_2", px); return 2;
+        case kKindX3: gamePlayIfIdleAt("bonus_3", px); return 3;
+        case kKindHelp: startAimHelp(game, x); return 0;
+        case kKindPause:
+            b.aimHelp = false;
+            startStopBonus(game, x);
             return 0;
+        case kKindColour:
+            grantMulticolour(game);
+            gamePlayIfIdleAt("bonus_color", px);
+            return 0;
+        case kKindBack:
+            b.aimHelp = false;
+            startBackBonus(game, x);
+            return 0;
+        case kKindBomb:
+            gamePlayAt("bomb", px);
+            b.aimHelp = false;
+            return areaBlast(game, x, floorToInt(pearl.pos.y), BonusValue(kKindBomb, game.mode()));
+        case kKindRocket:
+            gamePlayIfIdleAt("bonus_rock", px);
+            game.current.setKind(kKindStone);
+            game.placeGunPearls();
+            return 0;
+        case kKindColourBomb: b.aimHelp = false; return colourBomb(game, pearl.colour);
+        case kKindQuake:
+            if (!game.isQuakeRunning()) {
+                b.aimHelp = false;
+                gamePlayIfIdle("bonus_quake");
+                game.quakeTimer.restart(game.now, kQuakeLength);
+            }
+            return 0;
+        case kKindStar:
+            gamePlayIfIdleAt("bonus_star", px);
+            b.aimHelp = false;
+            collectStar(game, p);
+            return 0;
+        default: return 0;
     }
 }
 
-// Filled by the bonus work.
-int areaBlast(GameState&, int, int, int) { return 0; }
+int areaBlast(GameState& game, int x, int y, int r) {
+    int multiplier = 1;
+    int points = 0;
+    for (int i = 0; i < kPearlPool; ++i) {
+        const Pearl& p = game.pearls[i];
+        // The stone that set the bomb off flies on through the blast to the next bomb.
+        if (p.state == kPearlFree || p.kind == kKindStone || !within(p, x, y, r)) continue;
+        if (p.kind == kKindX2 || p.kind == kKindX3) {
+            multiplier = bonusEffect(game, i);
+        } else if (p.kind != kKindPlain && p.kind != kKindBomb) {
+            points += bonusEffect(game, i);
+        }
+        points += blastPop(game, i);
+    }
+    return points * multiplier;
+}
 
-// Filled by the bonus work.
-int stoneHit(GameState&, int, int, int) { return 0; }
+int stoneHit(GameState& game, int x, int y, int r) {
+    gamePlayIfIdleAt("rock_fly", Fixed::fromInt(x));
+    int multiplier = 1;
+    int points = 0;
+    for (int i = 0; i < kPearlPool; ++i) {
+        const Pearl& p = game.pearls[i];
+        if (p.state != kPearlOnTrack || !within(p, x, y, r)) continue;
+        if (p.kind == kKindX2 || p.kind == kKindX3) {
+            multiplier = bonusEffect(game, i);
+        } else if (p.kind != kKindPlain) {
+            points += bonusEffect(game, i);
+        }
+        if (game.pearls[i].kind != kKindStone) points += blastPop(game, i);
+    }
+    return points * multiplier;
+}
 
-// Filled by the bonus work.
-void bonusPlacementStep(GameState&) {}
+int colourBomb(GameState& game, int c) {
+    gamePlayIfIdle("bomb_color");
+    int points = 0;
+    for (int i = 0; i < kPearlPool; ++i) {
+        const Pearl& p = game.pearls[i];
+        if (p.state == kPearlFree || p.colour != c) continue;
+        if (p.kind == kKindStar) collectStar(game, i);
+        points += blastPop(game, i);
+    }
+    return points;
+}
 
-// Filled by the bonus work.
-void bonusPearlStep(GameState&, int) {}
+void startAimHelp(GameState& game, int x) {
+    game.bonus.aimHelp = true;
+    game.bonus.aimHelpSteps = kAimHelpSteps;
+    gamePlayIfIdleAt("bonus_prompt", Fixed::fromInt(x));
+}
+
+void startStopBonus(GameState& game, int x) {
+    game.stopTimer.restart(game.now, BonusValue(kKindPause, game.mode()));
+    gamePlayIfIdleAt("bonus_stop", Fixed::fromInt(x));
+}
+
+void startBackBonus(GameState& game, int x) {
+    game.backTimer.restart(game.now, BonusValue(kKindBack, game.mode()));
+    gamePlayIfIdleAt("bonus_back", Fixed::fromInt(x));
+}
+
+void grantMulticolour(GameState& game) {
+    game.multiShots += game.config.nShotsElem;
+    for (Pearl* p : {&game.current, &game.nextPearl}) {
+        if (game.multiShots > 0 && p->kind != kKindMulticolour) {
+            p->setKind(kKindMulticolour);
+            game.multiShots -= 1;
+        }
+    }
+}
+
+void aimHelpStep(GameState& game) {
+    BonusState& b = game.bonus;
+    if (!b.aimHelp) return;
+    if (b.aimHelpSteps > 0) {
+        b.aimHelpSteps -= 1;
+    } else {
+        b.aimHelp = false;
+    }
+}
+
+void bonusPlacementStep(GameState& game) {
+    BonusState& b = game.bonus;
+    b.chosen = -1;
+    const int period = game.config.BonusTrack;
+    if (bonusKindCount(game) >= 0 && game.openingOver() && period > 0 && game.now % period == 0)
+        b.chosen = int(int64_t(game.rng.next()) * b.onTrackCount / 32768);
+    b.onTrackCount = 0;
+    if (starDue(game) && !game.isBackRunning()) placeStar(game);
+}
+
+void bonusPearlStep(GameState& game, int p) {
+    BonusState& b = game.bonus;
+    Pearl& pearl = game.pearls[p];
+    if (pearl.kind == kKindPlain && b.onTrackCount == b.chosen) {
+        if (game.debugMode) {
+            for (int k = 0; k < int(std::size(game.cheatKinds)); ++k) {
+                if (!game.cheatKinds[k]) continue;
+                pearl.setKind(k);
+                pearl.stamp = game.now;
+                break;
+            }
+        } else {
+            pearl.setKind(int(int64_t(game.rng.next()) * bonusKindCount(game) / 32768));
+            pearl.stamp = game.now;
+        }
+    } else if (pearl.kind != kKindPlain) {
+        const bool puzzleStar = pearl.kind == kKindStar && game.mode() == kModePuzzle;
+        if (game.now - pearl.stamp >= kBonusLifeMs && !puzzleStar) pearl.setKind(kKindPlain);
+    }
+    b.onTrackCount = int16_t(b.onTrackCount + 1);
+}
 
 }  // namespace nacre

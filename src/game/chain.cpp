@@ -89,7 +89,7 @@ int GameState::spawnPearl(int t, Fixed d) {
     if (colour < 0) {
         const int n = std::clamp(config.byTime(config.BubbleStart, config.BubbleFinish, now), 0, kColourCount);
         if (lastColour != -1 && rng.perMille() < n * kRepeatWeight[n]) {
-            colour = lastColour;
+            colour = lastColour;  // NOLINT(bugprone-signed-char-misuse): a colour, 0 to 7
         } else {
             colour = rng.below(n);
             lastColour = int8_t(colour);

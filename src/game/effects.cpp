@@ -15,4 +15,10 @@ void gameEmit(GameState& game, GameEmitter emitter, int x, int y) {
     game.host->particles.Emit(e);
 }
 
+void emitStoneWake(GameState& game, int x, int y) {
+    gameResources().emitters[kEmitBigBubble].rate = 3_fx;
+    gameEmit(game, GameEmitter::BigBubble, x, y);
+    gameEmit(game, GameEmitter::SmallBubble, x, y);
+}
+
 }  // namespace nacre

@@ -27,28 +27,16 @@ float headingOf(Fixed vx, Fixed vy) { return std::atan2(-vy.toFloat(), vx.toFloa
 
 }  // namespace
 
-FishSchool::FishSchool() {
-    for (Fish& f : fish) f.seed = &seed;
-}
-
 FishSchool& gameFish() {
     static FishSchool school;
     return school;
 }
-
-int32_t FishSchool::signedDraw() {
-    seed = int32_t(uint32_t(seed) * 214013u + 2531011u);
-    return seed >> 16;
-}
-
-int32_t FishSchool::rand(int32_t n) { return ((signedDraw() & 32767) * n) >> 15; }
 
 void FishSchool::StartFish(Sprite* sprite) {
     StopFish();
     for (int i = 0; i < kFishCount; ++i) {
         Fish& f = fish[i];
         f = Fish();
-        f.seed = &seed;
         f.sprite = sprite;
         int w = 0, h = 0;
         if (sprite) {
@@ -102,25 +90,25 @@ void FishSchool::turn(Fish& f, float step) {
 }
 
 void FishSchool::pickDirection(Fish& f) {
-    f.wait = rand(300);
+    f.wait = rng.below(300);
     f.turns += 1;
     if (f.turns > 3) {
-        f.tvy = Fixed::fromRaw(int32_t(float(signedDraw()) * 0.05f));
+        f.tvy = Fixed::fromRaw(int32_t(float(rng.nextSigned()) * 0.05f));
     } else {
         switch (f.side) {
             case kSideLeft:
             case kSideRight: {
-                const int32_t along = int32_t(float(signedDraw() & 32767) * 0.0875f);
+                const int32_t along = int32_t(float(rng.next()) * 0.0875f);
                 f.tvx = Fixed::fromRaw(f.side == kSideLeft ? along : -along);
-                f.tvy = Fixed::fromRaw(int32_t(float(signedDraw()) * 0.0875f));
+                f.tvy = Fixed::fromRaw(int32_t(float(rng.nextSigned()) * 0.0875f));
                 break;
             }
-            case kSideTop: f.tvy = Fixed::fromRaw(int32_t(float(signedDraw() & 32767) * 0.0875f)); break;
-            default: f.tvy = Fixed::fromRaw(-int32_t(float(signedDraw() & 32767) * 0.0875f)); break;
+            case kSideTop: f.tvy = Fixed::fromRaw(int32_t(float(rng.next()) * 0.0875f)); break;
+            default: f.tvy = Fixed::fromRaw(-int32_t(float(rng.next()) * 0.0875f)); break;
         }
     }
     f.wantedHeading = headingOf(f.tvx, f.tvy);
-    f.pace = f.scared ? 3.0f : 0.2f + float(rand(32768)) / 32768.0f * 2.0f;
+    f.pace = f.scared ? 3.0f : 0.2f + float(rng.next()) / 32768.0f * 2.0f;
 }
 
 void FishSchool::flee(Fish& f) {
@@ -208,7 +196,7 @@ void FishSchool::updateOne(int i) {
                     f.wantedHeading = headingOf(f.tvx, f.tvy);
                 }
                 f.avoiding = true;
-                f.wait = rand(300);
+                f.wait = rng.below(300);
                 f.vx = f.vy = Fixed();
             }
             f.lastOverlap = overlap;
@@ -227,20 +215,20 @@ void FishSchool::spawnOrEdge(int i) {
         switch (f.side) {
             case kSideLeft:
                 f.x = -f.w - 5;
-                f.y = Fixed::fromInt(rand(400) + 40);
+                f.y = Fixed::fromInt(rng.below(400) + 40);
                 break;
             case kSideRight:
                 f.x = f.w + 645;
-                f.y = Fixed::fromInt(rand(400) + 40);
+                f.y = Fixed::fromInt(rng.below(400) + 40);
                 heading = -3.0f;
                 break;
             case kSideBottom:
-                f.x = Fixed::fromInt(rand(600) + 20);
+                f.x = Fixed::fromInt(rng.below(600) + 20);
                 f.y = f.h + 445;
                 heading = 1.5f;
                 break;
             default:
-                f.x = Fixed::fromInt(rand(600) + 20);
+                f.x = Fixed::fromInt(rng.below(600) + 20);
                 f.y = -f.h - 5;
                 heading = -1.5f;
                 break;
@@ -248,7 +236,7 @@ void FishSchool::spawnOrEdge(int i) {
         f.heading = f.wantedHeading = heading;
         if (!overlapsAny(i)) {
             f.state = kFishPeeking;
-            f.timer = rand(500);
+            f.timer = rng.below(500);
         }
         return;
     }
@@ -275,7 +263,7 @@ void FishSchool::spawnOrEdge(int i) {
     }
     if (!there) return;
     if (!peeking) {
-        hide(f, rand(150));
+        hide(f, rng.below(150));
         return;
     }
     f.timer += 1;

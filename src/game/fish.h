@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/fixed.h"
+#include "core/rng.h"
 
 namespace nacre {
 
@@ -28,7 +29,6 @@ struct Fish {
     Fixed tvx, tvy;
     Sprite* sprite = nullptr;
     int32_t state = kFishSpawn;
-    int32_t* seed = nullptr;
     int32_t timer = 0;
     float heading = 0.0f;
     float wantedHeading = 0.0f;
@@ -45,7 +45,6 @@ constexpr int kFishCount = 9;
 
 class FishSchool {
 public:
-    FishSchool();
     // Gives all nine fish the sprite and their sides; the school becomes active. The caller
     // keeps the sprite loaded while the school is active.
     void StartFish(Sprite* sprite);
@@ -56,7 +55,7 @@ public:
     void ScareFish();
 
     Fish fish[kFishCount];
-    int32_t seed = 125423;
+    Rng rng;  // shared by the school
     bool active = false;
 
 private:
@@ -69,10 +68,6 @@ private:
     // 0 none, 1 a new overlap, 2 one that goes on from the last update.
     uint8_t overlapTest(int i) const;
     bool overlapsAny(int i) const;
-    // 0 to n - 1 from the shared seed.
-    int32_t rand(int32_t n);
-    // The signed high half of the next state, -32768 to 32767.
-    int32_t signedDraw();
 };
 
 // The program's one school; start-up gives it its sprite.

@@ -10,6 +10,8 @@
 
 namespace nacre {
 
+class Sprite;
+
 class GameHost {
 public:
     virtual ~GameHost() = default;
@@ -20,6 +22,8 @@ public:
     virtual void hudShow(const char* element, bool shown) = 0;
     // The element's text and position; false for an unknown name.
     virtual bool hudElement(const char* element, const char16_t*& text, int& x, int& y) = 0;
+    // The element's normal picture (may be null) and position; false for an unknown name.
+    virtual bool hudPicture(const char* element, Sprite*& image, int& x, int& y) = 0;
 
     // The level is over: won (the profile already advanced and saved) or lost.
     virtual void leaveWon(int playTimeMs, int bestShot, bool stage) = 0;

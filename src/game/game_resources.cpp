@@ -21,7 +21,7 @@ Sprite* load(const char* file, int cycle = 0, int frames = 0, const char* alpha 
     return s;
 }
 
-struct EmitterSpec {
+struct EmitterTemplate {
     const char* picture;
     const char* alpha;
     int cycle, frames, type, spread;
@@ -34,7 +34,7 @@ struct EmitterSpec {
 };
 
 // The six templates of the game screen, in GameEmitterIndex order.
-constexpr EmitterSpec kEmitterSpecs[kEmitCount] = {
+constexpr EmitterTemplate kEmitterTemplates[kEmitCount] = {
     {"data/fx/spark_dot.tga", "data/fx/_spark_dot.tga", 0, 0, 3, 0, 2.0f, 0.25f, 512, 4055, 200, 100, 5.0f, 1.0f,
      false},
     {"data/fx/spark_star.tga", "data/fx/_spark_star.tga", 900, 9, 5, 8, 1.0f, 0.5f, 512, 3891, 700, 300, 7.0f, 3.0f,
@@ -49,7 +49,7 @@ constexpr EmitterSpec kEmitterSpecs[kEmitCount] = {
 
 void setUpEmitters(GameResources& r) {
     for (int i = 0; i < kEmitCount; ++i) {
-        const EmitterSpec& s = kEmitterSpecs[i];
+        const EmitterTemplate& s = kEmitterTemplates[i];
         Emitter& e = r.emitters[i];
         e = Emitter();
         e.type = s.type;

@@ -11,6 +11,7 @@
 #include "game/profile.h"
 #include "gfx/cursors.h"
 #include "gfx/sprite.h"
+#include "screens/hero.h"
 #include "screens/routes.h"
 #include "screens/screen_stack.h"
 
@@ -82,7 +83,8 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
     state.shellWidth = w;
     state.shellHeight = h;
     state.loadLevel(retry);
-    hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
+    GameScreen::hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
+    HeroSay(kHeroEventHide);  // the host leaves the playfield to the player
     shown = true;
     currentGame = this;
 }
@@ -129,6 +131,15 @@ bool GameScreen::hudElement(const char* element, const char16_t*& text, int& x, 
     Window* w = FindChild(element);
     if (!w) return false;
     text = w->text;
+    x = w->x;
+    y = w->y;
+    return true;
+}
+
+bool GameScreen::hudPicture(const char* element, Sprite*& image, int& x, int& y) {
+    Window* w = FindChild(element);
+    if (!w) return false;
+    image = w->images[kStateNormal];
     x = w->x;
     y = w->y;
     return true;

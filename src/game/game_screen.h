@@ -31,6 +31,7 @@ public:
     void hudSetValue(const char* element, float value) override;
     void hudShow(const char* element, bool shown) override;
     bool hudElement(const char* element, const char16_t*& text, int& x, int& y) override;
+    bool hudPicture(const char* element, Sprite*& image, int& x, int& y) override;
     void leaveWon(int playTimeMs, int bestShot, bool stage) override;
     void leaveLost(bool retry) override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/trig.h"
+#include "game/boss.h"
 #include "game/fish.h"
 #include "game/game_resources.h"
 #include "game/game_screen.h"
@@ -11,6 +12,7 @@
 #include "game/pearl_rule.h"
 #include "game/profile.h"
 #include "game/rotated_draw.h"
+#include "game/stars.h"
 #include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
@@ -189,7 +191,7 @@ struct Painter {
 
     void aimGuide() const {
         if (quietPhase() || g.current.state == kPearlFree) return;
-        const bool long_ = g.current.kind == kKindStone;
+        const bool long_ = g.current.kind == kKindStone || g.bonus.aimHelp;
         const int dots = long_ ? 1000 : 3 - g.difficulty();
         Vec2 step = dirFromAngle(g.gunAngle) * 24;
         if (!long_) step = {step.x / 2, step.y / 2};
@@ -242,11 +244,15 @@ int GameScreen::Draw() {
 
     particles.Draw();
     targets.draw();
+    AquatikDraw(g.creature);
+    if (g.boss && !g.isWon()) g.boss->Draw();
     if (g.debugMode)
         for (int t = 0; t < g.trackCount; ++t) g.tracks[t].path.drawTrack(0, 0);
+    drawStarFlights(g);
     gameFish().DrawFish();
-    Panel::Draw();
+    Panel::Draw();  // NOLINT(bugprone-parent-virtual-call): the particles went under the fish
     effects.Draw();
+    drawPulse(g);
     messages.draw(fontLevel, fontGame);
     return 1;
 }

@@ -28,6 +28,11 @@ Sound* gamePlayIfIdle(const char* name) {
     return sndPlayIfIdle(name);
 }
 
+Sound* gamePlayAsMusic(const char* name) {
+    watch(name);
+    return sndPlay(name, SNDTYPE_MUSIC);
+}
+
 void gamePan(Sound* sound, float pan) { sndSetPan(sound, pan); }
 
 void setRollingSound(Sound* sound) { gRolling = sound; }

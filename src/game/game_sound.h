@@ -13,6 +13,8 @@ struct Sound;
 Sound* gamePlay(const char* name);
 // sndPlayIfIdle(name); may give null.
 Sound* gamePlayIfIdle(const char* name);
+// sndPlay(name, SNDTYPE_MUSIC): an effect at the music's volume; may give null.
+Sound* gamePlayAsMusic(const char* name);
 // sndSetPan(sound, pan); accepts null.
 void gamePan(Sound* sound, float pan);
 

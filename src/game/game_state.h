@@ -10,6 +10,7 @@
 #include "core/interval.h"
 #include "core/rng.h"
 #include "game/aquatik.h"
+#include "game/bonus.h"
 #include "game/level_config.h"
 #include "game/pearl.h"
 #include "game/track.h"
@@ -103,6 +104,7 @@ struct LevelState {
     int glowPulse = 0;
     int8_t glowStep = 1;
 
+    BonusState bonus;
     std::unique_ptr<Boss> boss;
     Aquatik creature;
 };

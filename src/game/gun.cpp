@@ -164,10 +164,7 @@ void GameState::flyShot(int index) {
     Pearl& shot = pearls[index];
     shot.pos += shot.dir;
     const bool stone = shot.kind == kKindStone;
-    if (stone) {
-        gameEmit(*this, GameEmitter::BigBubble, roundToInt(shot.pos.x), roundToInt(shot.pos.y));
-        gameEmit(*this, GameEmitter::SmallBubble, roundToInt(shot.pos.x), roundToInt(shot.pos.y));
-    }
+    if (stone) emitStoneWake(*this, roundToInt(shot.pos.x), roundToInt(shot.pos.y));
     if (shot.pos.x.raw() < 0 || shot.pos.y.raw() < 0 || shot.pos.x > 640_fx || shot.pos.y > 480_fx) {
         streak = 0;
         shotPending = false;

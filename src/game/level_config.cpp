@@ -10,11 +10,6 @@
 
 namespace nacre {
 
-const char* const kColourNames[kColourCount] = {"red", "blue", "green", "yellow", "pink", "purp", "white", "black"};
-const char* const kKindNames[kImageKinds] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
-                                             "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
-const char* const kModeFiles[4] = {"data/adventure.ini", "data/puzzle.ini", "data/strategy.ini", "data/endless.ini"};
-
 float speedFactor(int difficulty) { return 0.8f + 0.2f * float(difficulty); }
 
 float starFactor(int difficulty) {

@@ -1,39 +1,15 @@
 // What one level is made of: the values read from the mode file and "data/levels.ini", their
-// defaults and difficulty factors, the start-to-finish blend over the play time, the colour
-// and kind vocabulary, and the scripted colour sequences of the entering and gun pearls.
+// defaults and difficulty factors, the start-to-finish blend over the play time, and the
+// scripted colour sequences of the entering and gun pearls.
 #pragma once
 
 #include <cstdint>
 
+#include "core/content_names.h"
 #include "core/fixed.h"
 #include "game/track.h"
 
 namespace nacre {
-
-constexpr int kColourCount = 8;
-constexpr int kImageKinds = 13;  // kinds with their own pearl image: 0 to 12
-
-enum PearlKind : uint8_t {
-    kKindPlain = 0,
-    kKindX2 = 1,
-    kKindX3 = 2,
-    kKindHelp = 3,
-    kKindPause = 4,
-    kKindColour = 5,
-    kKindBack = 6,
-    kKindBomb = 7,
-    kKindRocket = 8,
-    kKindColourBomb = 9,
-    kKindQuake = 10,
-    kKindStar = 11,
-    kKindAquabomb = 12,
-    kKindStone = 14,
-    kKindMulticolour = 15,
-};
-
-extern const char* const kColourNames[kColourCount];
-extern const char* const kKindNames[kImageKinds];
-extern const char* const kModeFiles[4];
 
 float speedFactor(int difficulty);
 float starFactor(int difficulty);

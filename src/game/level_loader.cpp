@@ -69,6 +69,7 @@ void GameState::releaseLevel() {
 void GameState::loadLevel(bool retry) {
     releaseLevel();
     static_cast<LevelState&>(*this) = LevelState();
+    startBonuses(*this);
 
     const int m = mode();
     const char* modeFile = kModeFiles[m];
@@ -87,8 +88,8 @@ void GameState::loadLevel(bool retry) {
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
         boss = std::make_unique<Boss>();
-        bossLoad(*boss, bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
-        boss->state = 2;
+        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
+        boss->SetMode(kBossMove);
     }
 
     config.flevel.load(text(kLevelsFile, level.c_str(), "flevel").c_str());

@@ -6,11 +6,14 @@
 #include <cstdlib>
 
 #include "game/bonus.h"
+#include "game/boss.h"
 #include "game/chain_check.h"
 #include "game/fish.h"
 #include "game/flow.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/quake.h"
+#include "game/stars.h"
 #include "gfx/cursors.h"
 
 namespace nacre {
@@ -63,6 +66,7 @@ void holdGunBonusPictures(GameState& game) {
 
 void play(GameState& game) {
     gameFish().UpdateFish(25);
+    bossStep(game);
     game.updateChains(game.now);
     game.updateRollingSound();
     bonusPlacementStep(game);
@@ -95,12 +99,16 @@ void checkChains([[maybe_unused]] const GameState& game) {
 
 void levelStep(GameState& game) {
     pulseGlow(game);
+    starsStep(game);
+    aimHelpStep(game);
     animateGun(game);
     game.completeFire(game.now);
     phaseTimersStep(game);
     setCursor(game);
     announcementsStep(game);
+    creatureStep(game);
     updateTargets(game);
+    quakeStep(game);
     turnGun(game);
     updateEffectsAndMessages(game);
     openingCloseStep(game);

@@ -151,7 +151,8 @@ void GameState::collapseRun(int rear, int front) {
     }
 
     if (popCount < 10) {
-        const float pan = popCount > 0 ? float(sumX / popCount - 320) * 0.0015625f : 0.0f;
+        const int meanX = popCount > 0 ? sumX / popCount : 320;
+        const float pan = float(meanX - 320) * 0.0015625f;
         gamePan(gamePlayIfIdle("collapse"), pan);
     } else {
         gamePlayIfIdle("manyball");

@@ -7,13 +7,8 @@
 
 namespace nacre {
 
-int32_t ParticlePool::draw() {
-    seed = int32_t(uint32_t(seed) * 214013u + 2531011u);
-    return seed >> 16;
-}
-
 void ParticlePool::Emit(Emitter& e) {
-    e.carry = e.carry + Fixed::fromRaw(spreadBy(e.rate.raw(), e.rateSpread.raw(), draw()));
+    e.carry = e.carry + Fixed::fromRaw(spreadBy(e.rate.raw(), e.rateSpread.raw(), rng.nextSigned()));
     while (e.carry.raw() >= Fixed::kOne) {
         // A full pool recycles its first particle.
         while (searchFrom < kParticleLimit && entries[searchFrom].emitter) ++searchFrom;
@@ -21,16 +16,16 @@ void ParticlePool::Emit(Emitter& e) {
         Particle& p = entries[searchFrom];
         p.emitter = &e;
         p.life = Fixed();
-        const int32_t life = spreadBy(e.lifeMs, e.lifeSpread, draw());
+        const int32_t life = spreadBy(e.lifeMs, e.lifeSpread, rng.nextSigned());
         p.lifeStep = Fixed::fromRaw(life > 0 ? 102400 / life : Fixed::kOne);
-        p.x = Fixed::fromInt(spreadBy(e.ex, e.spreadX, draw()));
-        p.y = Fixed::fromInt(spreadBy(e.ey, e.spreadY, draw()));
-        p.jitter = Fixed::fromInt(int32_t(int64_t(e.jitterSpread.raw() >> 12) * draw() / 32768));
+        p.x = Fixed::fromInt(spreadBy(e.ex, e.spreadX, rng.nextSigned()));
+        p.y = Fixed::fromInt(spreadBy(e.ey, e.spreadY, rng.nextSigned()));
+        p.jitter = Fixed::fromInt(int32_t(int64_t(e.jitterSpread.raw() >> 12) * rng.nextSigned() / 32768));
         if (e.speed.raw() == 0 && e.speedSpread.raw() == 0) {
             p.vx = p.vy = Fixed();
         } else {
-            const int32_t s = spreadBy(e.speed.raw(), e.speedSpread.raw(), draw());
-            const int a = spreadBy(e.angle, e.angleSpread, draw()) & (kAngleSteps - 1);
+            const int32_t s = spreadBy(e.speed.raw(), e.speedSpread.raw(), rng.nextSigned());
+            const int a = spreadBy(e.angle, e.angleSpread, rng.nextSigned()) & (kAngleSteps - 1);
             p.vx = Fixed::fromRaw(int32_t(uint32_t(cosTable[a].raw() >> 6) * uint32_t(s >> 6)));
             p.vy = Fixed::fromRaw(int32_t(uint32_t(sinTable[a].raw() >> 6) * uint32_t(s >> 6)));
         }
@@ -43,7 +38,7 @@ void ParticlePool::Update(int ms) {
     searchFrom = 0;
     for (Particle& p : entries) {
         if (!p.emitter) continue;
-        const int32_t shake = int32_t(int64_t(p.jitter.raw() >> 12) * draw() / 32768);
+        const int32_t shake = int32_t(int64_t(p.jitter.raw() >> 12) * rng.nextSigned() / 32768);
         p.x = p.x + p.vx + Fixed::fromInt(shake);
         p.y += p.vy;
         p.vx = mul(p.emitter->drag, p.vx);

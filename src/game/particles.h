@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/fixed.h"
+#include "core/rng.h"
 
 namespace nacre {
 
@@ -51,13 +52,11 @@ public:
     const Particle& entry(int i) const { return entries[i]; }
 
     int32_t clock = 0;
-    int32_t seed = 125423;
+    Rng rng;
 
 private:
     static constexpr int kDrawGroups = 16;
     static void drawOne(const Particle& p);
-    // The next random factor r, -32768 to 32767.
-    int32_t draw();
     // value + spread * r / 32768, truncated toward zero.
     static int32_t spreadBy(int32_t value, int32_t spread, int32_t r) {
         return value + int32_t(int64_t(spread) * r / 32768);

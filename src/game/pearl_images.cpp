@@ -19,19 +19,6 @@ PearlImageTable gTable;
 
 }  // namespace
 
-void pearlImageName(int colour, int kind, int style, char* out, size_t capacity) {
-    const char* c = kColourNames[colour & 7];
-    if (kind == kKindPlain) {
-        std::snprintf(out, capacity, "%s_%s%d", c, kKindNames[0], style);
-    } else if (kind == kKindColour || kind == kKindAquabomb) {
-        std::snprintf(out, capacity, "%s", kKindNames[kind]);
-    } else if (kind > 0 && kind < kImageKinds) {
-        std::snprintf(out, capacity, "%s_%s", c, kKindNames[kind]);
-    } else if (capacity > 0) {
-        out[0] = 0;
-    }
-}
-
 void loadPearlImages(int style) {
     releasePearlImages();
     char name[64];
@@ -39,9 +26,9 @@ void loadPearlImages(int style) {
         for (int k = 0; k < kImageKinds; ++k) {
             pearlImageName(c, k, style, name, sizeof name);
             gTable.pearls[c][k] = gameLoadSprite(name);
-            if (k == kKindStar) gameSetAnimation(gTable.pearls[c][k], 1000, 17);
+            if (k == kKindStar) gameSetAnimation(gTable.pearls[c][k], 1000, kStarFrames);
         }
-        std::snprintf(name, sizeof name, "%s_%s", kColourNames[c], "bfon");
+        pearlBackName(c, name, sizeof name);
         gTable.back[c] = gameLoadSprite(name);
     }
     for (int i = 0; i < 3; ++i) {

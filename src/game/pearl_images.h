@@ -2,14 +2,11 @@
 // colour's bonus background and the three upgrade badges, rebuilt when the pearl style changes.
 #pragma once
 
-#include <cstddef>
+#include "core/content_names.h"
 
 namespace nacre {
 
 class Sprite;
-
-// The sprite library name of the image of a colour and kind (0 to 12) in a pearl style.
-void pearlImageName(int colour, int kind, int style, char* out, size_t capacity);
 
 // Loads (or reloads for another style) the whole table.
 void loadPearlImages(int style);

@@ -5,15 +5,14 @@
 
 #include <cstdint>
 
+#include "core/content_names.h"
+
 namespace nacre {
 
 constexpr int kProfileBytes = 160;
 constexpr int kProfileSlots = 16;
-constexpr int kModeCount = 4;
 constexpr int kUpgradeTypes = 13;
 constexpr int kStarsEntry = 11;  // the upgrade entry that holds the star balance
-
-enum GameMode : int32_t { kModeAdventure = 0, kModePuzzle = 1, kModeStrategy = 2, kModeEndless = 3 };
 
 struct Profile {
     char name[16] = {};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/content_names.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
 
@@ -12,15 +13,14 @@ int cursorSpriteIndex = 1;
 
 namespace {
 constexpr const char* kCursorFolder = "data/bubbles/";
-constexpr const char* kCursorColours[kCursorCount - 1] = {"red", "blue", "green", "yellow",
-                                                          "pink", "purp", "white", "black"};
+static_assert(kCursorCount == kColourCount + 1, "a cursor per pearl colour and the plain one");
 constexpr const char* kCursorAlpha = "data/bubbles/_cursor.tga";
 }  // namespace
 
 void loadCursorSprites() {
     for (int i = 0; i < kCursorCount - 1; ++i) {
         char file[64];
-        std::snprintf(file, sizeof file, "%s%s/%s", kCursorFolder, kCursorColours[i], "cursor.tga");
+        std::snprintf(file, sizeof file, "%s%s/%s", kCursorFolder, kColourNames[i], "cursor.tga");
         cursorSprites[i] = grLoadSprite(file, kCursorAlpha);
     }
     cursorSprites[kCursorCount - 1] = grLoadSprite("data/bubbles/cursor.tga", kCursorAlpha);

@@ -48,7 +48,7 @@ int Progress::OnKeyDown(int key, uint32_t data) {
 }
 
 int Progress::OnMouseMove(int buttons, uint32_t pos) {
-    if (buttons == 1) value = valueAt(pos);
+    if (buttons == kMouseFlagLeft) value = valueAt(pos);
     value = clamp01(value);
     reportToParent();
     return 1;

@@ -14,7 +14,7 @@ SwitchSelect::~SwitchSelect() {
 
 void SwitchSelect::Load(const char* file, const char* section) {
     // Loaded as a button (common keys, prompt, caps); its options follow its own rules.
-    PromptWindow::Load(file, section);
+    PromptWindow::Load(file, section);  // NOLINT(bugprone-parent-virtual-call)
     loadCaps(file, section);
     auto arrow = [&](const char* arrowSection) {
         auto a = std::make_unique<Panel>();

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "core/keys.h"
 #include "platform/sdl_window.h"
 
 namespace nacre::platform {
@@ -12,52 +13,52 @@ namespace {
 
 // The virtual-key code of an SDL key code, 0 when the game has none for it.
 int virtualKeyFromSdl(int32_t key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
+    if (key >= SDLK_a && key <= SDLK_z) return kKeyA + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return kKey0 + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return kKeyF1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return kKeyNumpad1 + (key - SDLK_KP_1);
     switch (key) {
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
+        case SDLK_BACKSPACE: return kKeyBackspace;
+        case SDLK_TAB: return kKeyTab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
+        case SDLK_KP_ENTER: return kKeyEnter;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
+        case SDLK_RSHIFT: return kKeyShift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
+        case SDLK_RCTRL: return kKeyControl;
         case SDLK_LALT:
-        case SDLK_RALT: return 18;
-        case SDLK_PAUSE: return 19;
-        case SDLK_CAPSLOCK: return 20;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_SPACE: return 32;
-        case SDLK_PAGEUP: return 33;
-        case SDLK_PAGEDOWN: return 34;
-        case SDLK_END: return 35;
-        case SDLK_HOME: return 36;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_INSERT: return 45;
-        case SDLK_DELETE: return 46;
-        case SDLK_KP_0: return 96;
-        case SDLK_KP_MULTIPLY: return 106;
-        case SDLK_KP_PLUS: return 107;
-        case SDLK_KP_MINUS: return 109;
-        case SDLK_KP_PERIOD: return 110;
-        case SDLK_KP_DIVIDE: return 111;
-        case SDLK_SEMICOLON: return 186;
-        case SDLK_EQUALS: return 187;
-        case SDLK_COMMA: return 188;
-        case SDLK_MINUS: return 189;
-        case SDLK_PERIOD: return 190;
-        case SDLK_SLASH: return 191;
-        case SDLK_BACKQUOTE: return 192;
-        case SDLK_LEFTBRACKET: return 219;
-        case SDLK_BACKSLASH: return 220;
-        case SDLK_RIGHTBRACKET: return 221;
-        case SDLK_QUOTE: return 222;
+        case SDLK_RALT: return kKeyAlt;
+        case SDLK_PAUSE: return kKeyPause;
+        case SDLK_CAPSLOCK: return kKeyCapsLock;
+        case SDLK_ESCAPE: return kKeyEscape;
+        case SDLK_SPACE: return kKeySpace;
+        case SDLK_PAGEUP: return kKeyPageUp;
+        case SDLK_PAGEDOWN: return kKeyPageDown;
+        case SDLK_END: return kKeyEnd;
+        case SDLK_HOME: return kKeyHome;
+        case SDLK_LEFT: return kKeyLeft;
+        case SDLK_UP: return kKeyUp;
+        case SDLK_RIGHT: return kKeyRight;
+        case SDLK_DOWN: return kKeyDown;
+        case SDLK_INSERT: return kKeyInsert;
+        case SDLK_DELETE: return kKeyDelete;
+        case SDLK_KP_0: return kKeyNumpad0;
+        case SDLK_KP_MULTIPLY: return kKeyNumpadMultiply;
+        case SDLK_KP_PLUS: return kKeyNumpadPlus;
+        case SDLK_KP_MINUS: return kKeyNumpadMinus;
+        case SDLK_KP_PERIOD: return kKeyNumpadPeriod;
+        case SDLK_KP_DIVIDE: return kKeyNumpadDivide;
+        case SDLK_SEMICOLON: return kKeySemicolon;
+        case SDLK_EQUALS: return kKeyEquals;
+        case SDLK_COMMA: return kKeyComma;
+        case SDLK_MINUS: return kKeyMinus;
+        case SDLK_PERIOD: return kKeyPeriod;
+        case SDLK_SLASH: return kKeySlash;
+        case SDLK_BACKQUOTE: return kKeyBackquote;
+        case SDLK_LEFTBRACKET: return kKeyLeftBracket;
+        case SDLK_BACKSLASH: return kKeyBackslash;
+        case SDLK_RIGHTBRACKET: return kKeyRightBracket;
+        case SDLK_QUOTE: return kKeyQuote;
         default: return 0;
     }
 }
@@ -68,17 +69,17 @@ std::deque<Event> gPending;
 
 uint32_t mouseButtonFlags(uint32_t sdlState) {
     uint32_t flags = 0;
-    if (sdlState & SDL_BUTTON_LMASK) flags |= 1;
-    if (sdlState & SDL_BUTTON_RMASK) flags |= 2;
-    if (sdlState & SDL_BUTTON_MMASK) flags |= 16;
+    if (sdlState & SDL_BUTTON_LMASK) flags |= kMouseFlagLeft;
+    if (sdlState & SDL_BUTTON_RMASK) flags |= kMouseFlagRight;
+    if (sdlState & SDL_BUTTON_MMASK) flags |= kMouseFlagMiddle;
     return flags;
 }
 
 int buttonKey(uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 4;
+        case SDL_BUTTON_LEFT: return kKeyLeftButton;
+        case SDL_BUTTON_RIGHT: return kKeyRightButton;
+        case SDL_BUTTON_MIDDLE: return kKeyMiddleButton;
         default: return 0;
     }
 }
@@ -114,10 +115,8 @@ void translateKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) flags |= kKeyFlagRepeat;
     if (key.type == SDL_KEYDOWN) {
         push(EventType::KeyDown, vk, flags);
-        // Keys that type a control character, as the game's first platform reported them.
-        if (vk == 8 || vk == 9 || vk == 13 || vk == 27) {
-            if (!(flags & kKeyFlagAlt)) push(EventType::Char, vk, flags);
-        }
+        // As the game's first platform reported them.
+        if (typesControlCharacter(vk) && !(flags & kKeyFlagAlt)) push(EventType::Char, vk, flags);
     } else {
         push(EventType::KeyUp, vk, flags | 1u << 31);
     }

@@ -1,6 +1,6 @@
-// Window and input events, already translated into the game's terms: virtual-key codes
-// (8 Backspace, 13 Enter, 27 Escape, 37-40 arrows, 65-90 A-Z, ...), 8-bit characters, mouse
-// buttons as keys 1, 2, 4 with the position packed as x | y << 16 in 640x480 coordinates.
+// Window and input events, already translated into the game's terms: the virtual-key codes of
+// core/keys.h, 8-bit characters, mouse buttons as the button keys with the position packed as
+// x | y << 16 in 640x480 coordinates.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,9 @@ enum class EventType {
     KeyDown,        // first = virtual key; second = key flags (bit 29: Alt held, bit 30: repeat)
     KeyUp,          // first = virtual key; second = key flags
     Char,           // first = 8-bit character (Latin-1)
-    MouseMove,      // first = button flags (1 left, 2 right, 16 middle); second = packed position
-    ButtonDown,     // first = 1, 2 or 4; second = packed position (a double click is a second down)
-    ButtonUp,       // first = 1, 2 or 4; second = packed position
+    MouseMove,      // first = the kMouseFlag bits of the buttons held; second = packed position
+    ButtonDown,     // first = a button key; second = packed position (a double click is a second down)
+    ButtonUp,       // first = a button key; second = packed position
     Wheel,          // first = wheel delta (120 per notch, positive away from the user)
     Activate,       // first = 1 active, 0 inactive
     Minimized,      // the window was minimised or hidden

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/log.h"
@@ -30,8 +31,8 @@ Rect letterbox(Size drawable) {
     if (drawable.width <= 0 || drawable.height <= 0) return {0, 0, kGameSize.width, kGameSize.height};
     const double scale = std::min(double(drawable.width) / kGameSize.width,
                                   double(drawable.height) / kGameSize.height);
-    const int width = int(kGameSize.width * scale + 0.5);
-    const int height = int(kGameSize.height * scale + 0.5);
+    const int width = int(std::lround(kGameSize.width * scale));
+    const int height = int(std::lround(kGameSize.height * scale));
     return {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
 }
 

@@ -49,7 +49,10 @@ MainMenu::MainMenu(bool greet) : Screen(gLinkShown ? kMainLinkLayout : kMainLayo
     const int mode = gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure;
     focusElement(kModeButtons[mode]);
     musicPlay("menu");
-    if (greet) HeroSay(kGreeting);
+    if (greet) {
+        HeroSetPlayerName(gProfile.name);
+        HeroSay(kGreeting);
+    }
 }
 
 void MainMenu::OnFocusChanged() {

@@ -4,6 +4,7 @@
 
 #include "core/file.h"
 #include "core/ini.h"
+#include "gui/menu_fish_school.h"
 #include "gui/widget_factory.h"
 #include "screens/hero.h"
 
@@ -88,9 +89,20 @@ int Screen::Update(int ms) {
 }
 
 int Screen::Draw() {
-    Panel::Draw();
+    if (!hidden) {
+        DrawStateImage();
+        DrawCaption();
+        drawElements();
+    }
     drawParticles();
     return 1;
+}
+
+void Screen::drawElements() {
+    int i = 0;
+    for (; child(i) && child(i)->state == kStateIgnore; ++i) child(i)->Draw();
+    if (const MenuFishSchool* school = menuFishSchool()) school->Draw();
+    for (; child(i); ++i) child(i)->Draw();
 }
 
 }  // namespace nacre

@@ -72,12 +72,8 @@ void loadGroup(const char* file, const char* section) {
     made->flags |= uint32_t(count) << kSoundVariantShift;
 }
 
-// Steps the variant generator and picks one of count variants, each equally likely.
-int pickVariant(int count) {
-    uint32_t& state = soundState().variantSeed;
-    state = state * 214013u + 2531011u;
-    return int((uint32_t(count) * ((state >> 16) & 32767u)) >> 15);
-}
+// One of count variants, each equally likely.
+int pickVariant(int count) { return soundState().variantRng.below(count); }
 
 }  // namespace
 

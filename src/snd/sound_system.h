@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/rng.h"
 #include "snd/mixer.h"
 #include "snd/sound.h"
 
@@ -24,7 +25,7 @@ struct SoundState {
     std::unique_ptr<Mixer> mixer;
     std::vector<std::shared_ptr<SoundItem>> list;
     float kindVolume[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    uint32_t variantSeed = 125423;
+    Rng variantRng;  // picks the variant of a sound group
     Sound* currentMusic = nullptr;
     Sound* nextMusic = nullptr;
 };

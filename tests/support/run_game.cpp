@@ -33,8 +33,11 @@ GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& ar
     if (!setup.directory.empty()) command += "cd " + shellQuoted(setup.directory) + " && ";
     // Leaks are checked inside the test programs; in the game binary the leak checker would
     // only see what the unloaded GL driver kept, under no name it could be told to skip.
-    command += "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + setup.environment +
-               " " + shellQuoted(setup.binary);
+    // Mesa's software rasteriser would start a thread per processor in every game the suite
+    // runs side by side; one is enough for a 640x480 frame.
+    command += "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+               "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " +
+               setup.environment + " " + shellQuoted(setup.binary);
     for (const auto& arg : args) command += " " + shellQuoted(arg);
     command += " </dev/null >" + shellQuoted(output.string()) + " 2>" + shellQuoted(errors.string());
 

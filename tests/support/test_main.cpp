@@ -1,5 +1,6 @@
 // The test programs' main: every test runs headless (SDL's offscreen video and dummy audio
-// drivers) unless the caller chose other drivers.
+// drivers, Mesa's software rasteriser on one thread, as the suite runs many programs side by
+// side) unless the caller chose otherwise.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ void pinGraphicsDrivers() {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LP_NUM_THREADS", "1", 0);
     pinGraphicsDrivers();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 
 #include "canvas.h"
 #include "generators.h"
+#include "hero_body.h"
 #include "typeface.h"
 
 namespace nacre::assetgen {
@@ -71,6 +72,12 @@ bool matches(const std::string& name, const std::string& filter) {
     }
 }
 
+// The hero's clips are strips of tall frames: each gets rows of its own, frame by frame at
+// full size, so the animation can be read like a comic strip.
+bool isHeroClip(const std::string& name, const Rgba& p) {
+    return name.rfind("hero/", 0) == 0 && p.width == kHeroFrameW && p.height % kHeroFrameH == 0;
+}
+
 fs::path fontMetrics(const fs::path& dataDir, const std::string& picture) {
     fs::path p = dataDir / picture;
     p.replace_extension(".fh");
@@ -109,7 +116,8 @@ int fontSample(cairo_t* cr, const std::filesystem::path& metricsFile, cairo_surf
         double pen = x;
         for (const unsigned char* c = reinterpret_cast<const unsigned char*>(sample); *c; ++c) {
             if (*c <= 32) {
-                pen += scale * (height / 2);
+                const int space = height / 2;  // the game's space: half the cell, whole pixels
+                pen += scale * space;
                 continue;
             }
             const G& g = table[*c];
@@ -168,8 +176,20 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
     };
     std::vector<Place> places;
     int column = 0, y = 40;
+    const int stripColumns = kWidth / (kHeroFrameW + 4);
     for (size_t i = 0; i < entries.size(); ++i) {
         const Rgba& p = entries[i].picture;
+        if (isHeroClip(entries[i].name, p)) {
+            if (column) {
+                y += kCell + kLabel;
+                column = 0;
+            }
+            const int rows = (p.height / kHeroFrameH + stripColumns - 1) / stripColumns;
+            const int h = rows * (kHeroFrameH + 4) + 8;
+            places.push_back({i, 0, y, kWidth, h});
+            y += h + kLabel;
+            continue;
+        }
         if (p.width > 6 * p.height && p.width > kWidth / 2) {
             if (column) {
                 y += kCell + kLabel;
@@ -201,13 +221,23 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         const Rgba& p = e.picture;
         cellBackground(cr, place.x + 3, place.y + 3, place.w - 6, place.h - 6);
         cairo_surface_t* s = toSurface(p);
-        const int frames = (p.height > p.width && p.height % p.width == 0) ? p.height / p.width : 1;
-        if (frames > 1) {
+        const bool strip = isHeroClip(e.name, p);
+        const int frames = strip                                             ? p.height / kHeroFrameH
+                           : (p.height > p.width && p.height % p.width == 0) ? p.height / p.width
+                                                                             : 1;
+        if (strip) {
+            for (int f = 0; f < frames; ++f) {
+                drawScaled(cr, s, 0, f * kHeroFrameH, kHeroFrameW, kHeroFrameH,
+                           place.x + 4 + (f % stripColumns) * (kHeroFrameW + 4),
+                           place.y + 4 + (f / stripColumns) * (kHeroFrameH + 4), kHeroFrameW, kHeroFrameH);
+            }
+        } else if (frames > 1) {
             const int grid = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(frames))));
             const double size = (place.w - 8.0) / grid;
             for (int f = 0; f < frames; ++f) {
-                drawScaled(cr, s, 0, f * p.width, p.width, p.width, place.x + 4 + (f % grid) * size,
-                           place.y + 4 + (f / grid) * size, size, size);
+                const int row = f / grid, column = f % grid;
+                drawScaled(cr, s, 0, f * p.width, p.width, p.width, place.x + 4 + column * size,
+                           place.y + 4 + row * size, size, size);
             }
         } else {
             drawScaled(cr, s, 0, 0, p.width, p.height, place.x + 4, place.y + 4, place.w - 8, place.h - 8);

@@ -85,8 +85,9 @@ void caustics(Output& out) {
     // A jittered grid keeps the points apart, so no two cells ever collapse into a smear.
     for (int i = 0; i < kPoints; ++i) {
         const double cell = static_cast<double>(kSize) / kGrid;
-        points[i] = {(i % kGrid + 0.5) * cell + (next() - 0.5) * cell * 0.65,
-                     (i / kGrid + 0.5) * cell + (next() - 0.5) * cell * 0.65, 3 + next() * 4, next() * 2 * kPi,
+        const int row = i / kGrid, column = i % kGrid;
+        points[i] = {(column + 0.5) * cell + (next() - 0.5) * cell * 0.65,
+                     (row + 0.5) * cell + (next() - 0.5) * cell * 0.65, 3 + next() * 4, next() * 2 * kPi,
                      1 + static_cast<int>(next() * 2)};
     }
     Rgba pic;
@@ -125,7 +126,7 @@ void caustics(Output& out) {
                 // Some strands burn brighter than others, drifting with the loop.
                 const double u = 2 * kPi * x / kSize, v = 2 * kPi * y / kSize;
                 const double shimmer = 0.6 + 0.4 * std::sin(u + 2 * v + t) * std::cos(2 * u - v - t);
-                const int level = static_cast<int>(std::min(1.0, (line * 0.85 + glow) * shimmer) * 255.0 + 0.5);
+                const int level = static_cast<int>(std::lround(std::min(1.0, (line * 0.85 + glow) * shimmer) * 255.0));
                 uint8_t* d = &pic.pixels[((static_cast<size_t>(f) * kSize + y) * kSize + x) * 4];
                 d[0] = d[1] = d[2] = static_cast<uint8_t>(level);
                 d[3] = static_cast<uint8_t>(level);

@@ -156,12 +156,12 @@ void generateFonts(Output& out) {
     // The game spaces words by half the glyph height. In a monospaced face that is about one
     // letter, the face's own space; a proportional face's would be twice its natural gap.
     const FontDesign level{"font_level.tga", Typeface::MonoBold, 26, 2.5, {inert, levelNormal, active, pressed}};
-    // The hero speaks dark on its light cloud.
+    // The hero speaks dark on its light cloud, small enough that a line of his fills it.
     const VariantLook heroInk{hexColour(0x1a3a6a), hexColour(0x0a1f44), hexColour(0xffffff), 0};
     const VariantLook heroMuted{hexColour(0x6a7a90), hexColour(0x4a5a70), hexColour(0xffffff), 0};
     const VariantLook heroActive{hexColour(0x0a5aa0), hexColour(0x063a70), hexColour(0xfff2c0), 0.3};
     const VariantLook heroPressed{hexColour(0xb04a10), hexColour(0x7a2a00), hexColour(0xffffff), 0};
-    const FontDesign hero{"fonthero.tga", Typeface::SansBold, 15, 1.5, {heroMuted, heroInk, heroActive, heroPressed}};
+    const FontDesign hero{"fonthero.tga", Typeface::SansBold, 11.5, 1.2, {heroMuted, heroInk, heroActive, heroPressed}};
     for (const FontDesign* design : {&menu, &game, &level, &hero}) writeFont(out, *design);
 }
 

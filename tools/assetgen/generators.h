@@ -20,6 +20,9 @@ void generateMusic(Output& out);       // the three music loops
 void generatePlayfields(Output& out);  // tracks, strategy targets, seabeds, HUD pictures
 void generateMenus(Output& out);       // menu backgrounds, panels, buttons, creatures
 void generateHelp(Output& out);        // the help pages' pictures
+void generateBosses(Output& out);      // the four bosses, swimming and attacking
+void generateHero(Output& out);        // the hero's clips and speech cloud
+void generateSoundsHero(Output& out);  // the hero's voice and clip sounds
 
 // The desktop icons (PNG, 32 to 256 pixels); written below their own root, not the data folder.
 void generateIcons(Output& out);
@@ -43,6 +46,9 @@ inline constexpr GeneratorEntry kGenerators[] = {
     {"playfields", generatePlayfields},
     {"menus", generateMenus},
     {"help", generateHelp},
+    {"bosses", generateBosses},
+    {"hero", generateHero},
+    {"sounds_hero", generateSoundsHero},
 };
 
 // Writes the contact sheet of every picture below the data directory whose name contains only

@@ -180,6 +180,7 @@ std::vector<uint8_t> renderSong(const Song& song, float quality) {
         const double barBeat = bar * 4.0;
         // Pad: the chord's triad, held for the bar.
         std::vector<double> triad;
+        triad.reserve(3);
         for (int k = 0; k < 3; ++k) triad.push_back(midi(degreeNote(song, chord + 2 * k)));
         mix.add(padChord(triad, 4 * beat, song.brightness), at(barBeat), 0.0, 0.55);
         // Bass: root on the beats, with octave and fifth steps when the song drives.

@@ -1,14 +1,11 @@
-// The house palette: the eight pearl colours in the game's colour order, and the UI colours
+// The house palette: the eight pearl colours in the order of core/content_names.h, and the UI colours
 // (deep sea blues, warm sand and gold) shared by every generator.
 #pragma once
 
 #include "canvas.h"
+#include "core/content_names.h"
 
 namespace nacre::assetgen {
-
-inline constexpr int kColourCount = 8;
-inline constexpr const char* kColourNames[kColourCount] = {"red",  "blue", "green", "yellow",
-                                                           "pink", "purp", "white", "black"};
 
 inline Rgb pearlColour(int c) {
     static const unsigned values[kColourCount] = {0xe0303a, 0x2f74e6, 0x2fb84a, 0xf5c928,
@@ -17,7 +14,8 @@ inline Rgb pearlColour(int c) {
 }
 
 // Icons and symbols on a pearl: light on dark pearls, deep navy on the light ones.
-inline Rgb inkFor(int c) { return (c == 3 || c == 6) ? hexColour(0x14204a) : hexColour(0xffffff); }
+inline bool isLightColour(int c) { return c == kYellowPearl || c == kWhitePearl; }
+inline Rgb inkFor(int c) { return isLightColour(c) ? hexColour(0x14204a) : hexColour(0xffffff); }
 
 inline const Rgb kDeepSea = hexColour(0x06183a);
 inline const Rgb kSea = hexColour(0x0d3a6e);

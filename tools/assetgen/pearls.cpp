@@ -20,7 +20,7 @@ void ink(cairo_t* cr, int colour, double alpha = 1.0) { setColour(cr, inkFor(col
 
 // Fills the current path with the ink over a dark (or light) keyline, for icons on pearls.
 void inkPath(cairo_t* cr, int colour, double keyline) {
-    const Rgb key = (colour == 3 || colour == 6) ? hexColour(0xffffff) : hexColour(0x0a1430);
+    const Rgb key = isLightColour(colour) ? hexColour(0xffffff) : hexColour(0x0a1430);
     setColour(cr, key, 0.75);
     cairo_set_line_width(cr, keyline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -49,23 +49,23 @@ void symbolPath(cairo_t* cr, int colour) {
     cairo_new_path(cr);
     const double c = kC;
     switch (colour) {
-        case 0:  // red: triangle
+        case kRedPearl:  // triangle
             cairo_move_to(cr, c, c - 7.5);
             cairo_line_to(cr, c + 7.5, c + 5.5);
             cairo_line_to(cr, c - 7.5, c + 5.5);
             cairo_close_path(cr);
             break;
-        case 1:  // blue: water drop
+        case kBluePearl:  // water drop
             cairo_move_to(cr, c, c - 8);
             cairo_curve_to(cr, c + 2, c - 4, c + 6.5, c - 0.5, c + 6.5, c + 2.5);
             cairo_arc(cr, c, c + 2.5, 6.5, 0, kPi);
             cairo_curve_to(cr, c - 6.5, c - 0.5, c - 2, c - 4, c, c - 8);
             cairo_close_path(cr);
             break;
-        case 2:  // green: square
+        case kGreenPearl:  // square
             roundedRect(cr, c - 6, c - 6, 12, 12, 1.5);
             break;
-        case 3:  // yellow: sun (circle with rays)
+        case kYellowPearl:  // sun (circle with rays)
             for (int i = 0; i < 8; ++i) {
                 const double a = i * kPi / 4;
                 cairo_move_to(cr, c + 5.2 * std::cos(a - 0.25), c + 5.2 * std::sin(a - 0.25));
@@ -76,20 +76,20 @@ void symbolPath(cairo_t* cr, int colour) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, c, c, 4.6, 0, 2 * kPi);
             break;
-        case 4:  // pink: heart
+        case kPinkPearl:  // heart
             cairo_move_to(cr, c, c + 7);
             cairo_curve_to(cr, c - 9, c + 1, c - 7, c - 8, c, c - 3.5);
             cairo_curve_to(cr, c + 7, c - 8, c + 9, c + 1, c, c + 7);
             cairo_close_path(cr);
             break;
-        case 5:  // purple: diamond
+        case kPurplePearl:  // diamond
             cairo_move_to(cr, c, c - 8);
             cairo_line_to(cr, c + 6, c);
             cairo_line_to(cr, c, c + 8);
             cairo_line_to(cr, c - 6, c);
             cairo_close_path(cr);
             break;
-        case 6:  // white: crescent moon
+        case kWhitePearl:  // crescent moon
             cairo_arc(cr, c, c, 7, 0.6 * kPi, 1.9 * kPi);
             cairo_arc_negative(cr, c + 3.2, c - 1.8, 5.6, 1.75 * kPi, 0.72 * kPi);
             cairo_close_path(cr);
@@ -157,12 +157,12 @@ void bombBody(cairo_t* cr, double cx, double cy, double r, Rgb body) {
 // The bonus icon of a kind, drawn over a pearl of the colour.
 void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
     switch (kind) {
-        case 1:
-        case 2:
-            labelPath(cr, kind == 1 ? "x2" : "x3", kC - 1.2, kC - 0.8, 14.0, Typeface::SansBold);
+        case kKindX2:
+        case kKindX3:
+            labelPath(cr, kind == kKindX2 ? "x2" : "x3", kC - 1.2, kC - 0.8, 14.0, Typeface::SansBold);
             inkPath(cr, colour, 3.0);
             break;
-        case 3: {  // aim help: a crosshair
+        case kKindHelp: {  // aim help: a crosshair
             cairo_new_path(cr);
             cairo_arc(cr, kC, kC, 6.5, 0, 2 * kPi);
             cairo_set_line_width(cr, 4.6);
@@ -185,13 +185,13 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             cairo_stroke(cr);
             break;
         }
-        case 4:  // pause: two bars
+        case kKindPause:  // two bars
             cairo_new_path(cr);
             roundedRect(cr, kC - 6.5, kC - 7, 4.6, 14, 1.2);
             roundedRect(cr, kC + 1.9, kC - 7, 4.6, 14, 1.2);
             inkPath(cr, colour, 2.4);
             break;
-        case 6: {  // back: an arrow turning back
+        case kKindBack: {  // an arrow turning back
             cairo_new_path(cr);
             cairo_arc(cr, kC + 0.5, kC + 1, 6.2, -kPi * 0.15, kPi * 1.05);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -208,10 +208,10 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             inkPath(cr, colour, 2.0);
             break;
         }
-        case 7:  // bomb
+        case kKindBomb:
             bombBody(cr, kC - 1.5, kC + 2, 7.5, hexColour(0x22242c));
             break;
-        case 8: {  // rocket: the stone shot with its trail
+        case kKindRocket: {  // the stone shot with its trail
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             for (int i = 0; i < 3; ++i) {
                 setColour(cr, inkFor(colour), 0.8 - i * 0.2);
@@ -239,7 +239,7 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             cairo_pattern_destroy(rock);
             break;
         }
-        case 9: {  // colour bomb: a bomb ringed with every pearl colour
+        case kKindColourBomb: {  // a bomb ringed with every pearl colour
             bombBody(cr, kC - 1.5, kC + 2, 7.5, darken(pearlColour(colour), 0.35));
             for (int i = 0; i < 6; ++i) {
                 const double a = kPi * 0.55 + i * kPi * 0.3;
@@ -249,7 +249,7 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             }
             break;
         }
-        case 10: {  // earthquake: a crack across the pearl
+        case kKindQuake: {  // a crack across the pearl
             cairo_new_path(cr);
             const double xs[] = {-9, -3, -5, 2, 0, 8};
             const double ys[] = {-8, -2, 1, -1, 4, 9};
@@ -264,7 +264,7 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             cairo_stroke(cr);
             break;
         }
-        case 11: {  // star: turns and twinkles over the animation
+        case kKindStar: {  // turns and twinkles over the animation
             const double pulse = 0.5 + 0.5 * std::cos(2 * kPi * t);
             softGlow(cr, kC, kC, 13, hexColour(0xfff0a0), 0.35 + 0.4 * pulse);
             starPath(cr, kC, kC, 9.5 + pulse * 0.8, 4.2, 2 * kPi * t / 5);
@@ -293,11 +293,8 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
     }
 }
 
-const char* const kKindNames[13] = {"pearl", "x2",     "x3",        "help",       "pause", "color",   "back",
-                                    "bomb",  "rocket", "colorbomb", "earthquake", "star",  "aquabomb"};
-
 void colourPearl(cairo_t* cr, double t) {
-    // Kind 5: a rainbow pearl, the same for every colour.
+    // A rainbow pearl, the same for every colour.
     glossySphere(cr, kC, kC, kR, hexColour(0xffffff));
     cairo_save(cr);
     cairo_arc(cr, kC, kC, kR - 0.6, 0, 2 * kPi);
@@ -365,15 +362,15 @@ void savePearl(Output& out, const std::string& name, int frames, const std::func
 void generatePearls(Output& out) {
     for (int c = 0; c < kColourCount; ++c) {
         const std::string dir = std::string("bubbles/") + kColourNames[c] + "/";
-        for (int style = 0; style < 3; ++style) {
-            savePearl(out, dir + "pearl" + std::to_string(style) + ".tga", 1,
+        for (int style = 0; style < kPearlStyles; ++style) {
+            savePearl(out, dir + kKindNames[kKindPlain] + std::to_string(style) + ".tga", 1,
                       [&](cairo_t* cr, double) { plainPearl(cr, c, style); });
         }
-        for (int kind = 1; kind <= 11; ++kind) {
-            if (kind == 5) continue;
-            const int frames = kind == 11 ? 17 : 1;
+        for (int kind = kKindPlain + 1; kind < kImageKinds; ++kind) {
+            if (isSharedKind(kind)) continue;
+            const int frames = kind == kKindStar ? kStarFrames : 1;
             savePearl(out, dir + kKindNames[kind] + ".tga", frames, [&](cairo_t* cr, double t) {
-                glossySphere(cr, kC, kC, kR, kind == 7 || kind == 9 ? lighten(pearlColour(c), 0.1) : pearlColour(c));
+                glossySphere(cr, kC, kC, kR, kind == kKindBomb || kind == kKindColourBomb ? lighten(pearlColour(c), 0.1) : pearlColour(c));
                 bonusIcon(cr, c, kind, t);
                 // A small copy of the colour's symbol, so bonus pearls too can be matched
                 // without telling hues apart.
@@ -387,7 +384,7 @@ void generatePearls(Output& out) {
             });
         }
         // The bonus background: a halo of the colour that the glow pulses over.
-        savePearl(out, dir + "bfon.tga", 1, [&](cairo_t* cr, double) {
+        savePearl(out, dir + kPearlBackName + ".tga", 1, [&](cairo_t* cr, double) {
             softGlow(cr, kC, kC, 16, lighten(pearlColour(c), 0.35), 0.9);
             cairo_set_line_width(cr, 2.0);
             setColour(cr, lighten(pearlColour(c), 0.6), 0.8);
@@ -395,8 +392,10 @@ void generatePearls(Output& out) {
             cairo_stroke(cr);
         });
     }
-    savePearl(out, "bubbles/color.tga", 1, [](cairo_t* cr, double) { colourPearl(cr, 0.0); });
-    savePearl(out, "bubbles/aquabomb.tga", 1, [](cairo_t* cr, double) { aquabomb(cr); });
+    savePearl(out, std::string("bubbles/") + kKindNames[kKindColour] + ".tga", 1,
+              [](cairo_t* cr, double) { colourPearl(cr, 0.0); });
+    savePearl(out, std::string("bubbles/") + kKindNames[kKindAquabomb] + ".tga", 1,
+              [](cairo_t* cr, double) { aquabomb(cr); });
     // Upgrade badges: one to three gold pips along the pearl's lower rim.
     for (int level = 1; level <= 3; ++level) {
         savePearl(out, "bubbles/bonusup" + std::to_string(level) + ".tga", 1, [&](cairo_t* cr, double) {

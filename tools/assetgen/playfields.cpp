@@ -105,6 +105,7 @@ std::vector<TrackDef> buildTracks() {
                                {560, 148}, {450, 157}, {300, 152}, {150, 157}};
     add("serpent_a", spline(serpent));
     std::vector<Pt> serpentB;
+    serpentB.reserve(serpent.size());
     for (Pt p : serpent) serpentB.push_back({640 - p.x, 480 - p.y});
     add("serpent_b", spline(serpentB));
     add("loop", spline({{-30, 440},
@@ -128,6 +129,7 @@ std::vector<TrackDef> buildTracks() {
                               {110, 142}, {64, 196}, {110, 246}, {205, 236}};
     add("triad_a", spline(triadA));
     std::vector<Pt> triadB;
+    triadB.reserve(triadA.size());
     for (Pt p : triadA) triadB.push_back(mirrorX(p));
     add("triad_b", spline(triadB));
     add("triad_c", spline({{-30, 420},
@@ -156,6 +158,11 @@ std::vector<TrackDef> buildTracks() {
     add("twin_a", twin);
     for (Pt& p : twin) p = mirrorX(p);
     add("twin_b", twin);
+    // The bosses' own paths, through open water beside the gun.
+    add("boss1", spline({{60, 240}, {110, 226}, {165, 254}, {215, 240}}));
+    add("boss2", spline({{580, 240}, {530, 254}, {475, 226}, {425, 240}}));
+    add("boss3", spline({{140, 195}, {260, 180}, {380, 200}, {500, 186}}));
+    add("boss4", spline({{265, 152}, {350, 138}, {435, 156}}));
     return t;
 }
 
@@ -201,6 +208,30 @@ void writeTargets(Output& out, const std::string& name, const std::vector<const 
         }
     }
     out.write("tracks/" + name + ".pts", std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// Ten places in open water for the extra-life creature's bubble: a grid walked from the top
+// left, keeping points clear of the field's tracks and of the gun at the centre.
+void writeLivePoints(Output& out, const Field& field, const std::vector<TrackDef>& tracks) {
+    std::vector<Pt> found;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 14; ++col) {
+            const Pt p{60.0 + col * 40 + (row % 2) * 20, 70.0 + row * 42};
+            bool clear = std::hypot(p.x - 320, p.y - 250) > 90;
+            for (int index : field.tracks)
+                for (const Pt& q : tracks[size_t(index)].points) clear = clear && std::hypot(q.x - p.x, q.y - p.y) > 42;
+            if (clear) found.push_back(p);
+        }
+    }
+    std::vector<Pt> chosen;
+    for (size_t k = 0; k < 10 && !found.empty(); ++k) chosen.push_back(found[k * found.size() / 10]);
+    std::string text = std::to_string(chosen.size()) + "\n";
+    char line[48];
+    for (const Pt& p : chosen) {
+        std::snprintf(line, sizeof line, "%d %d\n", int(p.x), int(480 - p.y));
+        text += line;
+    }
+    out.write(std::string("tracks/live_") + field.name + ".pts", std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 void strokeCurve(cairo_t* cr, const Curve& c) {
@@ -401,7 +432,10 @@ void generatePlayfields(Output& out) {
         ends += line;
     }
     out.write("tracks/ends.txt", std::vector<uint8_t>(ends.begin(), ends.end()));
-    for (const Field& f : kFields) seabed(out, f.name, f, tracks, 0);
+    for (const Field& f : kFields) {
+        seabed(out, f.name, f, tracks, 0);
+        writeLivePoints(out, f, tracks);
+    }
     for (const MirrorUse& m : kMirrors) {
         const Field& f = kFields[size_t(m.field)];
         seabed(out, std::string(f.name) + (m.axes == 1 ? "x" : "y"), f, tracks, m.axes);

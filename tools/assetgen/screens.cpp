@@ -52,7 +52,7 @@ void bars(Output& out) {
     savePicture(out, "first/bar_empty.tga", empty);
     savePicture(out, "first/bar_full.tga", full);
     Canvas knob(28, 28);
-    glossySphere(knob.cr(), 14, 14, 12.5, pearlColour(6));
+    glossySphere(knob.cr(), 14, 14, 12.5, pearlColour(kWhitePearl));
     savePicture(out, "first/knob.tga", knob);
 }
 

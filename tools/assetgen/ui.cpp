@@ -68,7 +68,7 @@ void messagePanel(Output& out) {
     setColour(cr, kGold, 0.95);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    glossySphere(cr, 11, kHeight / 2.0, 4.5, pearlColour(6));
+    glossySphere(cr, 11, kHeight / 2.0, 4.5, pearlColour(kWhitePearl));
     savePicture(out, "gameinterf/mob.tga", end);
 
     Canvas stretch(16, kHeight);
@@ -80,7 +80,7 @@ void messagePanel(Output& out) {
 
 void generateUi(Output& out) {
     Canvas plain(32, 32);
-    cursor(plain.cr(), kGold, pearlColour(6));
+    cursor(plain.cr(), kGold, pearlColour(kWhitePearl));
     savePicture(out, "bubbles/cursor.tga", plain);
     for (int c = 0; c < kColourCount; ++c) {
         Canvas coloured(32, 32);

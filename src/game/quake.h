@@ -1,0 +1,15 @@
+// The earthquake: for 3000 ms the playfield shakes every 50 ms by a random offset of -5 to 4
+// pixels, and every second shake runs a quake tick, which collapses the first group that the
+// earthquake's strength finds in pool order.
+#pragma once
+
+namespace nacre {
+
+class GameState;
+
+// Each step: the next shake of a running earthquake, or the offset back to rest after it.
+void quakeStep(GameState& game);
+// One match pass at the earthquake's strength; stops at the first collapse.
+void quakeTick(GameState& game);
+
+}  // namespace nacre

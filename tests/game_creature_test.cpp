@@ -1,0 +1,129 @@
+// The extra-life creature through the game's update step, with pictures of its real sizes: it
+// sets out on the score step, cannot be freed while its bubble grows or shrinks, comes back
+// only after another score step when nobody frees it, and gives one life at most.
+#include <algorithm>
+
+#include "game/aquatik.h"
+#include "game_step_fixture.h"
+#include "gfx_pictures.h"
+#include "platform/message_box.h"
+
+namespace nacre {
+namespace {
+
+using test::StepFixture;
+
+class CreatureTest : public StepFixture {
+protected:
+    void SetUp() override {
+        StepFixture::SetUp();
+        platform::setMessageBoxesHeadless(true);
+        data_.write("gameinterf/aquatik.tga", test::solidTga(32, 32 * 10, 0xF26B4F));
+        data_.write("gameinterf/aquatik_bubble.tga", test::solidTga(48, 48, 0xCFEFFF));
+        data_.write("gameinterf/aquatik_bubble1.tga", test::solidTga(64, 64 * 8, 0xCFEFFF));
+        data_.write("gameinterf/manta.tga", test::solidTga(64, 64 * 20, 0x2A4F78));
+        data_.write("fx/spark_star.tga", test::solidTga(16, 16 * 9, 0xFFFFFF));
+        // Ten times the same point: the bubble's centre at (100, 100).
+        std::string points = "10";
+        for (int k = 0; k < 10; ++k) points += " 100 380";
+        data_.write("live.txt", points);
+    }
+    std::unique_ptr<GameState> creatureLevel(int scoreLive, bool retry = false) {
+        writeSimpleLevel(kModeAdventure, "live=1\nlivepoint=data/live.txt\nscoreLive=" + std::to_string(scoreLive) +
+                                             "\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
+        gProfile.score[kModeAdventure] = 5000;
+        gProfile.lives[kModeAdventure] = 2;
+        auto g = load(retry);
+        put(*g, 0, 600_fx, 0);  // one still pearl keeps the level in play
+        return g;
+    }
+    // Steps until the creature reaches that state (at most limit steps); false if it does not.
+    static bool runUntil(GameState& g, int state, int limit = 400) {
+        for (int i = 0; i < limit && g.creature.state != state; ++i) levelStep(g);
+        return g.creature.state == state;
+    }
+    // A shot resting on the creature: the shot pass offers it to the creature every step.
+    static int restingShot(GameState& g) {
+        const int s = g.allocPearl();
+        g.pearls[s].state = kPearlFlying;
+        g.pearls[s].pos = g.creature.pos + Vec2{8_fx, 8_fx};
+        g.pearls[s].dir = Vec2();
+        return s;
+    }
+};
+
+TEST_F(CreatureTest, ItIsFreedOnlyWhileExposedAndGivesOneLife) {
+    auto g = creatureLevel(0);
+    levelStep(*g);
+    EXPECT_EQ(g->creature.state, kAquatikArriving) << "with no score step it sets out at once";
+    EXPECT_EQ(g->creature.pos, Vec2(76_fx, 76_fx));
+    ASSERT_TRUE(runUntil(*g, kAquatikAppearing));
+    const int shot = restingShot(*g);
+    int appearing = 0;
+    while (g->creature.state == kAquatikAppearing) {
+        EXPECT_FALSE(g->creature.caught) << "the growing bubble shields it";
+        levelStep(*g);
+        ++appearing;
+    }
+    EXPECT_EQ(appearing, 13) << "48 pixels at 4 a step, then the step that finds it whole";
+    EXPECT_TRUE(g->creature.caught) << "the first exposed step frees it";
+    EXPECT_EQ(gProfile.lives[kModeAdventure], 3);
+    EXPECT_EQ(timesHeard("liveadd"), 1);
+    g->unlinkPearl(shot);
+
+    ASSERT_TRUE(runUntil(*g, kAquatikFreed));
+    EXPECT_GT(g->creature.particles.liveCount(), 0) << "the burst";
+    // Its flight ends at the screen's top or left edge (the test level has no HUD icon).
+    ASSERT_TRUE(runUntil(*g, kAquatikDone));
+    EXPECT_LE(std::min(g->creature.flyX, g->creature.flyY), 0.0f);
+    gProfile.score[kModeAdventure] += 100000;
+    steps(*g, 200);
+    EXPECT_GE(g->creature.state, kAquatikDone) << "no second creature in a level";
+    EXPECT_EQ(gProfile.lives[kModeAdventure], 3);
+}
+
+TEST_F(CreatureTest, UnfreedItLeavesAndReturnsOnlyAfterAnotherScoreStep) {
+    auto g = creatureLevel(1000);
+    const int step = g->creature.scoreStep;
+    ASSERT_GT(step, 0);
+    steps(*g, 50);
+    EXPECT_EQ(g->creature.state, kAquatikWaiting);
+    gProfile.score[kModeAdventure] += step;
+    ASSERT_TRUE(runUntil(*g, kAquatikExposed));
+    steps(*g, 499);
+    EXPECT_EQ(g->creature.state, kAquatikExposed);
+    levelStep(*g);
+    EXPECT_EQ(g->creature.state, kAquatikVanishing) << "after 500 exposed steps";
+    restingShot(*g);
+    ASSERT_TRUE(runUntil(*g, kAquatikWaiting, 30));
+    EXPECT_FALSE(g->creature.caught) << "the shrinking bubble shields it";
+
+    gProfile.score[kModeAdventure] += step - 1;
+    steps(*g, 100);
+    EXPECT_EQ(g->creature.state, kAquatikWaiting) << "one point short of the next step";
+    gProfile.score[kModeAdventure] += 1;
+    levelStep(*g);
+    EXPECT_EQ(g->creature.state, kAquatikArriving);
+    EXPECT_TRUE(chainsIntact(*g));
+}
+
+TEST_F(CreatureTest, ARetryHasNoCreatureAndTheWinSwitchesItOff) {
+    auto retry = creatureLevel(0, true);
+    steps(*retry, 20);
+    EXPECT_FALSE(retry->creature.enabled);
+    EXPECT_EQ(retry->creature.state, kAquatikWaiting);
+
+    auto g = creatureLevel(0);
+    steps(*g, 5);
+    ASSERT_TRUE(g->creature.enabled);
+    g->levelUpTimer.restart(g->now, 2000);
+    levelStep(*g);
+    EXPECT_FALSE(g->creature.enabled);
+    g->levelUpTimer = Interval();
+    const int state = g->creature.state;
+    steps(*g, 20);
+    EXPECT_EQ(g->creature.state, state) << "off for good";
+}
+
+}  // namespace
+}  // namespace nacre
