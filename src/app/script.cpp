@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/gamepad.h"
-
 #include "core/keys.h"
+#include "platform/gamepad.h"
 
 namespace nacre {
 

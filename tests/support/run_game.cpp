@@ -35,9 +35,10 @@ GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& ar
     // only see what the unloaded GL driver kept, under no name it could be told to skip.
     // Mesa's software rasteriser would start a thread per processor in every game the suite
     // runs side by side; one is enough for a 640x480 frame.
-    command += "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-               "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " +
-               setup.environment + " " + shellQuoted(setup.binary);
+    command +=
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+        "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " +
+        setup.environment + " " + shellQuoted(setup.binary);
     for (const auto& arg : args) command += " " + shellQuoted(arg);
     command += " </dev/null >" + shellQuoted(output.string()) + " 2>" + shellQuoted(errors.string());
 
