@@ -84,7 +84,7 @@ TEST(Hero, MovingOverTheMenuItemsChangesWhatHeSays) {
     } items[] = {
         {"519 222", "Options: sound,|music, screen|and mouse speed."},  // after his cog pops up
         {"519 354", "Leaving already?|Come back soon,|I'll wait here!"},
-        {"119 203", "Adventure: 40|levels, lives, a|map and a shop!"},
+        {"71 199", "Adventure: 40|levels, lives, a|map and a shop!"},
     };
     std::string script = firstStart("Marina");
     int step = kGreetingOver;

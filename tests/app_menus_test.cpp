@@ -20,10 +20,10 @@ namespace {
 using test::TempDir;
 
 // Where the layouts put the buttons the scripts click (their centres).
-constexpr const char* kAdventureButton = "119 203";
-constexpr const char* kStrategyButton = "289 203";
-constexpr const char* kPuzzleButton = "119 349";
-constexpr const char* kEndlessButton = "289 349";
+constexpr const char* kAdventureButton = "71 199";
+constexpr const char* kStrategyButton = "201 199";
+constexpr const char* kPuzzleButton = "71 325";
+constexpr const char* kEndlessButton = "201 325";
 constexpr const char* kPlayerButton = "519 178";
 constexpr const char* kExitButton = "519 354";
 constexpr const char* kAbortButton = "320 238";

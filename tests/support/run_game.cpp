@@ -50,20 +50,21 @@ GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& ar
     return run;
 }
 
-GameRun runGame(const std::vector<std::string>& args) {
+GameRun runGame(const std::vector<std::string>& args, const std::string& environment) {
     bool dataGiven = false;
     for (const auto& arg : args) dataGiven = dataGiven || arg == "--data";
     std::vector<std::string> all;
     if (!dataGiven) all = {"--data", NACRE_BUILD_DATA_DIR};
     all.insert(all.end(), args.begin(), args.end());
-    return runProgram({NACRE_GAME_BINARY, "", ""}, all);
+    return runProgram({NACRE_GAME_BINARY, "", environment}, all);
 }
 
-GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args) {
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args,
+                  const std::string& environment) {
     user.write("script.txt", script);
     std::vector<std::string> all = {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string()};
     all.insert(all.end(), args.begin(), args.end());
-    return runGame(all);
+    return runGame(all, environment);
 }
 
 }  // namespace nacre::test

@@ -14,8 +14,9 @@ struct GameRun {
 
 class TempDir;
 
-// Runs the game with the build's data directory unless args name another, and the args.
-GameRun runGame(const std::vector<std::string>& args);
+// Runs the game with the build's data directory unless args name another, and the args;
+// environment ("NAME=value ...") is set over the headless defaults.
+GameRun runGame(const std::vector<std::string>& args, const std::string& environment = "");
 
 // Another copy of the game (an installed one): no --data added, started in directory with
 // the environment assignments given ("HOME=/x XDG_DATA_HOME=/y") on top of the headless drivers.
@@ -30,6 +31,7 @@ GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& ar
 std::string shellQuoted(const std::string& arg);
 
 // Runs the game fast on the script text, with user as the user directory, and the args.
-GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args = {});
+GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args = {},
+                  const std::string& environment = "");
 
 }  // namespace nacre::test

@@ -1,13 +1,15 @@
 // assetgen GENERATOR DATA_DIR STAMP: runs one generator into the data directory and writes the
 // list of its files to STAMP. "all" runs every generator; "icons" writes the desktop icons
 // into the folder given instead of the data directory; "contact_sheet" draws the review sheet
-// (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts).
+// (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts);
+// "check_score FILE" reads a score and reports its first fault, for a musician at work.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "generators.h"
+#include "score.h"
 
 using namespace nacre::assetgen;
 
@@ -27,6 +29,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string which = argv[1];
+    if (which == "check_score") {
+        try {
+            loadScore(argv[2]);
+            return 0;
+        } catch (const ScoreError& e) {
+            std::fprintf(stderr, "assetgen: %s\n", e.what());
+            return 1;
+        }
+    }
     const std::filesystem::path dataDir = argv[2];
     if (which == "icons") {
         Output out(dataDir);
@@ -44,7 +55,12 @@ int main(int argc, char** argv) {
         if (which != "all" && which != g.name) continue;
         found = true;
         Output out(dataDir);
-        g.run(out);
+        try {
+            g.run(out);
+        } catch (const ScoreError& e) {
+            std::fprintf(stderr, "assetgen: %s\n", e.what());
+            return 1;
+        }
         if (argc >= 4 && which != "all") writeStamp(argv[3], out);
     }
     if (!found) {

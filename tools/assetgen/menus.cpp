@@ -119,8 +119,9 @@ void modeEmblem(cairo_t* cr, int mode, double cx, double cy) {
 }
 
 // A mode button: a big rounded shell plate with the mode's emblem; "ignore" is its pulse glow.
+// Two of them side by side fit left of the hero, who stands in the middle of the main menu.
 void modeButtons(Output& out) {
-    constexpr int kW = 150, kH = 130;
+    constexpr int kW = 126, kH = 118;
     const char* const names[] = {"adventure", "puzzle", "strategy", "endless"};
     const unsigned tints[] = {0x2fb8a8, 0x8a4ad0, 0xe0603a, 0x2f74e6};
     for (int mode = 0; mode < 4; ++mode) {
@@ -146,7 +147,7 @@ void modeButtons(Output& out) {
             cairo_stroke(cr);
             modeEmblem(cr, mode, kW / 2.0, 26);
             // A darker band for the two caption lines, which stand about the middle.
-            roundedRect(cr, 12, 48, kW - 24, 64, 14);
+            roundedRect(cr, 8, 44, kW - 16, 62, 14);
             setColour(cr, kDeepSea, 0.45);
             cairo_fill(cr);
             savePicture(out, std::string("menu/mode_") + names[mode] + "_" + s.state + ".tga", c);

@@ -1,11 +1,13 @@
 // Effects of the game screen, synthesised: glassy pearl clicks and pops, bubbly shots, water
-// booms, bonus jingles, the boss's warning, the finish shell, the message panel's swishes and
-// the rolling of the chains (a seamless loop). Variants of the frequent sounds (collisions,
+// booms, the boss's warning, the finish shell, the message panel's swishes and the rolling of
+// the chains (a seamless loop). The bonus jingles, stars, extra life and the level's end are
+// played on the soundfont from scores/jingles.score. Variants of the frequent sounds (collisions,
 // collapses) are separate files that the sound library groups.
 #include <cmath>
 #include <string>
 
 #include "generators.h"
+#include "jingles.h"
 #include "synth.h"
 
 namespace nacre::assetgen {
@@ -227,16 +229,6 @@ void rockFly(Output& out) {
     saveEffect(out, "rock_fly", s, 0.25);
 }
 
-void jingle(Output& out, const char* name, const std::vector<int>& notes, double step, double decay) {
-    Samples s;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        addBell(s, i * step, midi(notes[i]), 0.45, decay, 0.8);
-        addTone(s, i * step, decay, midi(notes[i] - 12), midi(notes[i] - 12), Wave::Triangle, 0.12,
-                decayEnv(0.01, decay * 0.6));
-    }
-    saveEffect(out, name, s, 0.45);
-}
-
 void bonusRock(Output& out) {
     Samples s;
     Noise n(53);
@@ -256,33 +248,12 @@ void quake(Output& out) {
     saveEffect(out, "bonus_quake", s, 0.25);
 }
 
-void prompt(Output& out) {
-    Samples s;
-    addBell(s, 0, midi(93), 0.5, 0.8, 0.4);
-    addBell(s, 0.3, midi(93), 0.2, 0.6, 0.4);
-    saveEffect(out, "bonus_prompt", s, 0.5);
-}
-
-void stopTime(Output& out) {
-    Samples s;
-    const int notes[] = {96, 91, 88, 84};
-    for (int i = 0; i < 4; ++i) addBell(s, i * 0.09, midi(notes[i]), 0.35, 0.5, 1.0);
-    addTone(s, 0, 0.6, 800, 200, Wave::Sine, 0.15, decayEnv(0.01, 0.5));
-    saveEffect(out, "bonus_stop", s, 0.5);
-}
-
 void back(Output& out) {
     Samples s;
     Noise n(55);
     addSwish(s, 0, 0.6, 4000, 500, 0.6, n);
     addTone(s, 0, 0.6, 900, 300, Wave::Triangle, 0.25, [](double t) { return gate(t, 0.3, 0.25, 0.05); });
     saveEffect(out, "bonus_back", s, 0.35);
-}
-
-void scoreTick(Output& out) {
-    Samples s;
-    addBell(s, 0, midi(98), 0.5, 0.05, 0.6);
-    saveEffect(out, "bonus_score", s, 0.0, 0.5);
 }
 
 void boss(Output& out) {
@@ -312,40 +283,6 @@ void messages(Output& out) {
     saveEffect(out, "HideMessage", hide, 0.2, 0.5);
 }
 
-void extraLife(Output& out) {
-    Samples s;
-    const int notes[] = {72, 76, 79, 84, 79, 84, 88};
-    const double times[] = {0, 0.1, 0.2, 0.3, 0.45, 0.55, 0.65};
-    for (int i = 0; i < 7; ++i) addBell(s, times[i], midi(notes[i]), 0.4, 0.5, 0.7);
-    addTone(s, 0.65, 0.6, midi(60), midi(60), Wave::Triangle, 0.2, decayEnv(0.02, 0.5));
-    saveEffect(out, "liveadd", s, 0.45);
-}
-
-void finishStar(Output& out) {
-    Samples s;
-    Noise n(58);
-    addBell(s, 0, midi(96), 0.4, 0.5, 1.0);
-    addBell(s, 0.06, midi(100), 0.3, 0.45, 1.0);
-    addSwish(s, 0, 0.3, 5000, 11000, 0.2, n);
-    saveEffect(out, "finish_star", s, 0.5);
-}
-
-// Short phrases with a soft pad under them: the level won and the level lost.
-void phrase(Output& out, const char* name, const std::vector<int>& notes, const std::vector<double>& times,
-            const std::vector<int>& chord, double length) {
-    Samples s;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        addBell(s, times[i], midi(notes[i]), 0.4, 0.9, 0.7);
-        addTone(s, times[i], 0.5, midi(notes[i]), midi(notes[i]), Wave::Triangle, 0.12, decayEnv(0.01, 0.4));
-    }
-    for (int note : chord) {
-        addTone(s, 0, length, midi(note), midi(note) * 1.002, Wave::Saw, 0.06,
-                [length](double t) { return gate(t, 0.3, length - 0.8, 0.8); });
-    }
-    lowPass(s, 4000);
-    saveEffect(out, name, s, 0.55);
-}
-
 }  // namespace
 
 void generateSoundsGame(Output& out) {
@@ -367,22 +304,15 @@ void generateSoundsGame(Output& out) {
     bomb(out);
     colourBomb(out);
     rockFly(out);
-    jingle(out, "bonus_2", {79, 84}, 0.12, 0.5);
-    jingle(out, "bonus_3", {79, 84, 88}, 0.1, 0.5);
-    jingle(out, "bonus_color", {72, 76, 79, 83, 86, 89, 93}, 0.05, 0.4);
-    jingle(out, "bonus_star", {88, 91, 96, 100}, 0.07, 0.6);
     bonusRock(out);
     quake(out);
-    prompt(out);
-    stopTime(out);
     back(out);
-    scoreTick(out);
     boss(out);
     messages(out);
-    extraLife(out);
-    finishStar(out);
-    phrase(out, "LevelUp", {72, 76, 79, 84, 83, 84, 88}, {0, 0.15, 0.3, 0.45, 0.75, 0.9, 1.1}, {60, 64, 67}, 2.6);
-    phrase(out, "Defeat", {79, 76, 72, 71, 67}, {0, 0.3, 0.6, 0.9, 1.3}, {55, 58, 62}, 2.6);
+    // The musical ones, on the soundfont's instruments.
+    saveJingles(out, "jingles",
+                {{"bonus_2"}, {"bonus_3"}, {"bonus_color"}, {"bonus_star"}, {"finish_star"}, {"bonus_score", 0.5},
+                 {"bonus_prompt"}, {"bonus_stop"}, {"liveadd"}, {"LevelUp"}, {"Defeat"}});
 }
 
 }  // namespace nacre::assetgen

@@ -1,0 +1,12 @@
+// Integrated loudness after ITU-R BS.1770: K-weighted mean square in 400 ms blocks (75 %
+// overlap), gated at -70 LUFS and then 10 LU below the ungated mean. Music is levelled with it.
+#pragma once
+
+#include <vector>
+
+namespace nacre::assetgen {
+
+// LUFS of a stereo signal at 44100 Hz; -70 or below for silence.
+double integratedLoudness(const std::vector<float>& left, const std::vector<float>& right);
+
+}  // namespace nacre::assetgen
