@@ -1,6 +1,8 @@
 // The shipped levels: every level of every mode loads its playfield, its tracks keep their
-// points exactly one step apart and end in their finish shell, the opening's roll-in leaves
-// most of every track free, and difficulty rises within each mode.
+// points exactly one step apart and end in their finish shell, the gun and the creature's
+// points stand clear of them, the opening's roll-in leaves most of every track free, the
+// playfields are many and varied, and difficulty rises within each mode with a breather
+// after each boss.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +38,7 @@ float frontOf(const GameState& g, const Track& t) {
 TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
     for (int mode = 0; mode < kModeCount; ++mode) {
         const int levels = levelCount(mode);
-        EXPECT_GE(levels, 5) << kModeFiles[mode];
+        EXPECT_GE(levels, mode == kModeEndless ? 10 : 40) << kModeFiles[mode];
         for (int level = 0; level < levels; ++level) {
             const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level);
             gProfile = Profile();
@@ -55,8 +57,20 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
             if (mode == kModePuzzle) {
                 EXPECT_GE(g.config.nShot, g.config.nElem / 2) << where;
             }
+            // Nothing may stand on a track: the gun (the pearls it holds reach 40 pixels
+            // out) and the points where the creature waits in its bubble.
+            std::vector<Vec2> clear = {{Fixed::fromInt(g.gunX), Fixed::fromInt(g.gunY)}};
+            if (g.config.live) {
+                EXPECT_GE(g.config.livepoint.count, 10) << where << ": creature points";
+                clear.insert(clear.end(), g.config.livepoint.points, g.config.livepoint.points + g.config.livepoint.count);
+            }
             for (int t = 0; t < g.trackCount; ++t) {
                 const TrackPath& path = g.tracks[t].path;
+                for (const Vec2 c : clear)
+                    for (int k = 0; k < path.count; ++k)
+                        ASSERT_GT(std::hypot((path.points[k] - c).x.toFloat(), (path.points[k] - c).y.toFloat()), 40.0f)
+                            << where << " track " << t << " point " << k << " runs over (" << c.x.toFloat() << ", "
+                            << c.y.toFloat() << ")";
                 ASSERT_GT(path.count, 100) << where << " track " << t;
                 for (int k = 1; k < path.count; ++k) {
                     const float dx = (path.points[k].x - path.points[k - 1].x).toFloat();
@@ -80,22 +94,72 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
     }
 }
 
-TEST_F(ContentTest, DifficultyRisesWithinEachMode) {
+TEST_F(ContentTest, PlayfieldsAreManyWithOneTwoAndThreeTracksAndSomeMirrored) {
+    std::set<std::string> fields;
+    std::set<int> trackCounts;
+    int mirrored = 0;
     for (int mode = 0; mode < kModeCount; ++mode) {
-        const char* file = kModeFiles[mode];
-        float lastSpeed = 0;
-        int lastColours = 0;
         for (int level = 0; level < levelCount(mode); ++level) {
             const std::string s = std::to_string(level);
-            const float speed = iniGetFloat(file, s.c_str(), "vMaxFinish");
-            const int colours = iniGetInt(file, s.c_str(), "BubbleFinish");
-            EXPECT_GT(speed, lastSpeed) << file << " level " << level;
-            EXPECT_GE(colours, lastColours) << file << " level " << level;
-            lastSpeed = speed;
-            lastColours = colours;
+            const std::string field = iniGetString(kModeFiles[mode], s.c_str(), "level");
+            fields.insert(field.substr(0, field.find_last_not_of("xy") + 1));
+            int tracks = 0;
+            while (tracks < 3 && iniGetString("data/levels.ini", field.c_str(), ("track" + std::to_string(tracks)).c_str())[0])
+                ++tracks;
+            trackCounts.insert(tracks);
+            mirrored += iniGetInt(kModeFiles[mode], s.c_str(), "xmul") < 0 || iniGetInt(kModeFiles[mode], s.c_str(), "ymul") < 0;
         }
-        EXPECT_GT(lastColours, iniGetInt(file, "0", "BubbleStart")) << file << ": more colours by the end";
     }
+    EXPECT_GE(fields.size(), 20u);
+    EXPECT_EQ(trackCounts, (std::set<int>{1, 2, 3}));
+    EXPECT_GE(mirrored, 20);
+}
+
+// Difficulty in the figures a player feels: the pearls that come, the colours they come in,
+// the spare shots of the puzzles and the targets of the strategy levels.
+TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const char* file = kModeFiles[mode];
+        const int levels = levelCount(mode);
+        auto pearls = [&](int level) { return iniGetInt(file, std::to_string(level).c_str(), "nElem"); };
+        auto colours = [&](int level) { return iniGetInt(file, std::to_string(level).c_str(), "BubbleFinish"); };
+        for (int level = 1; level < levels; ++level) {
+            const std::string where = std::string(file) + " level " + std::to_string(level + 1);
+            const bool stageStart = mode == kModeAdventure && level % 10 == 0;
+            if (stageStart) {
+                EXPECT_LT(pearls(level), pearls(level - 1)) << where << ": a breather after the boss";
+                EXPECT_GT(pearls(level), pearls(level - 10)) << where << ": harder than the last stage's start";
+                continue;
+            }
+            EXPECT_GT(pearls(level), pearls(level - 1)) << where;
+            EXPECT_GE(colours(level), colours(level - 1)) << where;
+            if (mode == kModePuzzle) {
+                auto spare = [&](int l) { return float(iniGetInt(file, std::to_string(l).c_str(), "nShot")) / float(pearls(l)); };
+                EXPECT_LE(spare(level), spare(level - 1) + 0.02f) << where << ": spare shots";
+            }
+            if (mode == kModeStrategy) {
+                auto targets = [&](int l) {
+                    PointPairList list;
+                    loadPointPairList(list, iniGetString(file, std::to_string(l).c_str(), "puzzlepoint"), 1, 1, 480);
+                    return list.count;
+                };
+                EXPECT_GE(targets(level), targets(level - 1)) << where << ": targets";
+            }
+        }
+        EXPECT_GT(colours(levels - 1), iniGetInt(file, "0", "BubbleStart")) << file << ": more colours by the end";
+    }
+}
+
+TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {
+    int live = 0;
+    for (int level = 0; level < 40; ++level) {
+        const std::string s = std::to_string(level);
+        const std::string boss = iniGetString(kModeFiles[kModeAdventure], s.c_str(), "boss");
+        const std::string expected = level % 10 == 9 ? "data\\boss\\boss" + std::to_string(level / 10 + 1) + ".ini" : "";
+        EXPECT_EQ(boss, expected) << "adventure level " << level + 1;
+        live += iniGetInt(kModeFiles[kModeAdventure], s.c_str(), "live") != 0;
+    }
+    EXPECT_GE(live, 4);
 }
 
 TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {

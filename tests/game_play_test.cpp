@@ -126,7 +126,7 @@ TEST(PlayedGame, APuzzleLevelIsLostWhenTheShotsRunOut) {
     script.at(40, "click 320 100").at(2000, "quit");
     // Every shot straight down, where the chain has not yet come: all of them are spent.
     script.at(330, "mouse 320 470");
-    for (int step = 331; step < 331 + 45 * 20; step += 20) script.at(step, "click 320 470");
+    for (int step = 331; step < 331 + 60 * 20; step += 20) script.at(step, "click 320 470");
     const Profile p = play(user, "puzzle", script);
     EXPECT_EQ(p.lives[kModePuzzle], 2);
     EXPECT_EQ(p.level[kModePuzzle], 0);
@@ -138,8 +138,8 @@ TEST(PlayedGame, WinningTheLastLevelOfAModeEndsTheGame) {
     Script script;
     // The win hands over 580 steps in; the game is over and the menus take over.
     script.at(40, "click 320 100").at(300, "type pwin").at(1200, "probe after.txt").at(1300, "quit");
-    const Profile p = play(user, "adventure", script, "8");
-    EXPECT_EQ(p.level[kModeAdventure], 8);
+    const Profile p = play(user, "adventure", script, "40");
+    EXPECT_EQ(p.level[kModeAdventure], 40);
     EXPECT_NE(user.read("after.txt").find("screen data/main.ini\ndigest none"), std::string::npos)
         << user.read("after.txt");
 }
@@ -191,7 +191,7 @@ TEST(PlayedGame, ALevelToPlayIsCheckedOnTheCommandLine) {
 }
 
 TEST(PlayedGame, ABossLevelsRingsJoinTheChainsWithoutAShotFired) {
-    // Nobody fires: on the first level nothing collapses, while on the second the crab's rings
+    // Nobody fires: on the first level nothing collapses, while on the tenth the crab's rings
     // (the first leaves about 285 steps in) land in the chains and collapse runs for points.
     Script quiet;
     quiet.at(700, "quit");
@@ -200,7 +200,7 @@ TEST(PlayedGame, ABossLevelsRingsJoinTheChainsWithoutAShotFired) {
     TempDir user;
     Script script;
     script.at(282, "screenshot boss_ring.png").at(700, "quit");
-    const Profile p = play(user, "adventure", script, "2");
+    const Profile p = play(user, "adventure", script, "10");
     EXPECT_GT(p.score[kModeAdventure], 0) << "no ring pearl collapsed a run";
     EXPECT_EQ(p.lives[kModeAdventure], 3);
     checkScreenshot(user, "boss_ring.png");

@@ -51,6 +51,8 @@ const char* usageText() {
            "  --record FILE   write this session's input to FILE in the script format\n"
            "  --fast          run on a virtual clock, as fast as the machine allows\n"
            "  --fps           show the frame rate\n"
+           "  --autoplay      the bot plays the level; at its end one report line goes to standard\n"
+           "                  output and the game ends\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
            "                  LEVEL from 1)\n"
            "  -h, --help      show this text\n"
@@ -83,6 +85,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--fast") {
             options.fast = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--fps") {
             options.showFrameRate = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -14,6 +14,7 @@ struct Options {
     std::string recordFile;  // --record FILE: writes this session's input in the script format
     bool fast = false;       // --fast: virtual clock, each tick advances exactly one step
     bool showFrameRate = false;  // --fps: the frame-rate overlay
+    bool autoplay = false;   // --autoplay: the bot plays the level and the game ends after it
     int playMode = -1;       // --play MODE LEVEL: 0 adventure, 1 puzzle, 2 strategy, 3 endless; -1: none
     int playLevel = 0;       // its level, from 1
     bool help = false;       // --help, -h: the usage text, exit 0

@@ -11,6 +11,7 @@
 #include "core/paths.h"
 #include "core/trig.h"
 #include "core/typed_words.h"
+#include "game/autoplay.h"
 #include "game/direct_start.h"
 #include "game/game_screen.h"
 #include "gfx/cursors.h"
@@ -61,8 +62,10 @@ int Shell::run() {
     }
     platform::setSystemCursorVisible(false);
     platform::timerStart();
+    if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>();
     if (options_.fast) {
-        platform::useVirtualClock(float(kStepMs));
+        // The bot needs no frames to play: it runs whole ticks of steps between them.
+        platform::useVirtualClock(autoplay_ ? kMaxTickMs : float(kStepMs));
         platform::setSwapPacing(false);
     }
     startJoystick();
@@ -180,6 +183,7 @@ bool Shell::gameTick() {
     tick_.add(platform::timerSinceLast());
     while (!quit_ && tick_.takeStep()) {
         feedScript();
+        if (autoplay_) feedAutoplay();
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
         screenshotNotice_.update(kStepMs);
@@ -237,6 +241,23 @@ void Shell::setVirtualPad(const ScriptEvent& scripted) {
         platform::gamepadSetVirtualButton(platform::PadButton(scripted.key),
                                           scripted.kind == ScriptEvent::Kind::PadDown);
     }
+}
+
+void Shell::feedAutoplay() {
+    for (const BotInput& input : autoplay_->step()) {
+        const uint32_t at = platform::packPosition(input.x, input.y);
+        const int button = input.kind == BotInput::Kind::Swap ? kKeyRightButton : kKeyLeftButton;
+        if (input.kind == BotInput::Kind::Move) {
+            handleEvent({platform::EventType::MouseMove, 0, at});
+            continue;
+        }
+        handleEvent({platform::EventType::ButtonDown, button, at});
+        handleEvent({platform::EventType::ButtonUp, button, at});
+    }
+    if (!autoplay_->done()) return;
+    std::printf("%s\n", autoplay_->reportLine().c_str());
+    std::fflush(stdout);
+    closeWindow();
 }
 
 void Shell::dispatchScripted(const ScriptEvent& scripted) {

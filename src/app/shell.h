@@ -22,6 +22,7 @@
 
 namespace nacre {
 
+class Autoplay;
 class StartUp;
 
 class Shell {
@@ -47,6 +48,8 @@ private:
     void sendKey(bool down, int key, uint32_t flags);
     void handlePad(const platform::Event& event);
     void setVirtualPad(const ScriptEvent& event);
+    // --autoplay: the bot's input for the coming step, and the end of the game after its level.
+    void feedAutoplay();
     void toggleDisplayMode();
 
     Options options_;
@@ -54,6 +57,7 @@ private:
     size_t nextScripted_ = 0;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<StartUp> startUp_;
+    std::unique_ptr<Autoplay> autoplay_;
 
     WindowSettings settings_;
     bool active_ = true;

@@ -167,6 +167,11 @@ public:
     void addScore(int n);
     void refreshGunColours();
 
+    // A copy to try moves on (the bot's trials): every value of the level, but neither the
+    // screen, the background, the boss nor the creature, which own what the original holds
+    // alone. Runs levelStep like the original.
+    void copyForTrial(const GameState& from);
+
     bool isStopRunning() const { return stopTimer.isRunning(now); }
     bool isBackRunning() const { return backTimer.isRunning(now); }
     bool isQuakeRunning() const { return quakeTimer.isRunning(now); }

@@ -1,4 +1,4 @@
-// Runs the real game binary headless and reports its exit code and standard error.
+// Runs the real game binary headless and reports its exit code, standard error and output.
 #pragma once
 
 #include <string>

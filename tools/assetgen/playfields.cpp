@@ -1,8 +1,9 @@
-// The playfields: every track as a curve resampled so that consecutive points lie exactly one
-// step apart (the game never resamples), the strategy targets along them, each playfield's
-// seabed picture with its grooves and finish holes (mirrored copies for mirrored levels), the
-// game screen's HUD pictures, and "tracks/ends.txt", which lists where each track ends and how
-// long it is, for the level designer writing data/levels.ini.
+// The playfields: every track written as a point file (consecutive points exactly one step
+// apart, the game never resamples), each playfield's seabed in the theme of its adventure
+// stage (mirrored copies for mirrored levels), the strategy targets and the extra-life points
+// of every playfield, the game screen's HUD pictures, and "tracks/ends.txt", which lists
+// where each track ends, how long it is and where its tunnels run, for the level designer
+// writing data/levels.ini.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "generators.h"
 #include "palette.h"
+#include "seabed.h"
+#include "tracks.h"
 
 namespace nacre::assetgen {
 namespace {
@@ -17,315 +20,114 @@ namespace {
 // The lighter sea blue of the HUD's buttons and plates.
 const Rgb kShallow = hexColour(0x2a86b8);
 
-struct Pt {
-    double x = 0, y = 0;
-};
-using Curve = std::vector<Pt>;
-
-constexpr int kStep = 4;
-
-// Catmull-Rom through the waypoints, densely sampled.
-Curve spline(const std::vector<Pt>& w) {
-    Curve c;
-    for (size_t i = 0; i + 1 < w.size(); ++i) {
-        const Pt p0 = w[i == 0 ? 0 : i - 1], p1 = w[i], p2 = w[i + 1], p3 = w[i + 2 < w.size() ? i + 2 : i + 1];
-        for (int k = 0; k < 200; ++k) {
-            const double t = k / 200.0, t2 = t * t, t3 = t2 * t;
-            auto f = [&](double a, double b, double cc, double d) {
-                return 0.5 *
-                       (2 * b + (-a + cc) * t + (2 * a - 5 * b + 4 * cc - d) * t2 + (-a + 3 * b - 3 * cc + d) * t3);
-            };
-            c.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
-        }
-    }
-    c.push_back(w.back());
-    return c;
-}
-
-// An elliptic spiral from radius r0 to r1 over the turns, starting at angle a0 (screen
-// angles: 0 right, growing clockwise).
-Curve spiral(double cx, double cy, double r0, double r1, double a0, double turns, double sx, double sy) {
-    Curve c;
-    const int n = int(turns * 2000);
-    for (int k = 0; k <= n; ++k) {
-        const double t = double(k) / n, r = r0 + (r1 - r0) * t, a = a0 + t * turns * 2 * kPi;
-        c.push_back({cx + r * std::cos(a) * sx, cy + r * std::sin(a) * sy});
-    }
-    return c;
-}
-
-// Points exactly kStep apart (chord length) along the dense curve.
-Curve resample(const Curve& dense) {
-    Curve out{dense.front()};
-    size_t i = 1;
-    while (i < dense.size()) {
-        const Pt last = out.back();
-        const Pt a = dense[i - 1], b = dense[i];
-        auto dist = [&](Pt p) { return std::hypot(p.x - last.x, p.y - last.y); };
-        if (dist(b) < kStep) {
-            ++i;
-            continue;
-        }
-        // The circle around the last point crosses segment a-b: bisect for the crossing.
-        double lo = 0, hi = 1;
-        if (dist(a) >= kStep) lo = 0;
-        for (int k = 0; k < 60; ++k) {
-            const double mid = (lo + hi) / 2;
-            const Pt m{a.x + (b.x - a.x) * mid, a.y + (b.y - a.y) * mid};
-            (dist(m) < kStep ? lo : hi) = mid;
-        }
-        const Pt dir{b.x - a.x, b.y - a.y};
-        const Pt p{a.x + dir.x * hi, a.y + dir.y * hi};
-        // Put the point exactly one step from the last one along the found direction.
-        const double d = dist(p);
-        out.push_back({last.x + (p.x - last.x) * kStep / d, last.y + (p.y - last.y) * kStep / d});
-        if (out.size() >= 1000) break;
-    }
-    return out;
-}
-
-struct TrackDef {
-    const char* name;
-    Curve points;  // screen pixels, y down, already resampled
-};
-
 struct Field {
     const char* name;
-    std::vector<int> tracks;  // indices into the track table
-    uint32_t tint;            // the seabed's colour
+    std::vector<const char*> tracks;
+    Theme theme;
+    Pt gun;
+    // The mirrored uses the levels make of it: "x" left to right, "y" upside down.
+    std::vector<const char*> mirrors;
 };
-
-Pt mirrorX(Pt p) { return {640 - p.x, p.y}; }
-
-std::vector<TrackDef> buildTracks() {
-    std::vector<TrackDef> t;
-    auto add = [&](const char* name, const Curve& dense) { t.push_back({name, resample(dense)}); };
-    add("spiral", spiral(320, 240, 300, 82, kPi, 2.0, 1.0, 0.75));
-    std::vector<Pt> serpent = {{-30, 55},  {200, 52},  {480, 58},  {575, 80}, {590, 115},
-                               {560, 148}, {450, 157}, {300, 152}, {150, 157}};
-    add("serpent_a", spline(serpent));
-    std::vector<Pt> serpentB;
-    serpentB.reserve(serpent.size());
-    for (Pt p : serpent) serpentB.push_back({640 - p.x, 480 - p.y});
-    add("serpent_b", spline(serpentB));
-    add("loop", spline({{-30, 440},
-                        {300, 447},
-                        {585, 430},
-                        {608, 240},
-                        {585, 52},
-                        {320, 34},
-                        {55, 52},
-                        {34, 240},
-                        {62, 378},
-                        {200, 392},
-                        {420, 382},
-                        {505, 300},
-                        {482, 168},
-                        {330, 118},
-                        {172, 150},
-                        {140, 250},
-                        {215, 312}}));
-    std::vector<Pt> triadA = {{-30, 60},  {150, 48}, {262, 70},  {270, 124}, {200, 140},
-                              {110, 142}, {64, 196}, {110, 246}, {205, 236}};
-    add("triad_a", spline(triadA));
-    std::vector<Pt> triadB;
-    triadB.reserve(triadA.size());
-    for (Pt p : triadA) triadB.push_back(mirrorX(p));
-    add("triad_b", spline(triadB));
-    add("triad_c", spline({{-30, 420},
-                           {150, 450},
-                           {320, 452},
-                           {520, 444},
-                           {606, 400},
-                           {596, 330},
-                           {520, 318},
-                           {450, 370},
-                           {330, 384},
-                           {215, 366}}));
-    add("tunnel", spline({{-30, 120},
-                          {150, 88},
-                          {320, 118},
-                          {490, 88},
-                          {598, 160},
-                          {560, 252},
-                          {320, 248},
-                          {100, 258},
-                          {56, 350},
-                          {150, 422},
-                          {400, 424},
-                          {525, 380}}));
-    Curve twin = spiral(165, 240, 150, 44, -kPi / 2, 1.9, 0.8, 1.0);
-    add("twin_a", twin);
-    for (Pt& p : twin) p = mirrorX(p);
-    add("twin_b", twin);
-    // The bosses' own paths, through open water beside the gun.
-    add("boss1", spline({{60, 240}, {110, 226}, {165, 254}, {215, 240}}));
-    add("boss2", spline({{580, 240}, {530, 254}, {475, 226}, {425, 240}}));
-    add("boss3", spline({{140, 195}, {260, 180}, {380, 200}, {500, 186}}));
-    add("boss4", spline({{265, 152}, {350, 138}, {435, 156}}));
-    return t;
-}
 
 const std::vector<Field> kFields = {
-    {"field1", {0}, 0x2a7fa8},       {"field2", {1, 2}, 0x2f8f8a}, {"field3", {3}, 0x3a6fb0},
-    {"field4", {4, 5, 6}, 0x4a78a0}, {"field5", {7}, 0x2e6f98},    {"field6", {8, 9}, 0x357fa0},
+    // The reef.
+    {"field1", {"spiral"}, Theme::Reef, {320, 240}, {}},
+    {"field2", {"serpent_a", "serpent_b"}, Theme::Reef, {320, 240}, {"x"}},
+    {"field3", {"loop"}, Theme::Reef, {330, 240}, {"y"}},
+    {"field7", {"zigzag"}, Theme::Reef, {320, 240}, {"y"}},
+    {"field8", {"scurve"}, Theme::Reef, {255, 215}, {"x"}},
+    {"field9", {"horseshoe"}, Theme::Reef, {320, 280}, {"y"}},
+    // The kelp forest.
+    {"field4", {"triad_a", "triad_b", "triad_c"}, Theme::Kelp, {320, 255}, {}},
+    {"field5", {"tunnel"}, Theme::Kelp, {320, 335}, {"x"}},
+    {"field6", {"twin_a", "twin_b"}, Theme::Kelp, {320, 240}, {"y"}},
+    {"field10", {"lane_a", "lane_b", "lane_c"}, Theme::Kelp, {320, 162}, {"x"}},
+    {"field11", {"comb_a", "comb_b", "comb_c"}, Theme::Kelp, {320, 410}, {"y"}},
+    {"field12", {"columns"}, Theme::Kelp, {320, 400}, {"x"}},
+    // The wreck.
+    {"field13", {"crossing"}, Theme::Wreck, {490, 205}, {"x", "y"}},
+    {"field14", {"caves"}, Theme::Wreck, {320, 180}, {"y"}},
+    {"field15", {"cross_a", "cross_b"}, Theme::Wreck, {320, 90}, {"y"}},
+    {"field16", {"pincer_a", "pincer_b"}, Theme::Wreck, {320, 250}, {"y"}},
+    // The deep trench.
+    {"field17", {"arms_a", "arms_b"}, Theme::Trench, {320, 240}, {"y"}},
+    {"field18", {"whirl_a", "whirl_b", "whirl_c"}, Theme::Trench, {320, 180}, {"y"}},
+    {"field19", {"square"}, Theme::Trench, {300, 285}, {"x", "y"}},
+    {"field20", {"descent_a", "descent_b"}, Theme::Trench, {320, 240}, {"y"}},
 };
 
-// Fields that mirrored levels use, and how: 1 mirrors x, 2 mirrors y.
-struct MirrorUse {
-    int field;
-    int axes;
-};
-const std::vector<MirrorUse> kMirrors = {{1, 1}, {2, 2}, {4, 1}};
+// The strategy targets of a playfield come in these numbers, one file each.
+constexpr int kTargetCounts[] = {3, 5, 7, 9};
 
-// The tunnel's rock: the stretch of the "tunnel" track between these distances runs under it.
-constexpr double kTunnelFrom = 1050, kTunnelTo = 1250;
+int axesOf(const char* mirror) { return mirror[0] == 'x' ? 1 : 2; }
+
+Pt mirrored(Pt p, int axes) { return {axes & 1 ? 640 - p.x : p.x, axes & 2 ? 480 - p.y : p.y}; }
+
+std::vector<uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 void writeTrack(Output& out, const TrackDef& t) {
-    std::string text = std::to_string(t.points.size()) + " " + std::to_string(kStep) + "\n";
+    std::string text = std::to_string(t.points.size()) + " " + std::to_string(kTrackStep) + "\n";
     char line[64];
     for (const Pt& p : t.points) {
         // The file's y axis points up; the game flips it into the screen's.
         std::snprintf(line, sizeof line, "%.4f %.4f\n", p.x, 480 - p.y);
         text += line;
     }
-    out.write(std::string("tracks/") + t.name + ".trk", std::vector<uint8_t>(text.begin(), text.end()));
+    out.write("tracks/" + t.name + ".trk", bytes(text));
 }
 
-// Strategy targets on the track at the given fractions of its length, each fish facing along it.
-void writeTargets(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks,
-                  const std::vector<double>& fractions) {
-    std::string text = std::to_string(tracks.size() * fractions.size()) + "\n";
+// count targets spread over the tracks in turn, each fish facing along its track; the file
+// holds screen points of the mirrored use (the game reads targets unmirrored).
+void writeTargets(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, int count,
+                  int axes) {
+    std::string text = std::to_string(count) + "\n";
     char line[64];
-    for (const TrackDef* t : tracks) {
-        for (double f : fractions) {
-            const size_t k = size_t(f * double(t->points.size() - 2));
-            const Pt p = t->points[k], q = t->points[k + 1];
-            const double len = std::hypot(q.x - p.x, q.y - p.y);
-            const int u = int(std::lround((q.x - p.x) / len * 28)), v = int(std::lround((q.y - p.y) / len * 28));
-            std::snprintf(line, sizeof line, "%d %d %d %d\n", int(std::lround(p.x)), int(std::lround(480 - p.y)), u, v);
-            text += line;
-        }
-    }
-    out.write("tracks/" + name + ".pts", std::vector<uint8_t>(text.begin(), text.end()));
-}
-
-// Ten places in open water for the extra-life creature's bubble: a grid walked from the top
-// left, keeping points clear of the field's tracks and of the gun at the centre.
-void writeLivePoints(Output& out, const Field& field, const std::vector<TrackDef>& tracks) {
-    std::vector<Pt> found;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 14; ++col) {
-            const Pt p{60.0 + col * 40 + (row % 2) * 20, 70.0 + row * 42};
-            bool clear = std::hypot(p.x - 320, p.y - 250) > 90;
-            for (int index : field.tracks)
-                for (const Pt& q : tracks[size_t(index)].points) clear = clear && std::hypot(q.x - p.x, q.y - p.y) > 42;
-            if (clear) found.push_back(p);
-        }
-    }
-    std::vector<Pt> chosen;
-    for (size_t k = 0; k < 10 && !found.empty(); ++k) chosen.push_back(found[k * found.size() / 10]);
-    std::string text = std::to_string(chosen.size()) + "\n";
-    char line[48];
-    for (const Pt& p : chosen) {
-        std::snprintf(line, sizeof line, "%d %d\n", int(p.x), int(480 - p.y));
+    const int perTrack = (count + int(tracks.size()) - 1) / int(tracks.size());
+    for (int i = 0; i < count; ++i) {
+        const TrackDef& t = *tracks[size_t(i) % tracks.size()];
+        const int slot = i / int(tracks.size());
+        const double f = 0.14 + 0.66 * (slot + 0.5 * double(i % tracks.size()) / double(tracks.size())) / perTrack;
+        const size_t k = size_t(f * double(t.points.size() - 2));
+        const Pt p = mirrored(t.points[k], axes), q = mirrored(t.points[k + 1], axes);
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        const int u = int(std::lround((q.x - p.x) / len * 28)), v = int(std::lround((q.y - p.y) / len * 28));
+        std::snprintf(line, sizeof line, "%d %d %d %d\n", int(std::lround(p.x)), int(std::lround(480 - p.y)), u, v);
         text += line;
     }
-    out.write(std::string("tracks/live_") + field.name + ".pts", std::vector<uint8_t>(text.begin(), text.end()));
+    out.write("tracks/" + name + "_t" + std::to_string(count) + ".pts", bytes(text));
 }
 
-void strokeCurve(cairo_t* cr, const Curve& c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, c.front().x, c.front().y);
-    for (const Pt& p : c) cairo_line_to(cr, p.x, p.y);
-    cairo_stroke(cr);
-}
-
-// The seabed: water above a sandy floor, scattered stones and weed, the grooves the pearls
-// roll in and a dark hollow at each finish.
-void seabed(Output& out, const std::string& name, const Field& field, const std::vector<TrackDef>& tracks, int axes) {
-    Canvas canvas(640, 480);
-    cairo_t* cr = canvas.cr();
-    if (axes & 1) {
-        cairo_translate(cr, 640, 0);
-        cairo_scale(cr, -1, 1);
-    }
-    if (axes & 2) {
-        cairo_translate(cr, 0, 480);
-        cairo_scale(cr, 1, -1);
-    }
-    const Rgb tint = hexColour(field.tint);
-    cairo_pattern_t* water = cairo_pattern_create_radial(320, 200, 40, 320, 240, 460);
-    addStop(water, 0, lighten(tint, 0.25));
-    addStop(water, 0.6, tint);
-    addStop(water, 1, darken(tint, 0.55));
-    cairo_set_source(cr, water);
-    cairo_paint(cr);
-    cairo_pattern_destroy(water);
-
-    uint32_t seed = field.tint;
-    auto rnd = [&seed]() {
+// Twelve points in open water, clear of the tracks and the gun, where the extra-life
+// creature may wait in its bubble.
+void writeLivePoints(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, Pt gun,
+                     int axes, uint32_t seed) {
+    std::vector<Pt> points;
+    for (int tries = 0; points.size() < 12 && tries < 20000; ++tries) {
         seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) / 16777216.0;
-    };
-    // Sand ripples and pebbles.
-    for (int i = 0; i < 90; ++i) {
-        const double x = rnd() * 640, y = rnd() * 480, r = 2 + rnd() * 7;
-        setColour(cr, mix(kSand, tint, 0.55 + rnd() * 0.3), 0.35);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        cairo_fill(cr);
+        const Pt p{double(60 + (seed >> 8) % 520), double(70 + (seed >> 20) % 340)};
+        bool clear = std::hypot(p.x - gun.x, p.y - gun.y) > 70;
+        for (const TrackDef* t : tracks) clear = clear && distanceTo(t->points, p) > 52;
+        for (const Pt& q : points) clear = clear && std::hypot(p.x - q.x, p.y - q.y) > 40;
+        if (clear) points.push_back(p);
     }
-    for (int i = 0; i < 14; ++i) {
-        const double x = rnd() * 640, y = rnd() * 480, w = 30 + rnd() * 70;
-        setColour(cr, lighten(tint, 0.35), 0.12);
-        cairo_set_line_width(cr, 3);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + w * 0.3, y - 6, x + w * 0.7, y + 6, x + w, y);
-        cairo_stroke(cr);
+    std::string text = std::to_string(points.size()) + "\n";
+    char line[48];
+    for (Pt p : points) {
+        const Pt m = mirrored(p, axes);
+        std::snprintf(line, sizeof line, "%d %d\n", int(m.x), int(480 - m.y));
+        text += line;
     }
-    // Soft light pools, the caustics of the game play over them.
-    for (int i = 0; i < 5; ++i) softGlow(cr, rnd() * 640, rnd() * 480, 80 + rnd() * 90, kFoam, 0.10);
+    out.write("tracks/" + name + ".live", bytes(text));
+}
 
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int index : field.tracks) {
-        const Curve& c = tracks[size_t(index)].points;
-        cairo_set_line_width(cr, 44);
-        setColour(cr, darken(tint, 0.5), 0.55);
-        strokeCurve(cr, c);
-        cairo_set_line_width(cr, 36);
-        setColour(cr, mix(kSand, tint, 0.45), 0.9);
-        strokeCurve(cr, c);
-        cairo_set_line_width(cr, 26);
-        setColour(cr, darken(mix(kSand, tint, 0.55), 0.2), 0.85);
-        strokeCurve(cr, c);
-        const Pt end = c.back();
-        softGlow(cr, end.x, end.y, 46, hexColour(0x050a1a), 0.9);
-    }
-    // The rock over the tunnel.
-    for (int index : field.tracks) {
-        if (std::string(tracks[size_t(index)].name) != "tunnel") continue;
-        const Curve& c = tracks[size_t(index)].points;
-        const Pt a = c[size_t(kTunnelFrom / kStep)], b = c[size_t(kTunnelTo / kStep)];
-        const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, w = std::fabs(b.x - a.x) / 2 + 26;
-        cairo_pattern_t* rock = cairo_pattern_create_radial(cx - 20, cy - 20, 10, cx, cy, w + 20);
-        addStop(rock, 0, hexColour(0x8a8f98));
-        addStop(rock, 0.7, hexColour(0x4d5360));
-        addStop(rock, 1, hexColour(0x262a33));
-        cairo_set_source(cr, rock);
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, w, 34);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        cairo_fill(cr);
-        for (int k = 0; k < 5; ++k) {
-            setColour(cr, hexColour(0x3f9a5a), 0.8);
-            cairo_arc(cr, cx - w + 20 + k * (2 * w - 40) / 4, cy - 28 + (k % 2) * 6, 7, 0, 2 * kPi);
-            cairo_fill(cr);
-        }
-    }
-    savePicture(out, "levels/" + name + ".jpg", canvas, false);
+void writeField(Output& out, const std::vector<TrackDef>& all, const Field& f, const char* mirror, uint32_t seed) {
+    std::vector<const TrackDef*> tracks;
+    for (const char* name : f.tracks) tracks.push_back(&trackNamed(all, name));
+    const int axes = mirror ? axesOf(mirror) : 0;
+    const std::string picture = std::string(f.name) + (mirror ? mirror : "");
+    drawSeabed(out, {picture, f.theme, seed, tracks, f.gun, axes});
+    for (int n : kTargetCounts) writeTargets(out, picture, tracks, n, axes);
+    writeLivePoints(out, picture, tracks, f.gun, axes, seed);
 }
 
 // HUD pictures: frame plates, the pause button in three states, the level plates, the bar,
@@ -423,28 +225,22 @@ void hudPictures(Output& out) {
 
 void generatePlayfields(Output& out) {
     const std::vector<TrackDef> tracks = buildTracks();
-    std::string ends = "; track  points  length  end-x end-y (screen)\n";
-    char line[128];
+    std::string ends = "; track  points  length  end-x end-y (screen)  tunnels (from-to, pixels along)\n";
+    char line[160];
     for (const TrackDef& t : tracks) {
         writeTrack(out, t);
-        std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f\n", t.name, t.points.size(),
-                      (t.points.size() - 1) * kStep, t.points.back().x, t.points.back().y);
+        std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f", t.name.c_str(), t.points.size(),
+                      (t.points.size() - 1) * kTrackStep, t.points.back().x, t.points.back().y);
         ends += line;
+        for (const TunnelSpan& span : t.tunnels) ends += " " + std::to_string(span.from) + "-" + std::to_string(span.to);
+        ends += "\n";
     }
-    out.write("tracks/ends.txt", std::vector<uint8_t>(ends.begin(), ends.end()));
+    out.write("tracks/ends.txt", bytes(ends));
+    uint32_t seed = 7;
     for (const Field& f : kFields) {
-        seabed(out, f.name, f, tracks, 0);
-        writeLivePoints(out, f, tracks);
+        writeField(out, tracks, f, nullptr, seed++);
+        for (const char* mirror : f.mirrors) writeField(out, tracks, f, mirror, seed++);
     }
-    for (const MirrorUse& m : kMirrors) {
-        const Field& f = kFields[size_t(m.field)];
-        seabed(out, std::string(f.name) + (m.axes == 1 ? "x" : "y"), f, tracks, m.axes);
-    }
-    writeTargets(out, "targets1", {&tracks[0]}, {0.15, 0.3, 0.45, 0.6, 0.75});
-    writeTargets(out, "targets2", {&tracks[1], &tracks[2]}, {0.25, 0.5, 0.75});
-    writeTargets(out, "targets3", {&tracks[3]}, {0.12, 0.25, 0.38, 0.5, 0.62, 0.75, 0.88});
-    writeTargets(out, "targets4", {&tracks[4], &tracks[5], &tracks[6]}, {0.3, 0.6});
-    writeTargets(out, "targets5", {&tracks[7]}, {0.1, 0.2, 0.3, 0.55, 0.7, 0.85});
     hudPictures(out);
 }
 
