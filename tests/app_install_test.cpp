@@ -27,8 +27,8 @@ int shell(const std::string& command) { return std::system((command + " >/dev/nu
 TEST(GameBinary, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     const auto help = runGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option :
-         {"--play", "--data", "--user", "--script", "--record", "--fast", "--fps", "--help", "--version"}) {
+    for (const char* option : {"--play", "--data", "--user", "--script", "--record", "--fast", "--fps", "--autoplay",
+                               "--help", "--version"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option << " missing from\n" << help.output;
     }
     const auto version = runGame({"--version"});
