@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "gfx/screenshot.h"
 #include "platform/video.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -29,6 +30,53 @@ TEST(GameBinary, WhenTheLastScreenLeavesTheGameEndsAndWritesTheWindowSettings) {
     for (const char* key : {"FullScreen=", "x=", "y=", "xs=640", "ys=480", "name=Nacre"}) {
         EXPECT_NE(ini.find(key), std::string::npos) << key << " missing from\n" << ini;
     }
+}
+
+TEST(GameBinary, TheWindowKeepsTheSizeThePlayerGaveIt) {
+    TempDir user;
+    user.write("game.ini", "[main]\r\nname=Nacre\r\nxs=1000\r\nys=700\r\n");
+    const auto run = runScript(user, "5 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string ini = user.read("game.ini");
+    EXPECT_NE(ini.find("xs=1000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ys=700"), std::string::npos) << ini;
+}
+
+// Near-white pixels in the strip at the foot of the picture where the confirmation shows.
+int brightPixelsAtTheFoot(const std::string& png) {
+    std::vector<uint32_t> argb;
+    int width = 0, height = 0;
+    if (!readPng(png.c_str(), argb, width, height) || width != 640 || height != 480) return -1;
+    int bright = 0;
+    for (int y = 446; y < 474; ++y)
+        for (int x = 100; x < 540; ++x) {
+            const uint32_t p = argb[size_t(y) * 640 + size_t(x)];
+            bright += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200;
+        }
+    return bright;
+}
+
+TEST(GameBinary, F12SavesThePictureIntoThePicturesFolderAndSaysSo) {
+    TempDir home;
+    home.write("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Shots\"\n");
+    home.write("script.txt", "60 down 123\n60 up 123\n64 screenshot after.png\n65 quit\n");
+    const auto run = test::runProgram({NACRE_GAME_BINARY, "",
+                                       "HOME=" + test::shellQuoted(home.path().string()) +
+                                           " XDG_CONFIG_HOME=" + test::shellQuoted((home / "config").string())},
+                                      {"--data", NACRE_BUILD_DATA_DIR, "--user", (home / "user").string(), "--fast",
+                                       "--script", (home / "script.txt").string(), "--play", "adventure", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(home / "Shots")) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].filename().string().rfind("nacre-", 0), 0u) << saved[0];
+    EXPECT_EQ(saved[0].extension(), ".png");
+    // The saved picture is the game's own; the frames after it carry the confirmation.
+    const int inShot = brightPixelsAtTheFoot(saved[0].string());
+    const int after = brightPixelsAtTheFoot((home / "user/after.png").string());
+    ASSERT_GE(inShot, 0);
+    EXPECT_GT(after, 200);
+    EXPECT_LT(inShot * 4, after);
 }
 
 TEST(GameBinary, BadCommandLinesAndScriptsExitWithCodeTwo) {

@@ -9,6 +9,7 @@
 #include "app/joystick_poll.h"
 #include "app/tick_clock.h"
 #include "app/window_settings.h"
+#include "core/keys.h"
 #include "core/typed_words.h"
 #include "platform/events.h"
 
@@ -57,19 +58,23 @@ public:
     void draw() override {}
 };
 
-TEST(DispatchInput, AltEnterTogglesTheDisplayAndNeverReachesTheRoot) {
+TEST(DispatchInput, AltEnterAndF12ActInTheShellAndNeverReachTheRoot) {
     RecordingClient client;
-    int toggles = 0;
-    InputRouting routing{&client, [&] { ++toggles; }};
-    dispatchInput(routing, InputMessage::KeyDown, 13, platform::kKeyFlagAlt | 1);
-    dispatchInput(routing, InputMessage::KeyDown, 13, 1);
+    int toggles = 0, screenshots = 0;
+    InputRouting routing{&client, [&] { ++toggles; }, [&] { ++screenshots; }};
+    dispatchInput(routing, InputMessage::KeyDown, kKeyEnter, platform::kKeyFlagAlt | 1);
+    dispatchInput(routing, InputMessage::KeyDown, kKeyEnter, 1);
+    dispatchInput(routing, InputMessage::KeyDown, kKeyF12, 1);
+    dispatchInput(routing, InputMessage::KeyDown, kKeyF12, platform::kKeyFlagRepeat | 1);  // held: one picture
+    dispatchInput(routing, InputMessage::KeyUp, kKeyF12, 0xC0000001u);
     EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(screenshots, 1);
     EXPECT_EQ(client.seen, (std::vector<std::string>{"down 13"}));
 }
 
 TEST(DispatchInput, MouseMovesCarrySignedPositionsAndNothingGoesWithoutARoot) {
     RecordingClient client;
-    InputRouting routing{&client, nullptr};
+    InputRouting routing{&client, nullptr, nullptr};
     dispatchInput(routing, InputMessage::MouseMove, 0, platform::packPosition(-5, 470));
     EXPECT_EQ(routing.mouseX, -5);
     EXPECT_EQ(routing.mouseY, 470);
@@ -122,6 +127,25 @@ TEST(WindowSettings, OnlyACornerOffTheDisplayIsCentred) {
     EXPECT_EQ(centredCoordinate(1023, 1024, 640), 1023);
     EXPECT_EQ(centredCoordinate(0, 1024, 640), 0);
     EXPECT_EQ(centredCoordinate(-1, 600, 641), -20);  // (600 - 641) / 2 truncates toward zero
+}
+
+TEST(WindowSettings, TheFirstWindowIsTheLargestWholeMultipleThatFitsComfortably) {
+    const struct {
+        platform::Size usable, window;
+    } cases[] = {
+        {{1024, 768}, {640, 480}},     // 1280 would not fit at all
+        {{1440, 1080}, {1280, 960}},   // 960 is just under nine tenths of 1080
+        {{1920, 1040}, {640, 480}},    // a 1080p desktop less its panel: 960 > 936
+        {{2560, 1400}, {1280, 960}},   // 1920x1440 too tall
+        {{3840, 2100}, {1920, 1440}},  // 4K less its panel: 2560x1920 too tall
+        {{3840, 2160}, {2560, 1920}},  // the whole 4K display: 1920 <= 1944
+        {{320, 200}, {640, 480}},      // never below the picture itself
+    };
+    for (const auto& c : cases) {
+        const platform::Size first = firstWindowSize(c.usable);
+        EXPECT_EQ(first.width, c.window.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(first.height, c.window.height) << c.usable.width << "x" << c.usable.height;
+    }
 }
 
 TEST(TypedWords, MatchInAnyCaseAtTheEndOfTheBuffer) {

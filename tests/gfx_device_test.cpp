@@ -64,8 +64,9 @@ TEST_F(Device, RestartInTheOtherModeReloadsEverySprite) {
     EXPECT_THAT(traced, testing::Contains("CheckDeviceFormat - D3DFMT_A4R4G4B4\n"));
 }
 
-TEST_F(Device, WindowedStartSizesTheWindowAndCentresIt) {
-    // A window made elsewhere and at another size, as game.ini may ask for.
+TEST_F(Device, WindowedStartKeepsThePlayersWindowSizeAndCentresIt) {
+    // A window made elsewhere and at another size, as game.ini may ask for: the 640x480
+    // picture is scaled into it, before and after a turn in full screen.
     platform::windowDestroy();
     ASSERT_TRUE(platform::windowCreate("gfx test", 5, 7, 800, 600));
     const platform::Size display = platform::displaySize();
@@ -74,11 +75,13 @@ TEST_F(Device, WindowedStartSizesTheWindowAndCentresIt) {
         if (fullScreen) continue;
         int x = -1, y = -1;
         platform::windowPosition(x, y);
-        EXPECT_EQ(x, (display.width - 640) / 2);
-        EXPECT_EQ(y, (display.height - 480) / 2);
-        EXPECT_EQ(platform::drawableSize().width, 640);
-        EXPECT_EQ(platform::drawableSize().height, 480);
+        EXPECT_EQ(x, (display.width - 800) / 2);
+        EXPECT_EQ(y, (display.height - 600) / 2);
+        EXPECT_EQ(platform::drawableSize().width, 800);
+        EXPECT_EQ(platform::drawableSize().height, 600);
+        EXPECT_EQ(platform::pictureRect().width, 800);
     }
+    platform::windowResize(640, 480);
 }
 
 TEST_F(Device, LostContextIsRebuiltOnTheNextFrame) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/sdl_window.h"
 #include "platform/single_instance.h"
 #include "platform/video.h"
 #include "support/run_game.h"
@@ -102,6 +103,53 @@ TEST_F(PlatformEvents, MousePositionsArePacked) {
     e.motion.y = 479;
     SDL_PushEvent(&e);
     EXPECT_EQ(drain(), (std::vector<std::string>{"move 639,479"}));
+}
+
+// The picture keeps its aspect in any window: the pointer maps back to 640x480 through the
+// letterbox, and a pointer over the bars counts as the picture's nearest edge.
+TEST_F(PlatformEvents, ThePointerMapsToTheGameAtEveryWindowSizeAndInFullScreen) {
+    const auto moveTo = [](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+        return drain();
+    };
+    const struct {
+        Size window;
+        int x, y;
+        const char* game;
+    } cases[] = {
+        {{640, 480}, 320, 240, "move 320,240"},
+        {{1280, 960}, 640, 480, "move 320,240"},  // twice the size
+        {{1280, 960}, 1279, 959, "move 639,479"},
+        {{1000, 480}, 180, 0, "move 0,0"},  // bars left and right: the picture starts at 180
+        {{1000, 480}, 819, 479, "move 639,479"},
+        {{1000, 480}, 20, 100, "move 0,100"},  // over the left bar
+        {{800, 900}, 400, 75, "move 320,0"},   // bars above and below: 800x600 from y = 150
+        {{800, 900}, 400, 450, "move 320,240"},
+        {{800, 900}, 400, 890, "move 320,479"},  // over the lower bar
+    };
+    for (const auto& c : cases) {
+        windowResize(c.window.width, c.window.height);
+        EXPECT_EQ(moveTo(c.x, c.y), std::vector<std::string>{c.game}) << c.window.width << "x" << c.window.height;
+    }
+
+    windowSetFullScreen(true);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(detail::window(), &width, &height);
+    const Size display = displaySize();
+    EXPECT_EQ(width, display.width);
+    EXPECT_EQ(height, display.height);
+    EXPECT_EQ(moveTo(width / 2, height / 2), std::vector<std::string>{"move 320,240"});
+    EXPECT_EQ(moveTo(0, 0), std::vector<std::string>{"move 0,0"});
+    EXPECT_EQ(moveTo(width - 1, height - 1), std::vector<std::string>{"move 639,479"});
+    // Back in a window, the size the player last gave it returns.
+    windowSetFullScreen(false);
+    EXPECT_EQ(windowedSize().width, 800);
+    EXPECT_EQ(windowedSize().height, 900);
+    windowResize(640, 480);
 }
 
 TEST_F(PlatformEvents, ASecondCopyExitsAtOnceAndRaisesTheFirst) {

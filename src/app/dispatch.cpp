@@ -14,9 +14,15 @@ void dispatchInput(InputRouting& routing, InputMessage message, int first, uint3
                 if (routing.toggleDisplayMode) routing.toggleDisplayMode();
                 return;
             }
+            if (first == kKeyScreenshot) {
+                if (routing.takeScreenshot && !(second & platform::kKeyFlagRepeat)) routing.takeScreenshot();
+                return;
+            }
             client->keyDown(first, second);
             return;
-        case InputMessage::KeyUp: client->keyUp(first, second); return;
+        case InputMessage::KeyUp:
+            if (first != kKeyScreenshot) client->keyUp(first, second);
+            return;
         case InputMessage::Character: client->character(first, second); return;
         case InputMessage::MouseMove:
             routing.mouseX = platform::packedX(second);

@@ -1,5 +1,5 @@
 // Routes translated input to the shell's client: keys, characters and mouse moves. Alt+Enter
-// toggles the display mode and goes nowhere else.
+// toggles the display mode and F12 takes a screenshot; neither goes anywhere else.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ enum class InputMessage { KeyDown, KeyUp, Character, MouseMove, Wheel, Activate 
 struct InputRouting {
     ShellClient* client = nullptr;
     std::function<void()> toggleDisplayMode;
+    std::function<void()> takeScreenshot;
     int mouseX = 0;
     int mouseY = 0;
 };

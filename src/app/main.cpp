@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(versionText(), stdout);
+        return 0;
+    }
 
     if (const std::string problem = commandLineProblem(*options); !problem.empty()) {
         std::fprintf(stderr, "nacre: %s\n", problem.c_str());

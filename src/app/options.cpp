@@ -57,8 +57,11 @@ const char* usageText() {
            "                  output and the game ends\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
            "                  LEVEL from 1)\n"
-           "  --help          show this text\n";
+           "  -h, --help      show this text\n"
+           "  --version       show the version\n";
 }
+
+const char* versionText() { return "nacre " NACRE_VERSION "\n"; }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -90,6 +93,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.showFrameRate = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -17,7 +17,8 @@ struct Options {
     bool autoplay = false;   // --autoplay: the bot plays the level and the game ends after it
     int playMode = -1;       // --play MODE LEVEL: 0 adventure, 1 puzzle, 2 strategy, 3 endless; -1: none
     int playLevel = 0;       // its level, from 1
-    bool help = false;
+    bool help = false;       // --help, -h: the usage text, exit 0
+    bool version = false;    // --version: the version, exit 0
 };
 
 // The options, or nothing with a message in error (the caller exits with code 2).
@@ -25,5 +26,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 const char* usageText();
 // The --play name of a mode 0 to 3.
 const char* playModeName(int mode);
+// "nacre VERSION", one line.
+const char* versionText();
 
 }  // namespace nacre

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "core/keys.h"
+#include "platform/gamepad.h"
 
 namespace nacre {
 
@@ -51,6 +53,32 @@ std::optional<int> parseInt(std::string_view text) {
 std::string_view withoutComment(std::string_view line) {
     const size_t hash = line.find('#');
     return hash == std::string_view::npos ? line : line.substr(0, hash);
+}
+
+constexpr std::pair<const char*, platform::PadButton> kPadButtons[] = {
+    {"a", platform::PadButton::A},        {"b", platform::PadButton::B},       {"start", platform::PadButton::Start},
+    {"up", platform::PadButton::Up},      {"down", platform::PadButton::Down}, {"left", platform::PadButton::Left},
+    {"right", platform::PadButton::Right}};
+
+// "down BUTTON", "up BUTTON" or "stick X Y", after "pad".
+bool parsePad(const std::vector<std::string_view>& args, ScriptEvent& event) {
+    if (args.size() == 2 && (args[0] == "down" || args[0] == "up")) {
+        for (const auto& [name, button] : kPadButtons) {
+            if (args[1] != name) continue;
+            event.kind = args[0] == "down" ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
+            event.key = int(button);
+            return true;
+        }
+        return false;
+    }
+    if (args.size() != 3 || args[0] != "stick") return false;
+    const auto x = parseInt(args[1]);
+    const auto y = parseInt(args[2]);
+    if (!x || !y || *x < -32768 || *x > 32767 || *y < -32768 || *y > 32767) return false;
+    event.kind = ScriptEvent::Kind::PadStick;
+    event.x = *x;
+    event.y = *y;
+    return true;
 }
 
 }  // namespace
@@ -134,6 +162,8 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::s
             if (!key) return fail("unknown key '" + std::string(args[0]) + "'");
             event.kind = command == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up;
             event.key = *key;
+        } else if (command == "pad") {
+            if (!parsePad(args, event)) return fail("pad needs down BUTTON, up BUTTON or stick X Y");
         } else if (command == "alt-enter" || command == "quit") {
             if (!wantArgs(0)) return fail(std::string(command) + " takes no arguments");
             event.kind = command == "quit" ? ScriptEvent::Kind::Quit : ScriptEvent::Kind::AltEnter;

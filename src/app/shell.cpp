@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/directories.h"
 #include "app/probe.h"
 #include "app/startup.h"
 #include "core/file.h"
@@ -13,14 +14,17 @@
 #include "core/typed_words.h"
 #include "game/autoplay.h"
 #include "game/direct_start.h"
+#include "game/game_screen.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "platform/joystick.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/video.h"
+#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -40,6 +44,7 @@ void removeLeftoversOfInterruptedSaves() {
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
     : options_(std::move(options)), script_(std::move(script)) {
     routing_.toggleDisplayMode = [this] { toggleDisplayMode(); };
+    routing_.takeScreenshot = [this] { screenshotNotice_.request(picturesDir()); };
     frameRate_.setEnabled(options_.showFrameRate);
 }
 
@@ -53,7 +58,7 @@ int Shell::run() {
     if (!options_.scriptFile.empty() || options_.fast) platform::setMessageBoxesHeadless(true);
 
     const platform::Size display = platform::displaySize();
-    settings_ = readWindowSettings(display.width, display.height);
+    settings_ = readWindowSettings(display, platform::usableDisplaySize());
 
     const auto instance = platform::SingleInstance::acquire(userDir());
     if (!instance) {
@@ -103,6 +108,7 @@ int Shell::run() {
     startUp_.reset();
     joystickId_ = -1;
     platform::joystickCloseAll();
+    platform::gamepadCloseAll();
     settings_.fullScreen = platform::isFullScreen();
     writeWindowSettings(settings_);
     iniFreeCache();
@@ -116,6 +122,9 @@ int Shell::run() {
 void Shell::closeWindow() {
     if (quit_) return;
     if (!platform::isFullScreen()) platform::windowPosition(settings_.x, settings_.y);
+    const platform::Size size = platform::windowedSize();
+    settings_.xs = size.width;
+    settings_.ys = size.height;
     quit_ = true;
 }
 
@@ -140,6 +149,9 @@ void Shell::handleEvent(const platform::Event& event) {
         case EventType::Close: closeWindow(); break;
         case EventType::DisplayChange: platform::setSystemCursorVisible(false); break;
         case EventType::RaiseRequest: platform::windowRaise(); break;
+        case EventType::PadButtonDown:
+        case EventType::PadButtonUp:
+        case EventType::PadStick: handlePad(event); break;
     }
 }
 
@@ -188,6 +200,7 @@ bool Shell::gameTick() {
         if (autoplay_) feedAutoplay();
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
+        screenshotNotice_.update(kStepMs);
         ++stepsRun_;
         if (screenshotDue_) break;
     }
@@ -196,15 +209,51 @@ bool Shell::gameTick() {
     if (!routing_.client || !routing_.client->hasScreens()) return true;
     grBeginFrame();
     routing_.client->draw();
+    screenshotNotice_.draw();
     drawCursor(routing_.mouseX, routing_.mouseY);
     frameRate_.draw(platform::timerSinceStart());
     grFlip();
+    screenshotNotice_.afterFrame();
     return false;
 }
 
 void Shell::feedScript() {
     while (nextScripted_ < script_.size() && script_[nextScripted_].step <= stepsRun_ && !quit_) {
         dispatchScripted(script_[nextScripted_++]);
+    }
+}
+
+void Shell::sendKey(bool down, int key, uint32_t flags) {
+    using platform::EventType;
+    if (isMouseButtonKey(key)) {
+        handleEvent({down ? EventType::ButtonDown : EventType::ButtonUp, key, pointer_});
+        return;
+    }
+    handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
+    if (down && typesControlCharacter(key) && !(flags & platform::kKeyFlagAlt)) handleEvent({EventType::Char, key, 1});
+}
+
+// The controller's meaning depends on whether a game is being played on top of the stack.
+void Shell::handlePad(const platform::Event& event) {
+    GamepadInput::Context context;
+    const RootWindow* root = rootWindow();
+    if (currentGame && root && root->childCount() > 0 && root->child(root->childCount() - 1) == currentGame) {
+        context = {true, currentGame->state.gunX, currentGame->state.gunY};
+    }
+    gamepad_.handle(
+        event, context, [this](bool down, int key) { sendKey(down, key, 0); },
+        [this](int x, int y) {
+            handleEvent({platform::EventType::MouseMove, 0, platform::packPosition(x, y)});
+        });
+}
+
+void Shell::setVirtualPad(const ScriptEvent& scripted) {
+    if (!platform::gamepadAttachVirtual()) return;
+    if (scripted.kind == ScriptEvent::Kind::PadStick) {
+        platform::gamepadSetVirtualStick(scripted.x, scripted.y);
+    } else {
+        platform::gamepadSetVirtualButton(platform::PadButton(scripted.key),
+                                          scripted.kind == ScriptEvent::Kind::PadDown);
     }
 }
 
@@ -227,22 +276,12 @@ void Shell::feedAutoplay() {
 
 void Shell::dispatchScripted(const ScriptEvent& scripted) {
     using platform::EventType;
-    const uint32_t at = pointer_;
-    auto keyEvent = [&](bool down, int key, uint32_t flags) {
-        // Mouse buttons carry the pointer position; keys carry their flags, as real input does.
-        if (isMouseButtonKey(key)) {
-            handleEvent({down ? EventType::ButtonDown : EventType::ButtonUp, key, at});
-            return;
-        }
-        handleEvent({down ? EventType::KeyDown : EventType::KeyUp, key, flags | (down ? 1u : 0xC0000001u)});
-        if (down && typesControlCharacter(key) && !(flags & platform::kKeyFlagAlt)) handleEvent({EventType::Char, key, 1});
-    };
     switch (scripted.kind) {
         case ScriptEvent::Kind::Mouse:
             handleEvent({EventType::MouseMove, 0, platform::packPosition(scripted.x, scripted.y)});
             break;
-        case ScriptEvent::Kind::Down: keyEvent(true, scripted.key, 0); break;
-        case ScriptEvent::Kind::Up: keyEvent(false, scripted.key, 0); break;
+        case ScriptEvent::Kind::Down: sendKey(true, scripted.key, 0); break;
+        case ScriptEvent::Kind::Up: sendKey(false, scripted.key, 0); break;
         case ScriptEvent::Kind::Click: {
             const uint32_t position = platform::packPosition(scripted.x, scripted.y);
             handleEvent({EventType::MouseMove, 0, position});
@@ -254,8 +293,8 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             for (const char c : scripted.text) handleEvent({EventType::Char, static_cast<unsigned char>(c), 1});
             break;
         case ScriptEvent::Kind::AltEnter:
-            keyEvent(true, kKeyEnter, platform::kKeyFlagAlt);
-            keyEvent(false, kKeyEnter, platform::kKeyFlagAlt);
+            sendKey(true, kKeyEnter, platform::kKeyFlagAlt);
+            sendKey(false, kKeyEnter, platform::kKeyFlagAlt);
             break;
         case ScriptEvent::Kind::Screenshot:
             grRequestScreenshot(scripted.text.c_str());
@@ -263,6 +302,9 @@ void Shell::dispatchScripted(const ScriptEvent& scripted) {
             break;
         case ScriptEvent::Kind::Probe: writeProbe(scripted.text.c_str()); break;
         case ScriptEvent::Kind::Quit: handleEvent({EventType::Close, 0, 0}); break;
+        case ScriptEvent::Kind::PadDown:
+        case ScriptEvent::Kind::PadUp:
+        case ScriptEvent::Kind::PadStick: setVirtualPad(scripted); break;
     }
 }
 

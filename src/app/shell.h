@@ -10,9 +10,11 @@
 
 #include "app/dispatch.h"
 #include "app/frame_rate_overlay.h"
+#include "app/gamepad_input.h"
 #include "app/joystick_poll.h"
 #include "app/options.h"
 #include "app/recorder.h"
+#include "app/screenshot_notice.h"
 #include "app/script.h"
 #include "app/tick_clock.h"
 #include "app/window_settings.h"
@@ -41,6 +43,11 @@ private:
     // Dispatches the scripted events due before the next update step.
     void feedScript();
     void dispatchScripted(const ScriptEvent& event);
+    // A key as real input brings it: mouse buttons at the pointer, keys with their flags and,
+    // for the control keys, their character.
+    void sendKey(bool down, int key, uint32_t flags);
+    void handlePad(const platform::Event& event);
+    void setVirtualPad(const ScriptEvent& event);
     // --autoplay: the bot's input for the coming step, and the end of the game after its level.
     void feedAutoplay();
     void toggleDisplayMode();
@@ -64,7 +71,9 @@ private:
     uint32_t pointer_ = 0;  // last pointer position, packed; scripted button presses happen there
     int joystickId_ = -1;
     JoystickPoll joystick_;
+    GamepadInput gamepad_;
     FrameRateOverlay frameRate_;
+    ScreenshotNotice screenshotNotice_;
 };
 
 }  // namespace nacre

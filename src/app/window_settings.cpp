@@ -18,12 +18,20 @@ std::string printableName(const char* raw) {
 }
 }  // namespace
 
+platform::Size firstWindowSize(platform::Size usable) {
+    const platform::Size game = platform::kGameSize;
+    int scale = 1;
+    while (game.width * (scale + 1) * 10 <= usable.width * 9 && game.height * (scale + 1) * 10 <= usable.height * 9)
+        ++scale;
+    return {game.width * scale, game.height * scale};
+}
+
 int centredCoordinate(int position, int displaySize, int windowSize) {
     if (position < 0 || position >= displaySize) return (displaySize - windowSize) / 2;
     return position;
 }
 
-WindowSettings readWindowSettings(int displayWidth, int displayHeight) {
+WindowSettings readWindowSettings(platform::Size display, platform::Size usable) {
     WindowSettings settings;
     settings.name = printableName(iniGetString(kGameIni, kSection, "name"));
     if (settings.name.empty()) {
@@ -35,11 +43,12 @@ WindowSettings readWindowSettings(int displayWidth, int displayHeight) {
     settings.xs = iniGetInt(kGameIni, kSection, "xs");
     settings.ys = iniGetInt(kGameIni, kSection, "ys");
     if (settings.xs <= 0 || settings.ys <= 0 || settings.xs > 16384 || settings.ys > 16384) {
-        settings.xs = 640;
-        settings.ys = 480;
+        const platform::Size first = firstWindowSize(usable);
+        settings.xs = first.width;
+        settings.ys = first.height;
     }
-    settings.x = centredCoordinate(settings.x, displayWidth, settings.xs);
-    settings.y = centredCoordinate(settings.y, displayHeight, settings.ys);
+    settings.x = centredCoordinate(settings.x, display.width, settings.xs);
+    settings.y = centredCoordinate(settings.y, display.height, settings.ys);
     settings.fullScreen = iniGetInt(kGameIni, kSection, "FullScreen") ? 1 : 0;
     return settings;
 }

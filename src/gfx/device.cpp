@@ -175,7 +175,11 @@ void grInit(int width, int height, int bpp, int fullScreen) {
     d.bpp = bpp;
     startBackend();
     d.lastDisplayMode = d.fullScreen;
-    if (!d.fullScreen) platform::windowCentre(width, height);
+    // The window keeps the size the player gave it; the picture is scaled into it.
+    if (!d.fullScreen) {
+        const platform::Size window = platform::windowedSize();
+        platform::windowCentre(window.width, window.height);
+    }
     grSetViewport(0, 0, width, height);
     reloadAllSprites();
 }

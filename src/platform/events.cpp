@@ -131,6 +131,7 @@ void translateWindowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: push(EventType::Restored); break;
         case SDL_WINDOWEVENT_CLOSE: push(EventType::Close); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: detail::noteWindowResized(window.data1, window.data2); break;
         default: break;
     }
 }
@@ -155,7 +156,11 @@ void translate(const SDL_Event& e) {
         case SDL_DISPLAYEVENT: push(EventType::DisplayChange); break;
         case SDL_QUIT: push(EventType::Close); break;
         default:
-            if (e.type == detail::raiseEventType()) push(EventType::RaiseRequest);
+            if (e.type == detail::raiseEventType()) {
+                push(EventType::RaiseRequest);
+            } else if (Event pad; detail::gamepadEvent(e, pad)) {
+                gPending.push_back(pad);
+            }
             break;
     }
 }

@@ -21,6 +21,9 @@ enum class EventType {
     Close,          // the user or the window manager asked the window to close
     DisplayChange,  // the display's mode changed
     RaiseRequest,   // a second copy of the game asked this one to come to the front
+    PadButtonDown,  // first = platform::PadButton of a game controller (gamepad.h)
+    PadButtonUp,    // first = platform::PadButton
+    PadStick,       // second = the left stick, x | y << 16, each a signed 16-bit axis value
 };
 
 constexpr uint32_t kKeyFlagAlt = 1u << 29;

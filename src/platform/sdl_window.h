@@ -5,12 +5,22 @@
 #include <cstdint>
 
 struct SDL_Window;
+union SDL_Event;
+
+namespace nacre::platform {
+struct Event;
+}
 
 namespace nacre::platform::detail {
 
 SDL_Window* window();
 // Maps a position in window coordinates to the 640x480 picture (letterbox undone).
 void windowToGame(int windowX, int windowY, int& gameX, int& gameY);
+// Keeps the size the player resized the window to (ignored while it fills the screen).
+void noteWindowResized(int width, int height);
+// Game controller events: plugging in and out is handled here; a button or a left-stick
+// move becomes out (true).
+bool gamepadEvent(const SDL_Event& e, Event& out);
 // The SDL user event that carries a raise request; registered on first use.
 uint32_t raiseEventType();
 

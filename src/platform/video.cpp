@@ -1,3 +1,5 @@
+#include "platform/video.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "core/log.h"
 #include "platform/sdl_window.h"
-#include "platform/video.h"
 
 namespace nacre::platform {
 
@@ -14,6 +15,10 @@ namespace {
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 int gFullScreenFlag = 0;
+// The window's client size when it last was a window; full screen keeps it for the way back.
+Size gWindowedSize = kGameSize;
+// Below this the picture's text is no longer readable.
+constexpr Size kMinimumWindow{320, 240};
 // Without vertical sync a visible window would redraw as fast as the processor allows; the
 // swap then waits out the rest of a short frame instead. Headless runs never wait.
 bool gPaceSwaps = false;
@@ -47,10 +52,17 @@ Size windowSize() {
     if (gWindow) SDL_GetWindowSize(gWindow, &size.width, &size.height);
     return size;
 }
+
+bool windowIsFullScreen() { return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
 }  // namespace
 
 namespace detail {
 SDL_Window* window() { return gWindow; }
+
+// The player resized the window; a size reported while it fills the screen is not its own.
+void noteWindowResized(int width, int height) {
+    if (!windowIsFullScreen() && width > 0 && height > 0) gWindowedSize = {width, height};
+}
 
 void windowToGame(int windowX, int windowY, int& gameX, int& gameY) {
     const Rect picture = letterbox(windowSize());
@@ -59,8 +71,9 @@ void windowToGame(int windowX, int windowY, int& gameX, int& gameY) {
         gameY = windowY;
         return;
     }
-    gameX = (windowX - picture.x) * kGameSize.width / picture.width;
-    gameY = (windowY - picture.y) * kGameSize.height / picture.height;
+    // The bars around the picture count as its nearest edge.
+    gameX = std::clamp((windowX - picture.x) * kGameSize.width / picture.width, 0, kGameSize.width - 1);
+    gameY = std::clamp((windowY - picture.y) * kGameSize.height / picture.height, 0, kGameSize.height - 1);
 }
 }  // namespace detail
 
@@ -72,6 +85,8 @@ bool videoInit() {
             return false;
         }
     }
+    // SDL drops controller input while the window lacks focus; a headless window never has it.
+    if (videoIsHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     return true;
 }
 
@@ -88,13 +103,22 @@ Size displaySize() {
     return {mode.w, mode.h};
 }
 
+Size usableDisplaySize() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return displaySize();
+    return {bounds.w, bounds.h};
+}
+
 bool windowCreate(const char* title, int x, int y, int width, int height) {
     const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
-    gWindow = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    gWindow = SDL_CreateWindow(title, x, y, w, h,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!gWindow) {
         logWarn("cannot create the window: %s", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(gWindow, kMinimumWindow.width, kMinimumWindow.height);
+    gWindowedSize = {w, h};
     return true;
 }
 
@@ -126,9 +150,18 @@ void windowSetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(gWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+Size windowedSize() { return gWindowedSize; }
+
+void windowResize(int width, int height) {
+    if (!gWindow) return;
+    SDL_SetWindowSize(gWindow, width, height);
+    if (!windowIsFullScreen()) gWindowedSize = windowSize();
+}
+
 void windowCentre(int width, int height) {
     if (!gWindow) return;
     SDL_SetWindowSize(gWindow, width, height);
+    gWindowedSize = {width, height};
     const Frame frame = windowFrame();
     const Size display = displaySize();
     const int left = (display.width - (frame.left + width + frame.right)) / 2;

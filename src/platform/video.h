@@ -1,6 +1,6 @@
-// The game window and its OpenGL context over SDL2: one window of 640x480 client pixels,
-// windowed or desktop full screen (the picture keeps its aspect ratio, letterboxed), and the
-// display facts the shell needs. Nothing outside src/platform sees SDL.
+// The game window and its OpenGL context over SDL2: one resizable window showing the 640x480
+// picture scaled with its aspect ratio kept (letterboxed), windowed or desktop full screen,
+// and the display facts the shell needs. Nothing outside src/platform sees SDL.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,11 @@ void videoQuit();
 bool videoIsHeadless();
 
 Size displaySize();
+// The display without the desktop's panels and docks (the whole display when not known).
+Size usableDisplaySize();
 
-// Creates the window (hidden system pointer over it is left to the shell). False on failure.
+// Creates the window, resizable by the player (hidden system pointer over it is left to the
+// shell). False on failure.
 bool windowCreate(const char* title, int x, int y, int width, int height);
 void windowDestroy();
 bool windowExists();
@@ -41,6 +44,11 @@ void windowPosition(int& x, int& y);
 void windowRaise();
 // Desktop full screen (no display-mode change) or back to a window.
 void windowSetFullScreen(bool fullScreen);
+// The client size the window has, or had when it last was a window; the player's resizing
+// is kept across full screen and written back to game.ini.
+Size windowedSize();
+// Sets the client size (as a resize by the player would).
+void windowResize(int width, int height);
 // The window with a client area of width x height, the whole of it (frame included) centred on
 // the primary display, halves truncated toward zero, and not kept above other windows.
 void windowCentre(int width, int height);

@@ -27,6 +27,9 @@ void generateBosses(Output& out);      // the four bosses, swimming and attackin
 void generateHero(Output& out);        // the hero's clips and speech cloud
 void generateSoundsHero(Output& out);  // the hero's voice and clip sounds
 
+// The desktop icons (PNG, 32 to 256 pixels); written below their own root, not the data folder.
+void generateIcons(Output& out);
+
 struct GeneratorEntry {
     const char* name;
     void (*run)(Output&);

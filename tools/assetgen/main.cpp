@@ -1,5 +1,6 @@
 // assetgen GENERATOR DATA_DIR STAMP: runs one generator into the data directory and writes the
-// list of its files to STAMP. "all" runs every generator; "contact_sheet" draws the review sheet
+// list of its files to STAMP. "all" runs every generator; "icons" writes the desktop icons
+// into the folder given instead of the data directory; "contact_sheet" draws the review sheet
 // (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts);
 // "check_score FILE" reads a score and reports its first fault, for a musician at work.
 #include <cstdio>
@@ -24,7 +25,7 @@ void writeStamp(const std::filesystem::path& stamp, const Output& out) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: assetgen GENERATOR|all|contact_sheet DATA_DIR [STAMP]\n");
+        std::fprintf(stderr, "usage: assetgen GENERATOR|all|icons|contact_sheet DATA_DIR [STAMP]\n");
         return 2;
     }
     const std::string which = argv[1];
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
         }
     }
     const std::filesystem::path dataDir = argv[2];
+    if (which == "icons") {
+        Output out(dataDir);
+        generateIcons(out);
+        if (argc >= 4) writeStamp(argv[3], out);
+        return 0;
+    }
     if (which == "contact_sheet") {
         if (argc < 4) return 2;
         writeContactSheet(dataDir, argv[3], argc >= 5 ? argv[4] : "");
