@@ -36,8 +36,8 @@ std::vector<uint8_t> roundPicture(int size, uint32_t rgb) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float d = std::hypot(x - size / 2.0f, y - size / 2.0f) / (size / 2.0f);
-            out.insert(out.end(), {uint8_t(rgb), uint8_t(rgb >> 8), uint8_t(rgb >> 16),
-                                   uint8_t(d < 1 ? 255 * (1 - d) : 0)});
+            out.insert(out.end(),
+                       {uint8_t(rgb), uint8_t(rgb >> 8), uint8_t(rgb >> 16), uint8_t(d < 1 ? 255 * (1 - d) : 0)});
         }
     }
     return out;
@@ -66,8 +66,8 @@ struct Frame {
                 const int x = (g * 37 + i * 13 + frame) % 620, y = (g * 17 + i * 7) % 460;
                 if (i % 4 == 0) {
                     const float a = float(i + frame) * 0.05f, c = 16 * std::cos(a), s = 16 * std::sin(a);
-                    const GrPoint corners[4] = {{x - c + s, y - s - c}, {x + c + s, y + s - c}, {x + c - s, y + s + c},
-                                                {x - c - s, y - s + c}};
+                    const GrPoint corners[4] = {
+                        {x - c + s, y - s - c}, {x + c + s, y + s - c}, {x + c - s, y + s + c}, {x - c - s, y - s + c}};
                     grDrawQuad(kModeAlphaBlend, corners, body, source, white, none, 0);
                 } else {
                     grDrawSpriteRect(x, y, 32, 32, body, 0, 0, 0);
@@ -152,8 +152,7 @@ int main(int argc, char** argv) {
     frame().load();
     benchmark::RegisterBenchmark("NullDevice/SubmitFrame", BM_SubmitFrame)->Arg(0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("OpenGL/SubmitFrame", BM_SubmitFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("OpenGL/SubmitFrameAndFinish", BM_SubmitFrameAndFinish)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("OpenGL/SubmitFrameAndFinish", BM_SubmitFrameAndFinish)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     if (grHasDevice()) {
         grDone();

@@ -13,7 +13,8 @@ namespace nacre::fuzz {
 
 inline void useScratchDir(const char* target) {
     static const bool made = [target] {
-        const auto dir = std::filesystem::temp_directory_path() / (std::string(target) + "_" + std::to_string(getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / (std::string(target) + "_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         setDataDir(dir);
         setUserDir(dir);

@@ -24,7 +24,8 @@ TEST(Autoplay, TheBotWinsABossLevelAPuzzleAndAStrategyLevel) {
     };
     for (const auto& c : cases) {
         test::TempDir user;
-        const auto run = test::runGame({"--user", user.path().string(), "--fast", "--autoplay", "--play", c.mode, c.level});
+        const auto run =
+            test::runGame({"--user", user.path().string(), "--fast", "--autoplay", "--play", c.mode, c.level});
         EXPECT_EQ(run.exitCode, 0) << c.mode << ": " << run.errors;
         // mode,level,won,time_ms,score,shots,closest,boss,bonus_kinds
         std::vector<std::string> fields;

@@ -153,7 +153,8 @@ TEST(GameBinary, AltEnterSwitchesToFullScreenWhichIsWrittenBackWithThePositionRe
         test::TempDir user;
         user.write("game.ini", "[main]\r\nname=Nacre\r\nx=5\r\ny=7\r\nxs=640\r\nys=480\r\nFullScreen=0\r\n");
         user.write("in.txt", std::string(toggle ? "5 alt-enter\n" : "") + "20 quit\n");
-        const auto run = test::runGame({"--user", user.path().string(), "--fast", "--script", (user / "in.txt").string()});
+        const auto run =
+            test::runGame({"--user", user.path().string(), "--fast", "--script", (user / "in.txt").string()});
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const std::string ini = user.read("game.ini");
         EXPECT_NE(ini.find(toggle ? "FullScreen=1" : "FullScreen=0"), std::string::npos) << ini;

@@ -2,7 +2,6 @@
 // data that is broken, damaged or unreadable profile files and the leftovers of killed saves.
 // Each case runs the real binary headless on a fresh user folder.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +38,7 @@ std::string noise(size_t count, int32_t seed) {
 // Plays the first adventure level for one step and quits.
 test::GameRun playOneStep(const TempDir& user, std::vector<std::string> more = {}) {
     user.write("quit.txt", "1 quit\n");
-    std::vector<std::string> args = {"--user", user.path().string(), "--fast", "--play", "adventure", "1",
+    std::vector<std::string> args = {"--user",   user.path().string(),        "--fast", "--play", "adventure", "1",
                                      "--script", (user / "quit.txt").string()};
     args.insert(args.end(), more.begin(), more.end());
     return runGame(args);

@@ -36,8 +36,8 @@ std::string probeLine(const TempDir& user, const char* probe, const char* key) {
 std::string firstStart(const char* name, const std::string& atEntry = "") {
     std::string s = std::to_string(kLoaded) + " down enter\n" + std::to_string(kLoaded) + " up enter\n";
     if (!atEntry.empty()) s += std::to_string(kLoaded + 5) + " " + atEntry + "\n";
-    return s + std::to_string(kLoaded + 10) + " type " + name + "\n" + std::to_string(kLoaded + 12) +
-           " down enter\n" + std::to_string(kLoaded + 12) + " up enter\n";
+    return s + std::to_string(kLoaded + 10) + " type " + name + "\n" + std::to_string(kLoaded + 12) + " down enter\n" +
+           std::to_string(kLoaded + 12) + " up enter\n";
 }
 
 // The cloud of the main menu (the hero's offset there is (-204, -4)), as shot.
@@ -57,8 +57,9 @@ TEST(Hero, AFirstStartGreetsThePlayerByNameAfterTheNameEntry) {
     for (const char* name : {"Marina", "Bo"}) {
         SCOPED_TRACE(name);
         TempDir user;
-        const std::string script = firstStart(name, "probe entry.txt") + std::to_string(kMenu) + " probe menu.txt\n" + std::to_string(kMenu) +
-                                   " screenshot menu.png\n" + std::to_string(kMenu + 5) + " quit\n";
+        const std::string script = firstStart(name, "probe entry.txt") + std::to_string(kMenu) + " probe menu.txt\n" +
+                                   std::to_string(kMenu) + " screenshot menu.png\n" + std::to_string(kMenu + 5) +
+                                   " quit\n";
         const auto run = test::runScript(user, script);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_EQ(probeLine(user, "entry.txt", "screen"), "data/name.ini");

@@ -50,7 +50,9 @@ struct Script {
         for (const auto& [step, command] : sorted) out += std::to_string(step) + " " + command + "\n";
         return out;
     }
-    Script& key(int step, const char* name) { return at(step, std::string("down ") + name).at(step, std::string("up ") + name); }
+    Script& key(int step, const char* name) {
+        return at(step, std::string("down ") + name).at(step, std::string("up ") + name);
+    }
     Script& click(int step, const char* where) { return at(step, std::string("click ") + where); }
     Script& name(int step, const char* typed) { return at(step, std::string("type ") + typed).key(step + 2, "enter"); }
 };
@@ -125,8 +127,8 @@ TEST(Menus, ThePublishersLinkGivesTheMainMenuItsOtherLayout) {
     for (const bool shown : {false, true}) {
         TempDir user;
         writeTable(user, {player("Ann")}, 0);
-        user.write("registry.ini", std::string("[Software\\Quillmont\\Vostrell]\nShowLink=dword:") + (shown ? "1" : "2") +
-                                       "\nIlink=sz:More games\n");
+        user.write("registry.ini", std::string("[Software\\Quillmont\\Vostrell]\nShowLink=dword:") +
+                                       (shown ? "1" : "2") + "\nIlink=sz:More games\n");
         Script s;
         s.key(kLoaded, "enter").at(kLoaded + 10, "probe main.txt").at(kLoaded + 20, "quit");
         const auto run = test::runScript(user, s.text());
@@ -226,10 +228,10 @@ TEST(Menus, AbortAndExitAskFirstAndEscapeLeavesTheQuestionOpen) {
         const char* probe;
         const char* screen;
     } expected[] = {
-        {"abort.txt", "screen data/dlgabort.ini"},    {"abort_escape.txt", "screen data/dlgabort.ini"},
-        {"abort_no.txt", "screen data/menu.ini"},     {"abort_yes.txt", "screen data/main.ini"},
-        {"exit.txt", "screen data\\dlgexit.ini"},     {"exit_escape.txt", "screen data\\dlgexit.ini"},
-        {"exit_no.txt", "screen data/main.ini"},      {"exit_yes.txt", "screen data/exit.ini"},
+        {"abort.txt", "screen data/dlgabort.ini"}, {"abort_escape.txt", "screen data/dlgabort.ini"},
+        {"abort_no.txt", "screen data/menu.ini"},  {"abort_yes.txt", "screen data/main.ini"},
+        {"exit.txt", "screen data\\dlgexit.ini"},  {"exit_escape.txt", "screen data\\dlgexit.ini"},
+        {"exit_no.txt", "screen data/main.ini"},   {"exit_yes.txt", "screen data/exit.ini"},
         {"still_running.txt", "(no probe)"},
     };
     for (const auto& e : expected) EXPECT_EQ(screenOf(user, e.probe), e.screen) << e.probe;
@@ -277,7 +279,9 @@ TEST(Menus, TheKeysAloneChooseAnotherPlayer) {
 
 TEST(Menus, DeletingTheSecondOfThreePlayersKeepsTheOthersAndTheirProgress) {
     TempDir user;
-    writeTable(user, {player("Ann", kModeAdventure, 1), player("Bob", kModeAdventure, 2), player("Cid", kModeAdventure, 3)}, 1);
+    writeTable(user,
+               {player("Ann", kModeAdventure, 1), player("Bob", kModeAdventure, 2), player("Cid", kModeAdventure, 3)},
+               1);
     Script s;
     s.key(kLoaded, "enter").click(kLoaded + 10, kPlayerButton).click(kLoaded + 20, kDeleteButton);
     s.at(kLoaded + 25, "probe asked.txt").click(kLoaded + 30, kYesButton).at(kLoaded + 40, "probe after.txt");

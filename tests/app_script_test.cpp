@@ -61,7 +61,8 @@ TEST(Script, BadLinesNameTheirLine) {
 }
 
 TEST(Script, KeyNamesRoundTrip) {
-    for (const int key : {1, 2, 3, 4, 8, 9, 10, 13, 27, 32, 35, 36, 37, 40, 46, int('A'), int('Z'), int('0'), int('9'), 112}) {
+    for (const int key :
+         {1, 2, 3, 4, 8, 9, 10, 13, 27, 32, 35, 36, 37, 40, 46, int('A'), int('Z'), int('0'), int('9'), 112}) {
         EXPECT_EQ(scriptKeyCode(scriptKeyName(key)), key) << key;
     }
 }

@@ -93,10 +93,10 @@ TEST(JoystickPoll, AxisZonesAndReleaseBeforePress) {
     const platform::JoystickRange range{0, 65535, 0, 65535};
     const uint32_t centre = 65535 >> 1;
     const AxisCase cases[] = {
-        {0, -1, {"down 59"}},            // -1 already counts as left
-        {0, 31, {}},                     // still neutral
-        {0, 32, {"down 58"}},            // right
-        {40, -40, {"up 58", "down 59"}}, // a jump releases the old side first
+        {0, -1, {"down 59"}},             // -1 already counts as left
+        {0, 31, {}},                      // still neutral
+        {0, 32, {"down 58"}},             // right
+        {40, -40, {"up 58", "down 59"}},  // a jump releases the old side first
         {-40, 0, {"up 59"}},
     };
     for (const auto& c : cases) {

@@ -56,7 +56,6 @@ const NamedPicture kPictures[] = {
     {"data\\fx\\bubble_small.jpg", "data\\fx\\_bubble_small.tga", 15},
 };
 
-
 class AssetsPictures : public test::BuiltData {
 protected:
     void TearDown() override {

@@ -85,7 +85,8 @@ TEST_F(AssetsSounds, EveryLibraryEntryDecodesAtTheMixerRate) {
             EXPECT_GT(peak, 4000) << file << " is nearly silent";
             EXPECT_LT(peak, 32000) << file << " reaches full scale";
             // Trimmed: it is heard (40 dB under its peak) within 25 ms.
-            const auto heard = std::find_if(pcm.begin(), pcm.end(), [&](int16_t v) { return std::abs(v) * 100 > peak; });
+            const auto heard =
+                std::find_if(pcm.begin(), pcm.end(), [&](int16_t v) { return std::abs(v) * 100 > peak; });
             EXPECT_LT(heard - pcm.begin(), 44100 / 40 * decoder->format.channels) << file << " starts with silence";
             const bool loops = std::atoi(value(library, section, "loop").c_str()) & 1;
             if (loops) {
@@ -154,7 +155,8 @@ TEST_F(AssetsSounds, MusicTracksAreLevelledStereoSeamlessLoops) {
 // silence after it is gated away (all but the blocks that straddle the tone's end).
 TEST(Loudness, MeterReadsTheReferenceTone) {
     std::vector<float> tone(44100 * 5);
-    for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<float>(0.0707946 * std::sin(2 * M_PI * 997 * i / 44100.0));
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<float>(0.0707946 * std::sin(2 * M_PI * 997 * i / 44100.0));
     EXPECT_NEAR(nacre::assetgen::integratedLoudness(tone, tone), -23.0, 0.1);
     std::vector<float> padded(tone);
     padded.resize(tone.size() * 3, 0.0f);

@@ -1,7 +1,6 @@
 // The file helpers on real directories: which copy a read finds, where writes land, and that
 // a write cut short never replaces the old file.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,17 +44,12 @@ TEST_F(FileTest, ReadsFindTheUserCopyFirstThenTheData) {
     user_.write("X.INI", "other case");
     data_.write("empty.ini", "");
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"data/both.ini", "user"},
-        {"data/only.ini", "data only"},
-        {"only.ini", "data only"},
-        {"./data/only.ini", "data only"},
-        {"data\\snd\\fx\\a.wav", "wave"},
-        {"DATA\\SND\\FX\\A.WAV", "wave"},      // written on a case-insensitive system
-        {"data/pics/shell.TGA", "shell"},
-        {"data/x.ini", "exact"},               // an exact name beats one in other case
-        {"data/missing.ini", "?"},             // misses leave the buffer untouched
-        {"data/empty.ini", "?"},
-        {"data/snd", "?"},                     // a folder is not a file
+        {"data/both.ini", "user"},        {"data/only.ini", "data only"},
+        {"only.ini", "data only"},        {"./data/only.ini", "data only"},
+        {"data\\snd\\fx\\a.wav", "wave"}, {"DATA\\SND\\FX\\A.WAV", "wave"},  // written on a case-insensitive system
+        {"data/pics/shell.TGA", "shell"}, {"data/x.ini", "exact"},           // an exact name beats one in other case
+        {"data/missing.ini", "?"},                                           // misses leave the buffer untouched
+        {"data/empty.ini", "?"},          {"data/snd", "?"},                 // a folder is not a file
     };
     for (const auto& [name, content] : cases) EXPECT_EQ(readAll(name), content) << name;
     EXPECT_EQ(fileOpen("", kFileRead), nullptr);
@@ -94,7 +88,8 @@ TEST_F(FileTest, AnInterruptedWriteLeavesTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not open the file";
     EXPECT_EQ(user_.read("game.ini"), "old content");
     // The dead write's temporary goes at the next start, and only names of that pattern.
-    const std::vector<std::string> others = {".game.ini.tmp", ".game.ini.tmpx-1", "game.ini.tmp1-2", ".options.ini.tmp1-2"};
+    const std::vector<std::string> others = {".game.ini.tmp", ".game.ini.tmpx-1", "game.ini.tmp1-2",
+                                             ".options.ini.tmp1-2"};
     for (const auto& name : others) user_.write(name, "not ours");
     EXPECT_EQ(fileRemoveLeftovers("game.ini"), 1);
     EXPECT_EQ(user_.read("game.ini"), "old content");
@@ -122,10 +117,10 @@ TEST(StrCompareNoCase, FoldsOnlyTheLettersAToZ) {
         int result;
     };
     const std::vector<Case> cases = {
-        {"Sprite", "sPRITE", 0}, {"a", "b", -1},   {"b", "A", 1},   {"ab", "abc", -1},
-        {"[", "a", 1},  // '[' sorts after 'A', the fold of 'a'
-        {"\xE9", "a", -1},  // bytes above 127 are negative
-        {"\xC9", "\xE9", -1},  // and are not folded
+        {"Sprite", "sPRITE", 0}, {"a", "b", -1},    {"b", "A", 1},
+        {"ab", "abc", -1},       {"[", "a", 1},  // '[' sorts after 'A', the fold of 'a'
+        {"\xE9", "a", -1},                       // bytes above 127 are negative
+        {"\xC9", "\xE9", -1},                    // and are not folded
         {nullptr, "a", 1},       {"a", nullptr, 1},
     };
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(strCompareNoCase(cases[i].a, cases[i].b), cases[i].result) << i;

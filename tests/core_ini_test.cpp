@@ -50,9 +50,10 @@ TEST_F(IniTest, ReadsFollowTheFileRules) {
 }
 
 TEST_F(IniTest, NumbersReadTheLeadingNumber) {
-    data_.write("n.ini", "[n]\ni1=  -12abc\ni2=+7\ni3=x\ni4=99999999999\ni5=42  \n"
-                         "f1=1.5e2x\nf2=-.5\nf3=1e\nf4=inf\nf5=3,5\nf6=1e999\n");
-    const std::vector<std::pair<const char*, int>> ints = {{"i1", -12}, {"i2", 7}, {"i3", 0},
+    data_.write("n.ini",
+                "[n]\ni1=  -12abc\ni2=+7\ni3=x\ni4=99999999999\ni5=42  \n"
+                "f1=1.5e2x\nf2=-.5\nf3=1e\nf4=inf\nf5=3,5\nf6=1e999\n");
+    const std::vector<std::pair<const char*, int>> ints = {{"i1", -12},        {"i2", 7},  {"i3", 0},
                                                            {"i4", 2147483647}, {"i5", 42}, {"none", 0}};
     for (const auto& [key, value] : ints) EXPECT_EQ(iniGetInt("data/n.ini", "n", key), value) << key;
     const std::vector<std::pair<const char*, float>> floats = {
@@ -75,8 +76,8 @@ TEST_F(IniTest, WritesEditTheImageAndRewriteTheFile) {
         {"existing key, blank lines after it", "[s]\r\nk=old\r\n\r\n\r\n  next=1\r\n", "s", "k", "new",
          "[s]\r\nk=new\r\nnext=1\r\n", "new"},
         {"new key goes under the header", "[s]\r\na=1\r\n", "s", "b", "2", "[s]\r\nb=2\r\na=1\r\n", "2"},
-        {"new section after a last line without break", "[s]\r\na=1", "t", "k", "v",
-         "[s]\r\na=1\r\n[t]\r\nk=v\r\n", "v"},
+        {"new section after a last line without break", "[s]\r\na=1", "t", "k", "v", "[s]\r\na=1\r\n[t]\r\nk=v\r\n",
+         "v"},
         {"missing file", std::nullopt, "t", "k", "v", "[t]\r\nk=v\r\n", "v"},
         {"second header of a section untouched", "[s]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", "3",
          "[s]\r\nb=3\r\na=1\r\n[s]\r\nb=2\r\n", "3"},
@@ -86,8 +87,10 @@ TEST_F(IniTest, WritesEditTheImageAndRewriteTheFile) {
     };
     for (const auto& c : cases) {
         std::filesystem::remove(user_ / "w.ini");
-        if (c.before) data_.write("w.ini", *c.before);
-        else std::filesystem::remove(data_ / "w.ini");
+        if (c.before)
+            data_.write("w.ini", *c.before);
+        else
+            std::filesystem::remove(data_ / "w.ini");
         iniFreeCache();
         iniSetString("data\\w.ini", c.section, c.key, c.value);
         EXPECT_EQ(user_.read("w.ini"), c.after) << c.what;
@@ -109,11 +112,11 @@ struct CaseOfLoads {
 
 TEST_F(IniTest, CacheDropsTheOlderLoadNotTheLeastUsed) {
     const std::vector<CaseOfLoads> cases = {
-        {"ABC*A", "n"},   // the third file pushed A out
-        {"AB*AB", "oo"},  // both stay cached
-        {"ABA*CA", "nn"}, // the hit on A did not save it: C dropped A, the older load
-        {"M*M", "e"},     // a missing file stays missing while cached
-        {"M*ABM", "nnn"}, // until it is pushed out
+        {"ABC*A", "n"},    // the third file pushed A out
+        {"AB*AB", "oo"},   // both stay cached
+        {"ABA*CA", "nn"},  // the hit on A did not save it: C dropped A, the older load
+        {"M*M", "e"},      // a missing file stays missing while cached
+        {"M*ABM", "nnn"},  // until it is pushed out
     };
     for (const auto& c : cases) {
         iniFreeCache();
@@ -123,7 +126,8 @@ TEST_F(IniTest, CacheDropsTheOlderLoadNotTheLeastUsed) {
         bool changed = false;
         for (const char* r = c.reads; *r; ++r) {
             if (*r == '*') {
-                for (const char* name : {"A", "B", "C", "M"}) data_.write(std::string(name) + ".ini", "[s]\r\nk=new\r\n");
+                for (const char* name : {"A", "B", "C", "M"})
+                    data_.write(std::string(name) + ".ini", "[s]\r\nk=new\r\n");
                 changed = true;
                 continue;
             }

@@ -21,8 +21,8 @@ TEST_F(TextTest, CaptionsAreWidenedOrTranslated) {
                 "[w]\r\nplain=Play\r\nref=#Hello\r\ncased=#mixed\r\nmissing=#Nope\r\nlate=#Late\r\n"
                 "prefix=#Hell\r\naccent=\xE9t\xE9\r\n");
     const std::vector<std::pair<const char*, std::u16string>> cases = {
-        {"plain", u"Play"},  {"ref", u"Bonjour"}, {"cased", u"ok"}, {"missing", u""},
-        {"late", u""},       {"prefix", u""},     {"accent", u"\u00E9t\u00E9"}, {"nokey", u""},
+        {"plain", u"Play"}, {"ref", u"Bonjour"},          {"cased", u"ok"}, {"missing", u""}, {"late", u""},
+        {"prefix", u""},    {"accent", u"\u00E9t\u00E9"}, {"nokey", u""},
     };
     for (const auto& [key, text] : cases) EXPECT_EQ(iniGetText("data/menu.ini", "w", key), text) << key;
 }

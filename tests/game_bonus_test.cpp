@@ -37,8 +37,8 @@ TEST_F(BonusTest, PearlsAreOfferedABonusEveryPeriodFromTheKindsOfTheLevel) {
     };
     for (const auto& c : cases) {
         // The opening barely moves the pearls, and the kinds stay those of the start.
-        writeSimpleLevel(kModeEndless, "BonusTrack=1000\nBonusStart=" + std::to_string(c.start) + "\nBonusFinish=" +
-                                           std::to_string(c.finish) +
+        writeSimpleLevel(kModeEndless, "BonusTrack=1000\nBonusStart=" + std::to_string(c.start) +
+                                           "\nBonusFinish=" + std::to_string(c.finish) +
                                            "\nTimeGamePlay=10000000\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
         auto g = load();
         std::vector<int> ids;
@@ -104,8 +104,8 @@ TEST_F(BonusTest, ABombDoesNotSetOffAnotherButTheStoneSetsOffEveryBomb) {
         auto g = level();
         // The shot pushes the pearls ahead of it by 4: the second bomb at 300 lies within the
         // first one's reach (x below 344), its own would take the green and blue at 364 and 396.
-        const std::vector<int> ids = lay(*g, {{kRed}, {kRed, kKindBomb}, {kRed}, {kBlue, kKindBomb}, {kGreen},
-                                              {kGreen}, {kBlue}});
+        const std::vector<int> ids =
+            lay(*g, {{kRed}, {kRed, kKindBomb}, {kRed}, {kBlue, kKindBomb}, {kGreen}, {kGreen}, {kBlue}});
         shoot(*g, ids[2], kRed);
         levelStep(*g);
         EXPECT_EQ(timesHeard("bomb"), 1);

@@ -27,8 +27,9 @@ protected:
     // A boss on a straight 200-pixel path at y 100 from x 100.
     void writeBoss(const std::string& properties) {
         writeStraightTrack("bosspath.txt", 50, 4, 100, 100);
-        data_.write("boss.ini", "[properties]\ntrack=data/bosspath.txt\n" + properties +
-                                    "\n[move]\nname=data/move.tga\n[attack]\nname=data/attack.tga\ntime=800\nlength=8\n");
+        data_.write("boss.ini",
+                    "[properties]\ntrack=data/bosspath.txt\n" + properties +
+                        "\n[move]\nname=data/move.tga\n[attack]\nname=data/attack.tga\ntime=800\nlength=8\n");
     }
     // A still chain of alternating colours along the level's track at y 240, x 20 to 628,
     // for the ring to land in.
@@ -62,7 +63,7 @@ TEST_F(BossTest, ItAttacksOnItsPeriodAndItsRingOfSevenJoinsTheChains) {
     EXPECT_EQ(flying(), 0);
     EXPECT_EQ(timesHeard("boss_preshot"), 1);
     const Vec2 corner = boss.pos;  // the box starts at the boss's position
-    levelStep(*g);  // time 3800
+    levelStep(*g);                 // time 3800
     EXPECT_EQ(boss.mode, kBossMove);
     ASSERT_EQ(flying(), 7);
     EXPECT_EQ(timesHeard("boss_shot"), 1);

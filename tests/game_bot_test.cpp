@@ -53,10 +53,19 @@ TEST_F(BotTest, PicksTheShotThatCollapses) {
         std::vector<int> left;  // the chain after the shot, rear to front
     } cases[] = {
         {"the loaded pearl meets its pair", {0, 1, 1, 2, 3, 0, 2, 3}, 1, 0, false, {0, 2, 3, 0, 2, 3}},
-        {"only the next pearl has a pair: swap first", {0, 1, 2, 2, 0, 1, 3, 3, 0, 1}, 4, 3, true,
+        {"only the next pearl has a pair: swap first",
+         {0, 1, 2, 2, 0, 1, 3, 3, 0, 1},
+         4,
+         3,
+         true,
          {0, 1, 2, 2, 0, 1, 0, 1}},
         // Both pairs collapse the same; the one nearer the hole leaves the chain further from it.
-        {"of two pairs, the one nearer the hole", {2, 2, 0, 1, 0, 1, 0, 1, 2, 2}, 2, 2, false, {2, 2, 0, 1, 0, 1, 0, 1}},
+        {"of two pairs, the one nearer the hole",
+         {2, 2, 0, 1, 0, 1, 0, 1, 2, 2},
+         2,
+         2,
+         false,
+         {2, 2, 0, 1, 0, 1, 0, 1}},
     };
     for (const auto& c : cases) {
         auto g = still(c.chain, c.current, c.next);
@@ -110,7 +119,8 @@ TEST_F(BotTest, KeepsThePointerOffButtonsAndFreesStrategyTargets) {
     auto g = still({0, 0, 1, 2, 1, 2, 3, 3, 1, 2}, 0, 3);
     const BotTarget target{{Fixed::fromInt(100 + 32 * 7), 240_fx}};
     BotShot shot;
-    ASSERT_TRUE(bot.decide(*g, {target}, [](int x, int) { return x < 200; }, shot));
+    ASSERT_TRUE(bot.decide(
+        *g, {target}, [](int x, int) { return x < 200; }, shot));
     EXPECT_GE(shot.x, 200);
     EXPECT_TRUE(shot.swap) << "the pair beside the target, with the next pearl";
 }

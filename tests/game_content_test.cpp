@@ -62,7 +62,8 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
             std::vector<Vec2> clear = {{Fixed::fromInt(g.gunX), Fixed::fromInt(g.gunY)}};
             if (g.config.live) {
                 EXPECT_GE(g.config.livepoint.count, 10) << where << ": creature points";
-                clear.insert(clear.end(), g.config.livepoint.points, g.config.livepoint.points + g.config.livepoint.count);
+                clear.insert(clear.end(), g.config.livepoint.points,
+                             g.config.livepoint.points + g.config.livepoint.count);
             }
             for (int t = 0; t < g.trackCount; ++t) {
                 const TrackPath& path = g.tracks[t].path;
@@ -104,10 +105,12 @@ TEST_F(ContentTest, PlayfieldsAreManyWithOneTwoAndThreeTracksAndSomeMirrored) {
             const std::string field = iniGetString(kModeFiles[mode], s.c_str(), "level");
             fields.insert(field.substr(0, field.find_last_not_of("xy") + 1));
             int tracks = 0;
-            while (tracks < 3 && iniGetString("data/levels.ini", field.c_str(), ("track" + std::to_string(tracks)).c_str())[0])
+            while (tracks < 3 &&
+                   iniGetString("data/levels.ini", field.c_str(), ("track" + std::to_string(tracks)).c_str())[0])
                 ++tracks;
             trackCounts.insert(tracks);
-            mirrored += iniGetInt(kModeFiles[mode], s.c_str(), "xmul") < 0 || iniGetInt(kModeFiles[mode], s.c_str(), "ymul") < 0;
+            mirrored += iniGetInt(kModeFiles[mode], s.c_str(), "xmul") < 0 ||
+                        iniGetInt(kModeFiles[mode], s.c_str(), "ymul") < 0;
         }
     }
     EXPECT_GE(fields.size(), 20u);
@@ -134,7 +137,9 @@ TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
             EXPECT_GT(pearls(level), pearls(level - 1)) << where;
             EXPECT_GE(colours(level), colours(level - 1)) << where;
             if (mode == kModePuzzle) {
-                auto spare = [&](int l) { return float(iniGetInt(file, std::to_string(l).c_str(), "nShot")) / float(pearls(l)); };
+                auto spare = [&](int l) {
+                    return float(iniGetInt(file, std::to_string(l).c_str(), "nShot")) / float(pearls(l));
+                };
                 EXPECT_LE(spare(level), spare(level - 1) + 0.02f) << where << ": spare shots";
             }
             if (mode == kModeStrategy) {
@@ -155,7 +160,8 @@ TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {
     for (int level = 0; level < 40; ++level) {
         const std::string s = std::to_string(level);
         const std::string boss = iniGetString(kModeFiles[kModeAdventure], s.c_str(), "boss");
-        const std::string expected = level % 10 == 9 ? "data\\boss\\boss" + std::to_string(level / 10 + 1) + ".ini" : "";
+        const std::string expected =
+            level % 10 == 9 ? "data\\boss\\boss" + std::to_string(level / 10 + 1) + ".ini" : "";
         EXPECT_EQ(boss, expected) << "adventure level " << level + 1;
         live += iniGetInt(kModeFiles[kModeAdventure], s.c_str(), "live") != 0;
     }
@@ -189,8 +195,8 @@ TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
             if (g.creature.enabled) {
                 creature = true;
                 EXPECT_GE(g.creature.points.count, 10) << where;
-                for (const Sprite* s : {g.creature.creatureImage, g.creature.bubbleImage, g.creature.burstImage,
-                                        g.creature.mantaImage}) {
+                for (const Sprite* s :
+                     {g.creature.creatureImage, g.creature.bubbleImage, g.creature.burstImage, g.creature.mantaImage}) {
                     ASSERT_NE(s, nullptr) << where;
                     EXPECT_GT(s->width, 0) << where;
                 }

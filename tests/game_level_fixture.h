@@ -59,7 +59,8 @@ protected:
     // Writes section "0" of the mode's file (plus extra sections) and "data/levels.ini".
     void writeLevel(int mode, const std::string& levelKeys, const std::string& playfield,
                     const std::string& extraModeSections = "") {
-        data_.write(std::string(kModeNames[mode]) + ".ini", "[0]\nlevel=field\n" + levelKeys + "\n" + extraModeSections);
+        data_.write(std::string(kModeNames[mode]) + ".ini",
+                    "[0]\nlevel=field\n" + levelKeys + "\n" + extraModeSections);
         data_.write("levels.ini", "[field]\n" + playfield + "\n");
         gProfile.mode = mode;
         iniFreeCache();

@@ -103,7 +103,8 @@ TEST_F(Device, SixteenBitLayoutsUploadAndDraw) {
     data.write("soft.tga", test::solidTga(8, 8, 0xFFFFFF));
     data.write("_soft.tga", test::makeTga({8, 8, 8}, [](int, int) { return 0x88u; }));
     auto palette = [](int i) { return i == 0 ? 0x000000u : 0x0000F8u; };
-    data.write("key.tga", test::makeTga({8, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
+    data.write("key.tga", test::makeTga(
+                              {8, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
     Sprite* plain = grLoadSprite("data/plain.tga");
     Sprite* soft = grLoadSprite("data/soft.tga");
     Sprite* key = grLoadSprite("data/key.tga");

@@ -64,8 +64,8 @@ TEST_F(Draw, ClipsKeepTheColourGradient) {
     const uint32_t noSpecular[4] = {0, 0, 0, 0};
     for (const auto& c : cases) {
         grBeginFrame();
-        grBlit(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), c.x, c.y, c.w, c.h, white, 0, 0,
-               c.corners, noSpecular, 0);
+        grBlit(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), c.x, c.y, c.w, c.h, white, 0, 0, c.corners,
+               noSpecular, 0);
         readFrame();
         EXPECT_THAT(at(c.probeX, c.probeY), NearColour(0x800080u, 4)) << c.edge;
         EXPECT_THAT(at(c.farX, c.farY), NearColour(0x0000FFu, 4)) << c.edge;
@@ -129,8 +129,7 @@ TEST_F(Draw, PictureInTwoPiecesDrawsSeamlessly) {
     grDrawQuad(kModeAlphaBlend, corners, big, source, white, none, 0);
     // A gradient over both pieces: each piece gets the colours of its own corners.
     const uint32_t redToBlue[4] = {0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000};
-    grBlit(grMode(kAlphaNone, kColourVertex, kStageOff, kBlendAlpha), 10, 440, 300, 20, big, 0, 0, redToBlue, none,
-           0);
+    grBlit(grMode(kAlphaNone, kColourVertex, kStageOff, kBlendAlpha), 10, 440, 300, 20, big, 0, 0, redToBlue, none, 0);
     readFrame();
     EXPECT_EQ(at(10 + 255, 50), 0xFF0000u);
     EXPECT_EQ(at(10 + 256, 50), 0x0000FFu);
@@ -157,7 +156,8 @@ TEST_F(Draw, AlphaAdditiveAndColourKeyedSprites) {
     data.write("glow.tga", test::solidTga(10, 10, 0x404040));
     data.write("_glow.tga", test::makeTga({10, 10, 8}, [](int x, int) { return x < 5 ? 0xFFu : 0x00u; }));
     auto palette = [](int i) { return i == 0 ? 0x000000u : 0x00FF00u; };
-    data.write("key.tga", test::makeTga({4, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
+    data.write("key.tga", test::makeTga(
+                              {4, 1, 8, false, true}, [](int x, int) { return uint32_t(x & 1); }, palette));
     data.write("half.tga", test::makeTga({4, 4, 32}, [](int, int) { return 0x80FF0000u; }));
     Sprite* glow = grLoadSprite("data/glow.tga");
     Sprite* key = grLoadSprite("data/key.tga");

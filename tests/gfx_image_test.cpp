@@ -2,12 +2,11 @@
 // row orders, palettes and the grey ramp, alpha pictures, colour keys, JPEG with a paired
 // alpha, 16-bit layouts, and files that lie about their size.
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 #include "gfx/atlas.h"
 #include "gfx/image.h"
@@ -102,8 +101,10 @@ TEST_F(Pictures, AlphaComesFromTheAlphaPictureOrTheOwnChannel) {
 
 TEST_F(Pictures, BlackPaletteEntriesBecomeTransparentButBlackTrueColourStaysOpaque) {
     auto palette = [](int i) { return i == 0 ? 0x000000u : 0x2040C0u; };
-    data.write("keyed.tga", test::makeTga({3, 1, 8, false, true}, [](int x, int) { return uint32_t(x); }, palette));
-    data.write("plain.tga", test::makeTga({3, 1, 8, false, true}, [](int x, int) { return uint32_t(x + 1); }, palette));
+    data.write("keyed.tga", test::makeTga(
+                                {3, 1, 8, false, true}, [](int x, int) { return uint32_t(x); }, palette));
+    data.write("plain.tga", test::makeTga(
+                                {3, 1, 8, false, true}, [](int x, int) { return uint32_t(x + 1); }, palette));
     data.write("black.tga", test::solidTga(3, 1, 0x000000));
     Sprite* keyed = grLoadSprite("data/keyed.tga");
     EXPECT_EQ(pageFormat(keyed), grTexFormats().colourKey.format);

@@ -34,10 +34,11 @@ std::string pearl(int size, bool soft) {
 void writeFont(test::TempDir& data) {
     const uint32_t variantColour[3] = {0xFFFFFF, 0xFFD040, 0x60FF60};
     data.write("font.tga", test::makeTga({64, 30, 32}, [&](int x, int y) {
-        const int glyph = x / 8, column = x % 8, row = y % 10;
-        const bool on = column < 6 && row > 0 && row < 9 && ((glyph * 7 + column) % 3 != 0 || row == 1 || row == 8);
-        return on ? 0xFF000000u | variantColour[y / 10] : 0u;
-    }));
+                   const int glyph = x / 8, column = x % 8, row = y % 10;
+                   const bool on =
+                       column < 6 && row > 0 && row < 9 && ((glyph * 7 + column) % 3 != 0 || row == 1 || row == 8);
+                   return on ? 0xFF000000u | variantColour[y / 10] : 0u;
+               }));
     std::string metrics = "0 10 26\n";
     for (int c = 0; c < 26; ++c) {
         metrics += std::to_string('A' + c) + " " + std::to_string((c % 8) * 8) + " 0 0 6 1\n";
@@ -62,8 +63,8 @@ TEST_F(Scene, MatchesTheReferencePicture) {
     const uint32_t tint[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
     const uint32_t shine[4] = {0, 0x00402000, 0, 0};
     grBeginFrame();
-    grBlitStretch(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), -160, -40, 900, 560, white, 0, 0, 64,
-                  64, sea, none, 0);
+    grBlitStretch(grMode(kAlphaNone, kColourModulate, kStageOff, kBlendAlpha), -160, -40, 900, 560, white, 0, 0, 64, 64,
+                  sea, none, 0);
     // Shadows under the row of pearls: black at a quarter, in the shape of the picture's alpha.
     readFrame();
     const std::vector<uint32_t> unshaded = frame;
@@ -89,8 +90,8 @@ TEST_F(Scene, MatchesTheReferencePicture) {
     grDrawQuad(kModeAlphaBlend, corners, font, source, tint, none, 0);
     grDrawSpriteColor(kModeAdditive, 300, 150, glow, 0xFFFFFFFF, 0);
     grDrawSpriteColor(kModeAdditive, 500, 130, ball, 0xFFFFFFFF, 0);
-    grDrawSpriteStretchColor(grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd), 100, 330, 200, 80, glow,
-                             0, 0, 96, 96, 0x80FF8040, 0);
+    grDrawSpriteStretchColor(grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd), 100, 330, 200, 80, glow, 0,
+                             0, 96, 96, 0x80FF8040, 0);
     grDrawTextA(font, 320, 60, "NACRE PEARLS", 1, 0, 0);
     grDrawTextA(font, 320, 90, "ACTIVE", 2, 0, 0);
     grDrawTextA(font, 320, 120, "PRESSED", 3, 0, 0);

@@ -38,11 +38,14 @@ protected:
             switch (e.type) {
                 case EventType::ButtonDown: out.push_back("down " + std::to_string(e.first)); break;
                 case EventType::ButtonUp: out.push_back("up " + std::to_string(e.first)); break;
-                case EventType::KeyDown: out.push_back("key " + std::to_string(e.first) + ((e.second & kKeyFlagAlt) ? "+alt" : "")); break;
+                case EventType::KeyDown:
+                    out.push_back("key " + std::to_string(e.first) + ((e.second & kKeyFlagAlt) ? "+alt" : ""));
+                    break;
                 case EventType::KeyUp: out.push_back("keyup " + std::to_string(e.first)); break;
                 case EventType::Char: out.push_back("char " + std::to_string(e.first)); break;
                 case EventType::MouseMove:
-                    out.push_back("move " + std::to_string(packedX(e.second)) + "," + std::to_string(packedY(e.second)));
+                    out.push_back("move " + std::to_string(packedX(e.second)) + "," +
+                                  std::to_string(packedY(e.second)));
                     break;
                 case EventType::RaiseRequest: out.push_back("raise"); break;
                 default: break;

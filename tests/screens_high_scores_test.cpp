@@ -49,7 +49,8 @@ TEST_F(HighScoresTest, AFinalScoreLandsAboveItsEqualAndPushesTheLastRowOut) {
         const HighScoreTable t = ReadHighScores(kModePuzzle);
         EXPECT_EQ(rowText(t, c.row), "Nerys:" + std::to_string(c.score));
         // Rows above keep their places, rows below move down by one; old row 9 is gone.
-        for (int r = 0; r < c.row; ++r) EXPECT_EQ(rowText(t, r), "r" + std::to_string(r) + ":" + std::to_string(1000 - 100 * r));
+        for (int r = 0; r < c.row; ++r)
+            EXPECT_EQ(rowText(t, r), "r" + std::to_string(r) + ":" + std::to_string(1000 - 100 * r));
         for (int r = c.row + 1; r < kHighScoreRows; ++r) {
             EXPECT_EQ(rowText(t, r), "r" + std::to_string(r - 1) + ":" + std::to_string(1100 - 100 * r)) << c.score;
         }
@@ -82,9 +83,9 @@ TEST_F(HighScoresTest, TheEndOfAGameResetsTheModeAsItsRulesSay) {
         bool keepStage;
         int levelAfter;
     };
-    for (const Case c : {Case{kModeAdventure, 27, true, 20}, Case{kModeAdventure, 7, true, 0},
-                         Case{kModeAdventure, 40, false, 0}, Case{kModePuzzle, 17, true, 17},
-                         Case{kModeStrategy, 40, false, 0}}) {
+    for (const Case c :
+         {Case{kModeAdventure, 27, true, 20}, Case{kModeAdventure, 7, true, 0}, Case{kModeAdventure, 40, false, 0},
+          Case{kModePuzzle, 17, true, 17}, Case{kModeStrategy, 40, false, 0}}) {
         gProfile.mode = c.mode;
         gProfile.level[c.mode] = c.level;
         gProfile.lives[c.mode] = -1;

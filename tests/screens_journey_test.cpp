@@ -153,7 +153,9 @@ TEST(BetweenLevels, ALostGameShowsItsPictureThenEntersTheHighScores) {
 }
 
 // The first start of a run: the loading screen, the name entry, then the main menu.
-std::string firstStart(const char* name) { return key(20, "enter") + at(30, std::string("type ") + name) + key(32, "enter"); }
+std::string firstStart(const char* name) {
+    return key(20, "enter") + at(30, std::string("type ") + name) + key(32, "enter");
+}
 
 TEST(BetweenLevels, EscapeFromTheOptionsPutsTheSensitivityBack) {
     TempDir user;
@@ -161,8 +163,8 @@ TEST(BetweenLevels, EscapeFromTheOptionsPutsTheSensitivityBack) {
     // end, Escape.
     const Profile p = play(user,
                            firstStart("Diver") + at(50, "click 519 222") + at(60, "probe options.txt") +
-                               at(70, "click 529 204") + at(80, "screenshot journey_options.png") +
-                               key(90, "escape") + at(100, "probe after.txt") + at(110, "quit"),
+                               at(70, "click 529 204") + at(80, "screenshot journey_options.png") + key(90, "escape") +
+                               at(100, "probe after.txt") + at(110, "quit"),
                            {});
     EXPECT_EQ(screenOf(user, "options.txt"), "screen data/options.ini");
     EXPECT_EQ(screenOf(user, "after.txt"), "screen data/main.ini");
@@ -216,8 +218,8 @@ TEST(BetweenLevels, AWholeAdventureFromTheMainMenuToTheHighScores) {
     if (!adventureLevels(40)) GTEST_SKIP() << "the adventure has fewer than 40 levels";
     TempDir user;
     std::string script = firstStart("Diver") + key(50, "enter") + at(60, "probe stage0.txt") +
-                         at(61, "screenshot journey_whole_stage0.png") + key(70, "enter") +
-                         at(80, "probe help.txt") + key(90, "enter");
+                         at(61, "screenshot journey_whole_stage0.png") + key(70, "enter") + at(80, "probe help.txt") +
+                         key(90, "enter");
     constexpr int kFirstGame = 100, kCycle = 520;
     std::vector<std::string> seen(40);
     for (int level = 0; level < 40; ++level) {
@@ -251,7 +253,8 @@ TEST(BetweenLevels, AWholeAdventureFromTheMainMenuToTheHighScores) {
     EXPECT_EQ(p.level[kModeAdventure], 0) << "the finished adventure starts over";
     EXPECT_NE(user.read("pro/player.ini").find("0s=Diver"), std::string::npos);
     screenshot(user, "journey_whole_stage0.png");
-    for (int stage = 10; stage <= 40; stage += 10) screenshot(user, "journey_whole_after" + std::to_string(stage) + ".png");
+    for (int stage = 10; stage <= 40; stage += 10)
+        screenshot(user, "journey_whole_after" + std::to_string(stage) + ".png");
     screenshot(user, "journey_whole_after31.png");
     screenshot(user, "journey_whole_scores.png");
 }

@@ -39,7 +39,7 @@ TEST(Routes, ChoosingAModeResumesAGameInProgressOrStartsAfresh) {
         {kModeAdventure, 0, 3, 1, Route::AdventureStart},
         {kModeAdventure, 40, 3, 1, Route::AdventureStart},
         {kModeAdventure, 7, 3, 1, Route::Resume},
-        {kModeAdventure, 7, 0, 1, Route::Resume},  // no lives left but not lost: still resumable
+        {kModeAdventure, 7, 0, 1, Route::Resume},           // no lives left but not lost: still resumable
         {kModeAdventure, 7, -1, 1, Route::AdventureStart},  // a lost game starts over
         // Puzzle and strategy: the help page first while it is pending; lives do not count.
         {kModePuzzle, 0, 3, 1, Route::HelpPage},
@@ -207,7 +207,7 @@ TEST_F(RouteScreens, AfterLoadingTheCurrentPlayerIsGreetedOrOneIsFoundOrMade) {
         const char* layout;
     } cases[] = {
         {"Ann", 1, "data/main.ini"},
-        {"", 0, "data/name.ini"},         // a first start
+        {"", 0, "data/name.ini"},       // a first start
         {"", 16, "data\\profile.ini"},  // players but none current: choose one rather than make a 17th
     };
     for (const auto& c : cases) {

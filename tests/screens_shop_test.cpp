@@ -42,7 +42,8 @@ TEST_F(ShopTest, RowsOpenAsTheAdventureBringsTheirBonuses) {
     ShopScreen& early = open(0, 5);
     const int available = shopAvailableCount();
     for (int i = 0; i < kShopRows; ++i) {
-        EXPECT_EQ(early.rows[size_t(i)]->disabled, available < kShopRowKinds[i].openFromCount) << kShopRowKinds[i].section;
+        EXPECT_EQ(early.rows[size_t(i)]->disabled, available < kShopRowKinds[i].openFromCount)
+            << kShopRowKinds[i].section;
     }
 }
 

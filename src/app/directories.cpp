@@ -53,7 +53,8 @@ std::filesystem::path defaultDataDir() {
 
 std::filesystem::path defaultUserDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "nacre";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/nacre";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/nacre";
     return ".nacre";
 }
 

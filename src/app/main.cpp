@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::filesystem::path data = options->dataDir.empty() ? defaultDataDir() : std::filesystem::path(options->dataDir);
+    const std::filesystem::path data =
+        options->dataDir.empty() ? defaultDataDir() : std::filesystem::path(options->dataDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(data, ec)) {
         std::fprintf(stderr, "nacre: the data directory %s cannot be read; the game runs without its content\n",

@@ -11,7 +11,8 @@ namespace {
 // "adventure, puzzle, strategy or endless".
 std::string modeChoices() {
     std::string out;
-    for (int m = 0; m < kModeCount; ++m) out += (m == 0 ? "" : m + 1 < kModeCount ? ", " : " or ") + std::string(kModeNames[m]);
+    for (int m = 0; m < kModeCount; ++m)
+        out += (m == 0 ? "" : m + 1 < kModeCount ? ", " : " or ") + std::string(kModeNames[m]);
     return out;
 }
 

@@ -8,17 +8,17 @@
 namespace nacre {
 
 struct Options {
-    std::string dataDir;     // --data DIR; empty: next to the binary, or the installed share folder
-    std::string userDir;     // --user DIR; empty: $XDG_DATA_HOME/nacre
-    std::string scriptFile;  // --script FILE: input events by update step
-    std::string recordFile;  // --record FILE: writes this session's input in the script format
-    bool fast = false;       // --fast: virtual clock, each tick advances exactly one step
+    std::string dataDir;         // --data DIR; empty: next to the binary, or the installed share folder
+    std::string userDir;         // --user DIR; empty: $XDG_DATA_HOME/nacre
+    std::string scriptFile;      // --script FILE: input events by update step
+    std::string recordFile;      // --record FILE: writes this session's input in the script format
+    bool fast = false;           // --fast: virtual clock, each tick advances exactly one step
     bool showFrameRate = false;  // --fps: the frame-rate overlay
-    bool autoplay = false;   // --autoplay: the bot plays the level and the game ends after it
-    int playMode = -1;       // --play MODE LEVEL: 0 adventure, 1 puzzle, 2 strategy, 3 endless; -1: none
-    int playLevel = 0;       // its level, from 1
-    bool help = false;       // --help, -h: the usage text, exit 0
-    bool version = false;    // --version: the version, exit 0
+    bool autoplay = false;       // --autoplay: the bot plays the level and the game ends after it
+    int playMode = -1;           // --play MODE LEVEL: 0 adventure, 1 puzzle, 2 strategy, 3 endless; -1: none
+    int playLevel = 0;           // its level, from 1
+    bool help = false;           // --help, -h: the usage text, exit 0
+    bool version = false;        // --version: the version, exit 0
 };
 
 // The options, or nothing with a message in error (the caller exits with code 2).

@@ -9,7 +9,7 @@ namespace nacre {
 constexpr const char* kPublisherKey = "Software\\Quillmont\\Vostrell";
 
 struct PublisherSettings {
-    int fullScreen = -1;  // 0 or 1 forces the display mode; -1: game.ini decides
+    int fullScreen = -1;   // 0 or 1 forces the display mode; -1: game.ini decides
     std::string linkText;  // only read when "ShowLink" is 1
     std::string linkUrl;
 

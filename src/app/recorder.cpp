@@ -32,8 +32,8 @@ void Recorder::line(int step, const std::string& text) {
 void Recorder::moveTo(int step, uint32_t position) {
     if (position == lastPosition_) return;
     lastPosition_ = position;
-    line(step, "mouse " + std::to_string(platform::packedX(position)) + " " +
-                   std::to_string(platform::packedY(position)));
+    line(step,
+         "mouse " + std::to_string(platform::packedX(position)) + " " + std::to_string(platform::packedY(position)));
 }
 
 void Recorder::record(int step, const platform::Event& event) {

@@ -17,12 +17,24 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"lbutton", kKeyLeftButton}, {"rbutton", kKeyRightButton}, {"mbutton", kKeyMiddleButton},
-    {"backspace", kKeyBackspace}, {"enter", kKeyEnter},         {"escape", kKeyEscape},
-    {"space", kKeySpace},         {"end", kKeyEnd},             {"home", kKeyHome},
-    {"left", kKeyLeft},           {"up", kKeyUp},               {"right", kKeyRight},
-    {"down", kKeyDown},           {"delete", kKeyDelete},       {"joy1", kJoyKeyButton1},
-    {"joy2", kJoyKeyButton2},     {"joy3", kJoyKeyButton3},     {"joy4", kJoyKeyButton4},
+    {"lbutton", kKeyLeftButton},
+    {"rbutton", kKeyRightButton},
+    {"mbutton", kKeyMiddleButton},
+    {"backspace", kKeyBackspace},
+    {"enter", kKeyEnter},
+    {"escape", kKeyEscape},
+    {"space", kKeySpace},
+    {"end", kKeyEnd},
+    {"home", kKeyHome},
+    {"left", kKeyLeft},
+    {"up", kKeyUp},
+    {"right", kKeyRight},
+    {"down", kKeyDown},
+    {"delete", kKeyDelete},
+    {"joy1", kJoyKeyButton1},
+    {"joy2", kJoyKeyButton2},
+    {"joy3", kJoyKeyButton3},
+    {"joy4", kJoyKeyButton4},
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

@@ -44,10 +44,11 @@ enum PearlKind : uint8_t {
 };
 
 inline constexpr int kImageKinds = 13;  // kinds with their own pearl image: 0 to 12
-inline constexpr const char* kKindNames[kImageKinds] = {
-    "pearl", "x2", "x3", "help", "pause", "color", "back", "bomb", "rocket", "colorbomb", "earthquake", "star", "aquabomb"};
-inline constexpr int kPearlStyles = 3;   // the plain pearl's looks: glossy, nacre, with a symbol
-inline constexpr int kStarFrames = 17;   // the star pearl is animated
+inline constexpr const char* kKindNames[kImageKinds] = {"pearl",      "x2",   "x3",      "help",   "pause",
+                                                        "color",      "back", "bomb",    "rocket", "colorbomb",
+                                                        "earthquake", "star", "aquabomb"};
+inline constexpr int kPearlStyles = 3;                 // the plain pearl's looks: glossy, nacre, with a symbol
+inline constexpr int kStarFrames = 17;                 // the star pearl is animated
 inline constexpr const char* kPearlBackName = "bfon";  // the halo behind a bonus pearl
 
 // The kinds drawn alike for every colour.

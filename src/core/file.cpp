@@ -31,8 +31,8 @@ namespace {
 std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target.parent_path() / ("." + target.filename().string() + ".tmp" +
-                                            std::to_string(getpid()) + "-" + std::to_string(counter++));
+        temporary = target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "-" +
+                                            std::to_string(counter++));
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (std::FILE* stream = fdopen(fd, "wb")) return stream;

@@ -1,13 +1,13 @@
 // Reading and editing the INI text of one file image; see ini_scan.h for the format rules.
 #include "core/ini_scan.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-
-#include <locale.h>
 
 namespace nacre {
 
@@ -72,12 +72,9 @@ size_t iniFindEntry(std::string_view image, size_t p, std::string_view key) {
     return kIniNotFound;
 }
 
-std::string_view iniValueAt(std::string_view image, size_t p) {
-    return image.substr(p, lineEnd(image, p) - p);
-}
+std::string_view iniValueAt(std::string_view image, size_t p) { return image.substr(p, lineEnd(image, p) - p); }
 
-std::string_view iniFindValue(std::string_view image, std::string_view section, std::string_view key,
-                              bool* found) {
+std::string_view iniFindValue(std::string_view image, std::string_view section, std::string_view key, bool* found) {
     size_t p = iniFindSection(image, section);
     if (p != kIniNotFound) p = iniFindEntry(image, p, key);
     if (found) *found = p != kIniNotFound;

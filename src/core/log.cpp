@@ -28,14 +28,12 @@ bool openLog() {
     if (!gLog) return false;
     if (gStarted) return true;
     gStarted = true;
-    std::fprintf(gLog, "------------------- Compilation data: %s time: %s -------------------\n", __DATE__,
-                 __TIME__);
+    std::fprintf(gLog, "------------------- Compilation data: %s time: %s -------------------\n", __DATE__, __TIME__);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    std::fprintf(gLog, "------------------- Run data: %d:%d:%d time: %d:%d:%d -------------------\n",
-                 local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
-                 local.tm_sec);
+    std::fprintf(gLog, "------------------- Run data: %d:%d:%d time: %d:%d:%d -------------------\n", local.tm_mday,
+                 local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     return true;
 }
 

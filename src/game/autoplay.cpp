@@ -39,7 +39,8 @@ void Autoplay::watch(const GameScreen& screen) {
     if (g.isLost() || g.isWon()) return;
     for (int t = 0; t < g.trackCount; ++t) {
         float front = -1;
-        for (int p = g.tracks[t].head; p >= 0; p = g.pearls[p].next) front = std::max(front, g.pearls[p].dist.toFloat());
+        for (int p = g.tracks[t].head; p >= 0; p = g.pearls[p].next)
+            front = std::max(front, g.pearls[p].dist.toFloat());
         if (front >= 0) result_.closest = std::min(result_.closest, int(float(g.tracks[t].path.trackLength()) - front));
     }
     for (const Pearl& p : g.pearls)
@@ -66,7 +67,8 @@ std::vector<BotInput> Autoplay::step() {
         if (t.active && t.state == kTargetFloating) targets.push_back({t.centre()});
     }
     BotShot shot;
-    if (!bot_.decide(screen->state, targets, [screen](int x, int y) { return overButton(*screen, x, y); }, shot))
+    if (!bot_.decide(
+            screen->state, targets, [screen](int x, int y) { return overButton(*screen, x, y); }, shot))
         return input;
     input.push_back({BotInput::Kind::Move, shot.x, shot.y});
     if (shot.swap) input.push_back({BotInput::Kind::Swap, shot.x, shot.y});

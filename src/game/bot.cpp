@@ -26,7 +26,8 @@ constexpr int kContact = 1024;  // squared pixels within which a shot hits a pea
 constexpr int kSweep = 128;
 constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl
 constexpr float kStrategyReach = 0.7f;
-constexpr float kPuzzlePatience = 0.45f;  // how far along a chain may come while the bot waits     // aims round the gun besides those at the pearls
+constexpr float kPuzzlePatience =
+    0.45f;  // how far along a chain may come while the bot waits     // aims round the gun besides those at the pearls
 
 struct Candidate {
     int x = 0, y = 0;
@@ -197,7 +198,9 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     auto consider = [&](int x, int y) {
         // A point off the screen or over a button would not aim: take a nearer point of the
         // same line.
-        auto refused = [&](int px, int py) { return px < 0 || py < 0 || px >= 640 || py >= 480 || (blocked && blocked(px, py)); };
+        auto refused = [&](int px, int py) {
+            return px < 0 || py < 0 || px >= 640 || py >= 480 || (blocked && blocked(px, py));
+        };
         const int fx = x, fy = y;
         for (int k = 3; k > 0 && refused(x, y); --k) {
             x = game.gunX + (fx - game.gunX) * k / 4;
@@ -235,10 +238,9 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     const size_t best = std::min<size_t>(kTrialsPerShot, candidates.size());
     std::vector<Candidate> tried(candidates.begin(), candidates.begin() + long(best));
     if (candidates.size() > best) {
-        const auto rear = std::min_element(candidates.begin() + long(best), candidates.end(),
-                                           [&](const Candidate& a, const Candidate& b) {
-                                               return game.pearls[a.hit].dist < game.pearls[b.hit].dist;
-                                           });
+        const auto rear = std::min_element(
+            candidates.begin() + long(best), candidates.end(),
+            [&](const Candidate& a, const Candidate& b) { return game.pearls[a.hit].dist < game.pearls[b.hit].dist; });
         tried.push_back(*rear);
     }
     // Shots are free outside the puzzle mode: one into open water adds no pearl.

@@ -15,10 +15,10 @@
 namespace nacre {
 
 struct BotShot {
-    int x = 0, y = 0;    // where the pointer goes (the aim)
-    bool swap = false;   // swap the gun's pearls first
-    int value = 0;       // the trial's outcome, higher is better
-    int popped = 0;      // pearls the trial saw go
+    int x = 0, y = 0;   // where the pointer goes (the aim)
+    bool swap = false;  // swap the gun's pearls first
+    int value = 0;      // the trial's outcome, higher is better
+    int popped = 0;     // pearls the trial saw go
 };
 
 // A target of the strategy mode as the screen shows it: freed by a collapse near it.

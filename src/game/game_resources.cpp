@@ -109,9 +109,9 @@ void loadGameResources() {
 void releaseGameResources() {
     GameResources& r = gameResources();
     if (!r.loaded) return;
-    for (Sprite* s : {r.gunStop, r.gunShot, r.gunWin,     r.gunLose,   r.mob,     r.mobLastic, r.shell,
-                      r.marker,  r.bubbles, r.soapBubble, r.caustic,   r.stone,   r.rain,      r.rainAdd,
-                      r.shadow,  r.ring,    r.flare,      r.bonusGlow, r.redGlow})
+    for (Sprite* s :
+         {r.gunStop, r.gunShot, r.gunWin, r.gunLose, r.mob, r.mobLastic, r.shell, r.marker, r.bubbles, r.soapBubble,
+          r.caustic, r.stone, r.rain, r.rainAdd, r.shadow, r.ring, r.flare, r.bonusGlow, r.redGlow})
         grReleaseSprite(s);
     for (Emitter& e : r.emitters) grReleaseSprite(e.sprite);
     setRollingSound(nullptr);

@@ -65,8 +65,10 @@ LevelCheck checkLevel(int mode, int index) {
         problem(where + ": " + playfield + " is missing: no seabed, gun or track", true);
         return check;
     }
-    if (back.empty()) problem(playfield + ": no seabed picture (back)", false);
-    else if (resolveForRead(back).empty()) problem(playfield + ": the seabed picture " + back + " is missing", false);
+    if (back.empty())
+        problem(playfield + ": no seabed picture (back)", false);
+    else if (resolveForRead(back).empty())
+        problem(playfield + ": the seabed picture " + back + " is missing", false);
     if (text(kLevelsFile, field.c_str(), "xgun").empty() || text(kLevelsFile, field.c_str(), "ygun").empty())
         problem(playfield + ": no gun position (xgun, ygun)", false);
 
@@ -75,9 +77,12 @@ LevelCheck checkLevel(int mode, int index) {
         const std::string trackSection = text(kLevelsFile, field.c_str(), ("track" + std::to_string(k)).c_str());
         if (trackSection.empty()) break;
         const std::string file = text(kLevelsFile, trackSection.c_str(), "track");
-        if (file.empty()) problem(std::string(kLevelsFile) + " [" + trackSection + "]: no track file", false);
-        else if (!trackUsable(file)) problem("track " + file + " is missing or holds no usable path", false);
-        else ++usable;
+        if (file.empty())
+            problem(std::string(kLevelsFile) + " [" + trackSection + "]: no track file", false);
+        else if (!trackUsable(file))
+            problem("track " + file + " is missing or holds no usable path", false);
+        else
+            ++usable;
     }
     if (usable == 0) problem(where + ": no track a chain can roll along", true);
     return check;
@@ -86,7 +91,8 @@ LevelCheck checkLevel(int mode, int index) {
 bool levelPlayable(int mode, int index) {
     const LevelCheck check = checkLevel(mode, index);
     for (const std::string& line : check.problems) logWarn("%s", line.c_str());
-    if (!check.playable) logWarn("%s level %d cannot be played", mode >= 0 && mode < kModeCount ? kModeFiles[mode] : "?", index + 1);
+    if (!check.playable)
+        logWarn("%s level %d cannot be played", mode >= 0 && mode < kModeCount ? kModeFiles[mode] : "?", index + 1);
     return check.playable;
 }
 

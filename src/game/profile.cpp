@@ -147,8 +147,8 @@ bool repairRecord(Profile& p, int slot) {
         return true;
     }
     if (p.name[0] != 0 && !progressPossible(p)) {
-        logWarn("%s: slot %d (\"%s\") holds levels or help flags the game never writes; left empty", kTableFile,
-                slot, p.name);
+        logWarn("%s: slot %d (\"%s\") holds levels or help flags the game never writes; left empty", kTableFile, slot,
+                p.name);
         p = Profile();
         return true;
     }
@@ -176,8 +176,9 @@ void readTable() {
     if (result == WholeRead::Unreadable) {
         gTableFile.locked = true;
         logWarn("%s cannot be read; playing without saving the players, the file stays as it is", kTableFile);
-        platform::messageBox("Players", "The players' file profile.dat cannot be read. You can play, but nothing "
-                                        "is saved this time, and the file is left as it is.");
+        platform::messageBox("Players",
+                             "The players' file profile.dat cannot be read. You can play, but nothing "
+                             "is saved this time, and the file is left as it is.");
     }
     const int size = int(bytes.size());
     bool repaired = false;

@@ -48,8 +48,8 @@ bool starDue(const GameState& game) {
     const int32_t now = game.now;
     switch (game.mode()) {
         case kModeAdventure:
-            return game.config.scoreStars > 0 &&
-                   int64_t(gProfile.score[kModeAdventure]) >= int64_t(game.bonus.lastStarScore) + game.config.scoreStars;
+            return game.config.scoreStars > 0 && int64_t(gProfile.score[kModeAdventure]) >=
+                                                     int64_t(game.bonus.lastStarScore) + game.config.scoreStars;
         case kModePuzzle: {
             const Interval& opening = game.openingTimer;
             return game.starCount < game.config.nStar && now >= opening.end() && now >= int64_t(opening.start) + 6000 &&
@@ -120,8 +120,8 @@ void starsStep(GameState& game) {
             anyActive = true;
             f.x += f.vx;
             f.y += f.vy;
-            const bool home = target && float(x - 10) < f.x && f.x < float(x + 10) && float(y - 10) < f.y &&
-                              f.y < float(y + 10);
+            const bool home =
+                target && float(x - 10) < f.x && f.x < float(x + 10) && float(y - 10) < f.y && f.y < float(y + 10);
             if (!home && f.y >= 0 && f.x >= 0) continue;
             f = StarFlight();
             startPulse(game, kStarIcon, kStarPulse);

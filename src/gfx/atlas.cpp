@@ -81,8 +81,13 @@ bool placeBlock(Sprite& sprite, int sourceX, int sourceY, int w, int h, const Te
             int column = 0, row = 0;
             if (!findCells(*page, columns, rows, column, row)) continue;
             markCells(*page, column, row, columns, rows, 1);
-            *piece = {int16_t(sourceX), int16_t(sourceY), int16_t(column * kCellSize), int16_t(row * kCellSize),
-                      int16_t(w),       int16_t(h),       page};
+            *piece = {int16_t(sourceX),
+                      int16_t(sourceY),
+                      int16_t(column * kCellSize),
+                      int16_t(row * kCellSize),
+                      int16_t(w),
+                      int16_t(h),
+                      page};
             return true;
         }
         pages.add(std::make_unique<AtlasPage>(format));

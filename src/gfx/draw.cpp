@@ -229,8 +229,8 @@ void grDrawSpriteRect(int x, int y, int w, int h, Sprite* sprite, int sx, int sy
     grBlit(grSpriteMode(sprite), x, y, w, h, sprite, sx, sy, kWhite, kNoSpecular, time);
 }
 
-void grDrawSpriteRectColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy,
-                           uint32_t colour, int time) {
+void grDrawSpriteRectColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, uint32_t colour,
+                           int time) {
     const uint32_t c[4] = {colour, colour, colour, colour};
     grBlit(mode, x, y, w, h, sprite, sx, sy, c, kNoSpecular, time);
 }
@@ -239,8 +239,8 @@ void grDrawSpriteStretch(int x, int y, int w, int h, Sprite* sprite, int sx, int
     grBlitStretch(grSpriteMode(sprite), x, y, w, h, sprite, sx, sy, sw, sh, kWhite, kNoSpecular, time);
 }
 
-void grDrawSpriteStretchColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int sw,
-                              int sh, uint32_t colour, int time) {
+void grDrawSpriteStretchColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int sw, int sh,
+                              uint32_t colour, int time) {
     const uint32_t c[4] = {colour, colour, colour, colour};
     grBlitStretch(mode, x, y, w, h, sprite, sx, sy, sw, sh, c, kNoSpecular, time);
 }
@@ -255,7 +255,8 @@ void grDrawQuad(uint32_t mode, const GrPoint corners[4], Sprite* sprite, const G
         const SpritePiece& p = sprite->pieces[0];
         GrPoint uv[4];
         for (int c = 0; c < 4; ++c) {
-            uv[c] = {(p.pageX + source[c].x - p.sourceX) / kPage, (p.pageY + source[c].y + rowOffset - p.sourceY) / kPage};
+            uv[c] = {(p.pageX + source[c].x - p.sourceX) / kPage,
+                     (p.pageY + source[c].y + rowOffset - p.sourceY) / kPage};
         }
         emitQuad(mode, p.page->texture, shifted, uv, diffuse, specular);
         return;

@@ -18,11 +18,11 @@ struct GrPoint {
 void grDrawSprite(int x, int y, Sprite* sprite, int time);
 void grDrawSpriteColor(uint32_t mode, int x, int y, Sprite* sprite, uint32_t colour, int time);
 void grDrawSpriteRect(int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int time);
-void grDrawSpriteRectColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy,
-                           uint32_t colour, int time);
+void grDrawSpriteRectColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, uint32_t colour,
+                           int time);
 void grDrawSpriteStretch(int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int sw, int sh, int time);
-void grDrawSpriteStretchColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int sw,
-                              int sh, uint32_t colour, int time);
+void grDrawSpriteStretchColor(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int sw, int sh,
+                              uint32_t colour, int time);
 void grBlit(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, const uint32_t diffuse[4],
             const uint32_t specular[4], int time);
 void grBlitStretch(uint32_t mode, int x, int y, int w, int h, Sprite* sprite, int sx, int sy, int sw, int sh,

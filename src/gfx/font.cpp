@@ -95,8 +95,8 @@ void drawText(Font* font, int x, int y, const Char* text, int state, int hAlign,
             continue;
         }
         const Font::Glyph& glyph = font->glyphs[code];
-        grDrawSpriteRect(x + font->xOffset(code), y, glyph.width, font->glyphHeight, font, glyph.x,
-                         variantY + glyph.y, 0);
+        grDrawSpriteRect(x + font->xOffset(code), y, glyph.width, font->glyphHeight, font, glyph.x, variantY + glyph.y,
+                         0);
         x += advanceOf(*font, *c);
     }
 }

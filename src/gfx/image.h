@@ -20,7 +20,8 @@ constexpr int kPictureSideLimit = 16384;
 constexpr int64_t kPicturePixelLimit = int64_t(4096) * 4096;
 
 // Why a picture of that size is refused (empty when it is acceptable): a side outside
-// 1..kPictureSideLimit, more than kPicturePixelLimit pixels, or more pixels than fileBytes can encode at pixelsPerByte at most.
+// 1..kPictureSideLimit, more than kPicturePixelLimit pixels, or more pixels than fileBytes can encode at pixelsPerByte
+// at most.
 std::string pictureSizeProblem(int64_t width, int64_t height, size_t fileBytes, int64_t pixelsPerByte);
 
 struct PixelRect {

@@ -2,11 +2,11 @@
 // decode error abandons the picture (it stays empty); a truncated file is finished with an
 // end-of-image marker by the memory source, so it shows what it holds. The size in the header
 // is checked before any pixel memory is taken.
-// jpeglib.h needs size_t and FILE declared before it.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
 
+// jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
 #include "gfx/image.h"

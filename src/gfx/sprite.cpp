@@ -66,7 +66,8 @@ void Sprite::reload() {
         if (!piece.page) break;
         int pitch = 0;
         uint8_t* surface = grLockTexture(piece.page->texture, pitch);
-        const PixelDest dest{surface, {piece.pageX, piece.pageY, piece.width, piece.height}, pitch, &piece.page->format};
+        const PixelDest dest{
+            surface, {piece.pageX, piece.pageY, piece.width, piece.height}, pitch, &piece.page->format};
         picture.write({piece.sourceX, piece.sourceY, piece.width, piece.height}, dest);
         grUnlockTexture(piece.page->texture);
     }

@@ -32,12 +32,10 @@ struct Step {
     unsigned targets;
 };
 
-constexpr std::array<Step, 3> kWideSteps{{
-    {kFmtA8R8G8B8, kColour | kAlpha | kKey}, {kFmtX8R8G8B8, kColour}, {kFmtR8G8B8, kColour}}};
-constexpr std::array<Step, 4> kNarrowSteps{{{kFmtA4R4G4B4, kColour | kAlpha | kKey},
-                                            {kFmtA1R5G5B5, kKey},
-                                            {kFmtX1R5G5B5, kColour},
-                                            {kFmtR5G6B5, kColour}}};
+constexpr std::array<Step, 3> kWideSteps{
+    {{kFmtA8R8G8B8, kColour | kAlpha | kKey}, {kFmtX8R8G8B8, kColour}, {kFmtR8G8B8, kColour}}};
+constexpr std::array<Step, 4> kNarrowSteps{
+    {{kFmtA4R4G4B4, kColour | kAlpha | kKey}, {kFmtA1R5G5B5, kKey}, {kFmtX1R5G5B5, kColour}, {kFmtR5G6B5, kColour}}};
 
 constexpr std::array<int32_t, 4> kTries32{kFmtX8R8G8B8, kFmtR8G8B8, kFmtR5G6B5, kFmtX1R5G5B5};
 constexpr std::array<int32_t, 4> kTries16{kFmtR5G6B5, kFmtX1R5G5B5, kFmtR5G6B5, kFmtX1R5G5B5};

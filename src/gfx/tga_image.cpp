@@ -59,8 +59,8 @@ int TgaImage::loadMemory(std::vector<uint8_t> buffer) {
     const int offset = header[1] != 0 ? kHeaderSize + kPaletteSize : kHeaderSize;
     const size_t needed = size_t(offset) + size_t(w) * size_t(h) * size_t(bpp / 8);
     if (buffer.size() < needed) {
-        loadError = "TGA header promises " + std::to_string(needed) + " bytes, the file holds " +
-                    std::to_string(buffer.size());
+        loadError =
+            "TGA header promises " + std::to_string(needed) + " bytes, the file holds " + std::to_string(buffer.size());
         return 1;
     }
     file_ = std::move(buffer);

@@ -18,7 +18,6 @@
 
 namespace nacre {
 
-
 namespace {
 
 template <typename T>

@@ -98,10 +98,17 @@ void pushLatin1(const char* utf8) {
     while (*p) {
         uint32_t code = *p++;
         int extra = 0;
-        if (code >= 0xF0) { code &= 0x07; extra = 3; }
-        else if (code >= 0xE0) { code &= 0x0F; extra = 2; }
-        else if (code >= 0xC0) { code &= 0x1F; extra = 1; }
-        else if (code >= 0x80) continue;  // a stray continuation byte
+        if (code >= 0xF0) {
+            code &= 0x07;
+            extra = 3;
+        } else if (code >= 0xE0) {
+            code &= 0x0F;
+            extra = 2;
+        } else if (code >= 0xC0) {
+            code &= 0x1F;
+            extra = 1;
+        } else if (code >= 0x80)
+            continue;  // a stray continuation byte
         for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) code = code << 6 | (*p++ & 0x3F);
         if (extra == 0 && code >= 32 && code <= 255) push(EventType::Char, int32_t(code));
     }

@@ -93,7 +93,8 @@ std::unique_ptr<SingleInstance> SingleInstance::acquire(const std::filesystem::p
         askFirstCopyToRaise(address);
         return nullptr;
     }
-    if (state->lockFd < 0) logWarn("cannot create the lock file in %s; not guarding against a second copy", userDir.c_str());
+    if (state->lockFd < 0)
+        logWarn("cannot create the lock file in %s; not guarding against a second copy", userDir.c_str());
 
     state->listenFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (state->listenFd >= 0 &&

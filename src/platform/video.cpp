@@ -29,8 +29,7 @@ constexpr double kPacedFrameMs = 1000.0 / 120.0;
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
     if (drawable.width <= 0 || drawable.height <= 0) return {0, 0, kGameSize.width, kGameSize.height};
-    const double scale = std::min(double(drawable.width) / kGameSize.width,
-                                  double(drawable.height) / kGameSize.height);
+    const double scale = std::min(double(drawable.width) / kGameSize.width, double(drawable.height) / kGameSize.height);
     const int width = int(std::lround(kGameSize.width * scale));
     const int height = int(std::lround(kGameSize.height * scale));
     return {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
@@ -175,8 +174,8 @@ void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
 
 void windowSetIcon(const uint32_t* argb, int width, int height) {
     if (!gWindow || !argb) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
     SDL_SetWindowIcon(gWindow, icon);
     SDL_FreeSurface(icon);
@@ -220,8 +219,8 @@ bool glContextAlive() { return gContext != nullptr && SDL_GL_GetCurrentContext()
 void glSwapWindow() {
     if (!gWindow || !gContext) return;
     if (gPaceSwaps && gPacingAllowed) {
-        const double elapsedMs = double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 /
-                                 double(SDL_GetPerformanceFrequency());
+        const double elapsedMs =
+            double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 / double(SDL_GetPerformanceFrequency());
         if (elapsedMs < kPacedFrameMs) SDL_Delay(Uint32(kPacedFrameMs - elapsedMs));
     }
     SDL_GL_SwapWindow(gWindow);

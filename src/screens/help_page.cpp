@@ -27,7 +27,8 @@ const char* layoutFor(int page, int pageMode) {
 
 }  // namespace
 
-HelpPage::HelpPage(int page, int mode) : Screen(layoutFor(page, mode)), pageMode(int8_t(mode < 0 ? kHelpBrowser : mode)) {
+HelpPage::HelpPage(int page, int mode)
+    : Screen(layoutFor(page, mode)), pageMode(int8_t(mode < 0 ? kHelpBrowser : mode)) {
     addElement("menu", kStateIgnore);
     addElement("title", kStateIgnore);
     Window* ok = addElement("ok", kStateNormal);

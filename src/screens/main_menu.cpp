@@ -24,9 +24,9 @@ bool gLinkShown = false;
 // By mode number.
 constexpr const char* kModeButtons[kModeCount] = {"adventure", "puzzle", "strategy", "endless"};
 
-constexpr FocusPhrase kPhrases[] = {{"adventure", 15}, {"strategy", 12}, {"puzzle", 13}, {"endless", 14},
-                                    {"options", 30},   {"help", 31},     {"scores", 32}, {"exit", 8},
-                                    {"player", 41}};
+constexpr FocusPhrase kPhrases[] = {{"adventure", 15}, {"strategy", 12}, {"puzzle", 13},
+                                    {"endless", 14},   {"options", 30},  {"help", 31},
+                                    {"scores", 32},    {"exit", 8},      {"player", 41}};
 
 constexpr int kGreeting = 2;
 constexpr int kHeroOffsetX = -204, kHeroOffsetY = -4;

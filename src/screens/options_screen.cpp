@@ -25,7 +25,7 @@ void applyBubbleStyle(int style) {
     loadPearlImages(style);
 }
 
-constexpr FocusPhrase kFocusPhrases[] = {{"bubbles", 25}, {"diff", 25}, {"sound", 25}, {"music", 24},
+constexpr FocusPhrase kFocusPhrases[] = {{"bubbles", 25},     {"diff", 25}, {"sound", 25}, {"music", 24},
                                          {"sensitivity", 26}, {"back", 28}, {"mode", 23}};
 
 }  // namespace
@@ -37,8 +37,8 @@ OptionsScreen::OptionsScreen() : Screen(kOptionsLayout) {
     for (const char* control : {"mode", "bubbles", "sensitivity", "sound", "music", "diff", "back"}) {
         addElement(control, kStateNormal);
     }
-    for (const char* label : {"strmode", "strbubbles", "strsound", "strmusic", "strsens", "varsound", "varmusic",
-                              "varsens", "strdiff"}) {
+    for (const char* label :
+         {"strmode", "strbubbles", "strsound", "strmusic", "strsens", "varsound", "varmusic", "varsens", "strdiff"}) {
         addElement(label, kStateIgnore);
     }
     selectEntry(FindChild("mode"), platform::isFullScreen() ? 1 : 0);

@@ -14,7 +14,7 @@
 namespace nacre {
 
 namespace {
-constexpr FocusPhrase kPhrases[] = {{"resume", 10}, {"abort", 11}, {"help", 31},
+constexpr FocusPhrase kPhrases[] = {{"resume", 10},  {"abort", 11},  {"help", 31},
                                     {"options", 30}, {"scores", 32}, {"exit", 8}};
 constexpr int kHeroPaused = 1;
 constexpr int kHeroIdle = 0;

@@ -26,8 +26,8 @@ ProfileList::ProfileList(const char* file) : Screen(file, "list") {
     markerX = iniGetInt(file, "list", "xInter");
     rowOffsetY = iniGetInt(file, "list", "yInter");
     // The bar goes before the rows, so that where a row runs under it the pointer finds the bar.
-    scrollBar = dynamic_cast<ScrollBar*>(AddWidget(this, std::make_unique<ScrollBar>(), file, "list_scrollbar",
-                                                   kStateNormal, -1));
+    scrollBar = dynamic_cast<ScrollBar*>(
+        AddWidget(this, std::make_unique<ScrollBar>(), file, "list_scrollbar", kStateNormal, -1));
     firstRow_ = childCount();
     for (int i = 0; i < maxShow; ++i) {
         Window* r = AddWidget(this, std::make_unique<Button>(), file, "list_row", kStateNormal, -1);

@@ -29,16 +29,14 @@ namespace nacre {
 
 namespace {
 
-constexpr int kLastLevel = 40;  // a mode's level count: reaching it finishes the mode
+constexpr int kLastLevel = 40;   // a mode's level count: reaching it finishes the mode
 constexpr int kStageEvery = 10;  // the adventure's boss levels, each followed by a stage picture
 
 // A profile from an old or damaged file may name a mode the arrays do not have.
 int currentMode() { return gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure; }
 
 // A finished game's score becomes the best score shown on the main menu when it is higher.
-void raiseBestScore() {
-    gProfile.bestScore = std::max(gProfile.bestScore, gProfile.score[currentMode()]);
-}
+void raiseBestScore() { gProfile.bestScore = std::max(gProfile.bestScore, gProfile.score[currentMode()]); }
 
 std::unique_ptr<Screen> nextGameOrEnd() {
     const int mode = currentMode();

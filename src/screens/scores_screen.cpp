@@ -6,8 +6,8 @@
 
 #include "game/profile.h"
 #include "gui/fonts.h"
-#include "screens/main_menu.h"
 #include "screens/high_scores.h"
+#include "screens/main_menu.h"
 #include "screens/routes.h"
 #include "screens/screen_elements.h"
 #include "screens/screen_stack.h"

@@ -59,8 +59,7 @@ ShopScreen::ShopScreen() : Screen(kShopLayout) {
     const int available = shopAvailableCount();
     for (int i = 0; i < kShopRows; ++i) {
         const ShopRowKind& kind = kShopRowKinds[i];
-        auto* row = static_cast<UpgradeRow*>(
-            addElement(std::make_unique<UpgradeRow>(), kind.section, kStateNormal));
+        auto* row = static_cast<UpgradeRow*>(addElement(std::make_unique<UpgradeRow>(), kind.section, kStateNormal));
         rows[size_t(i)] = row;
         if (!row) continue;
         row->SetBalance(gProfile.stars());

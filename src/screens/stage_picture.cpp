@@ -5,8 +5,8 @@
 
 #include "core/file.h"
 #include "core/ini.h"
-#include "screens/high_scores.h"
 #include "screens/hero.h"
+#include "screens/high_scores.h"
 #include "screens/pause_menu.h"
 #include "screens/routes.h"
 #include "screens/scores_screen.h"

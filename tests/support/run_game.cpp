@@ -62,7 +62,8 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& environ
 GameRun runScript(const TempDir& user, const std::string& script, const std::vector<std::string>& args,
                   const std::string& environment) {
     user.write("script.txt", script);
-    std::vector<std::string> all = {"--user", user.path().string(), "--fast", "--script", (user / "script.txt").string()};
+    std::vector<std::string> all = {"--user", user.path().string(), "--fast", "--script",
+                                    (user / "script.txt").string()};
     all.insert(all.end(), args.begin(), args.end());
     return runGame(all, environment);
 }

@@ -158,7 +158,11 @@ void goldStar(cairo_t* cr, double cx, double cy, double r) {
 
 // The shop's bonus kinds: a pearl with the kind's sign, grey while the row is closed.
 void shopIcon(cairo_t* cr, const std::string& kind, bool open) {
-    const Rgb body = open ? pearlColour(kind == "rocket" ? 0 : kind == "quake" ? 2 : kind == "stop" ? 1 : kind == "bomb" ? 5 : 3)
+    const Rgb body = open ? pearlColour(kind == "rocket"  ? 0
+                                        : kind == "quake" ? 2
+                                        : kind == "stop"  ? 1
+                                        : kind == "bomb"  ? 5
+                                                          : 3)
                           : hexColour(0x6a7080);
     glossySphere(cr, 24, 24, 21, body);
     const Rgb ink = open ? hexColour(0xffffff) : hexColour(0xc0c4cc);
@@ -289,7 +293,8 @@ void endlessIcons(Output& out, int count) {
         cairo_paint(cr);
         cairo_pattern_destroy(g);
         seaSand(cr, 120, 120, 90, hexColour(0x8a7a50), hexColour(0xd8c490), uint32_t(i + 1));
-        for (int k = 0; k < 3 + i % 4; ++k) glossySphere(cr, 22 + k * 15, 84 - (k % 2) * 6, 6.5, pearlColour((i + k) % 6));
+        for (int k = 0; k < 3 + i % 4; ++k)
+            glossySphere(cr, 22 + k * 15, 84 - (k % 2) * 6, 6.5, pearlColour((i + k) % 6));
         switch (i % 5) {
             case 0: seaFish(cr, 62, 44, 46, hexColour(0xf5a030), hexColour(0xf07a20), true, 0.3); break;
             case 1: seaCrab(cr, 60, 50, 48, kCoral, 0.3); break;

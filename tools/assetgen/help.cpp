@@ -122,8 +122,8 @@ void bonusesPicture(Output& out) {
     constexpr int kBW = 540, kBH = 80;
     Canvas c(kBW, kBH);
     cairo_t* cr = c.cr();
-    const char* const marks[] = {"x2", "x3", "\xe2\x80\xa2\xe2\x80\xa2\xe2\x80\xa2", "II", "\xe2\x97\x80", "\xe2\x9c\xb9",
-                                 "\xe2\x98\x85"};
+    const char* const marks[] = {
+        "x2", "x3", "\xe2\x80\xa2\xe2\x80\xa2\xe2\x80\xa2", "II", "\xe2\x97\x80", "\xe2\x9c\xb9", "\xe2\x98\x85"};
     const int colours[] = {0, 1, 2, 3, 4, 5, 3};
     for (int i = 0; i < 7; ++i) {
         const double x = 40 + i * 76;

@@ -11,7 +11,7 @@
 namespace nacre::assetgen {
 
 struct Jingle {
-    const char* name;  // the score's section, and the sound's file name
+    const char* name;     // the score's section, and the sound's file name
     double level = 0.89;  // as saveEffect's
 };
 

@@ -27,8 +27,8 @@ std::vector<double> kWeightedSquares(const std::vector<float>& in) {
     const double pi = 3.14159265358979323846;
     double k = std::tan(pi * 1681.974450955533 / kRate), q = 0.7071752369554196;
     const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
-    Biquad shelf(vh + vb * k / q + k * k, 2 * (k * k - vh), vh - vb * k / q + k * k, 1 + k / q + k * k,
-                 2 * (k * k - 1), 1 - k / q + k * k);
+    Biquad shelf(vh + vb * k / q + k * k, 2 * (k * k - vh), vh - vb * k / q + k * k, 1 + k / q + k * k, 2 * (k * k - 1),
+                 1 - k / q + k * k);
     k = std::tan(pi * 38.13547087602444 / kRate), q = 0.5003270373238773;
     const double a0 = 1 + k / q + k * k;  // the high pass keeps its numerator unscaled
     Biquad high(a0, -2 * a0, a0, a0, 2 * (k * k - 1), 1 - k / q + k * k);

@@ -166,10 +166,10 @@ void seahorse(Output& out) {
     const Rgb body = hexColour(0xf5a623);
     cairo_move_to(cr, 30, 12);
     cairo_curve_to(cr, 52, 4, 62, 26, 46, 36);  // head
-    cairo_line_to(cr, 62, 40);                 // snout
+    cairo_line_to(cr, 62, 40);                  // snout
     cairo_line_to(cr, 60, 46);
     cairo_curve_to(cr, 48, 46, 40, 44, 38, 50);
-    cairo_curve_to(cr, 50, 66, 44, 86, 30, 90);  // belly
+    cairo_curve_to(cr, 50, 66, 44, 86, 30, 90);    // belly
     cairo_curve_to(cr, 20, 94, 22, 104, 32, 104);  // tail curl
     cairo_curve_to(cr, 40, 104, 40, 96, 34, 96);
     cairo_curve_to(cr, 14, 100, 12, 80, 22, 70);

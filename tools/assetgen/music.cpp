@@ -11,8 +11,8 @@
 
 #include "generators.h"
 #include "loudness.h"
-#include "soundfont.h"
 #include "sound_io.h"
+#include "soundfont.h"
 
 namespace nacre::assetgen {
 namespace {

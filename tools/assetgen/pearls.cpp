@@ -208,9 +208,7 @@ void bonusIcon(cairo_t* cr, int colour, int kind, double t) {
             inkPath(cr, colour, 2.0);
             break;
         }
-        case kKindBomb:
-            bombBody(cr, kC - 1.5, kC + 2, 7.5, hexColour(0x22242c));
-            break;
+        case kKindBomb: bombBody(cr, kC - 1.5, kC + 2, 7.5, hexColour(0x22242c)); break;
         case kKindRocket: {  // the stone shot with its trail
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             for (int i = 0; i < 3; ++i) {
@@ -370,7 +368,9 @@ void generatePearls(Output& out) {
             if (isSharedKind(kind)) continue;
             const int frames = kind == kKindStar ? kStarFrames : 1;
             savePearl(out, dir + kKindNames[kind] + ".tga", frames, [&](cairo_t* cr, double t) {
-                glossySphere(cr, kC, kC, kR, kind == kKindBomb || kind == kKindColourBomb ? lighten(pearlColour(c), 0.1) : pearlColour(c));
+                glossySphere(
+                    cr, kC, kC, kR,
+                    kind == kKindBomb || kind == kKindColourBomb ? lighten(pearlColour(c), 0.1) : pearlColour(c));
                 bonusIcon(cr, c, kind, t);
                 // A small copy of the colour's symbol, so bonus pearls too can be matched
                 // without telling hues apart.

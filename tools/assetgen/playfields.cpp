@@ -99,8 +99,8 @@ void writeTargets(Output& out, const std::string& name, const std::vector<const 
 
 // Twelve points in open water, clear of the tracks and the gun, where the extra-life
 // creature may wait in its bubble.
-void writeLivePoints(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, Pt gun,
-                     int axes, uint32_t seed) {
+void writeLivePoints(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, Pt gun, int axes,
+                     uint32_t seed) {
     std::vector<Pt> points;
     for (int tries = 0; points.size() < 12 && tries < 20000; ++tries) {
         seed = seed * 1664525u + 1013904223u;
@@ -232,7 +232,8 @@ void generatePlayfields(Output& out) {
         std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f", t.name.c_str(), t.points.size(),
                       (t.points.size() - 1) * kTrackStep, t.points.back().x, t.points.back().y);
         ends += line;
-        for (const TunnelSpan& span : t.tunnels) ends += " " + std::to_string(span.from) + "-" + std::to_string(span.to);
+        for (const TunnelSpan& span : t.tunnels)
+            ends += " " + std::to_string(span.from) + "-" + std::to_string(span.to);
         ends += "\n";
     }
     out.write("tracks/ends.txt", bytes(ends));

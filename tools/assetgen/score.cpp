@@ -11,11 +11,10 @@ namespace {
 
 // The General MIDI percussion keys a drum track may name.
 const std::map<std::string, int> kDrums = {
-    {"kick", 36},     {"rim", 37},       {"snare", 38},    {"clap", 39},    {"hat", 42},
-    {"pedalhat", 44}, {"openhat", 46},   {"crash", 49},    {"ride", 51},    {"bell", 53},
-    {"tamb", 54},     {"bongo", 60},     {"bongo_lo", 61}, {"conga_mute", 62}, {"conga", 63},
-    {"conga_lo", 64}, {"cabasa", 69},    {"shaker", 70},   {"claves", 75},  {"block", 76},
-    {"block_lo", 77}, {"triangle_mute", 80}, {"triangle", 81},
+    {"kick", 36},     {"rim", 37},        {"snare", 38},    {"clap", 39},          {"hat", 42},      {"pedalhat", 44},
+    {"openhat", 46},  {"crash", 49},      {"ride", 51},     {"bell", 53},          {"tamb", 54},     {"bongo", 60},
+    {"bongo_lo", 61}, {"conga_mute", 62}, {"conga", 63},    {"conga_lo", 64},      {"cabasa", 69},   {"shaker", 70},
+    {"claves", 75},   {"block", 76},      {"block_lo", 77}, {"triangle_mute", 80}, {"triangle", 81},
 };
 
 class Parser {
@@ -40,11 +39,16 @@ public:
         } else if (head == "reverb") {
             for (size_t i = 1; i < words.size(); ++i) {
                 const auto [key, value] = setting(words[i], 0, 1);
-                if (key == "room") score_.reverbRoom = value;
-                else if (key == "damp") score_.reverbDamp = value;
-                else if (key == "width") score_.reverbWidth = value;
-                else if (key == "level") score_.reverbLevel = value;
-                else fail("reverb has no setting '" + key + "'");
+                if (key == "room")
+                    score_.reverbRoom = value;
+                else if (key == "damp")
+                    score_.reverbDamp = value;
+                else if (key == "width")
+                    score_.reverbWidth = value;
+                else if (key == "level")
+                    score_.reverbLevel = value;
+                else
+                    fail("reverb has no setting '" + key + "'");
             }
         } else if (head == "instrument") {
             instrument(words);
@@ -119,12 +123,18 @@ private:
                 continue;
             }
             const auto [key, value] = setting(words[i], -1, 127);
-            if (key == "program") inst.program = static_cast<int>(value), sounded = true;
-            else if (key == "pan") inst.pan = std::clamp(value, -1.0, 1.0);
-            else if (key == "volume") inst.volume = static_cast<int>(value);
-            else if (key == "reverb") inst.reverb = static_cast<int>(value);
-            else if (key == "chorus") inst.chorus = static_cast<int>(value);
-            else fail("instrument has no setting '" + key + "'");
+            if (key == "program")
+                inst.program = static_cast<int>(value), sounded = true;
+            else if (key == "pan")
+                inst.pan = std::clamp(value, -1.0, 1.0);
+            else if (key == "volume")
+                inst.volume = static_cast<int>(value);
+            else if (key == "reverb")
+                inst.reverb = static_cast<int>(value);
+            else if (key == "chorus")
+                inst.chorus = static_cast<int>(value);
+            else
+                fail("instrument has no setting '" + key + "'");
             if (value < 0 && key != "pan") fail(key + " cannot be negative");
         }
         if (!sounded) fail("instrument '" + inst.name + "' needs program=N or drums");
@@ -141,8 +151,10 @@ private:
         if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') fail("'" + text + "' is not a note");
         int key = kSteps[text[0] - 'A'];
         size_t at = 1;
-        if (text[at] == '#') key += 1, ++at;
-        else if (text[at] == 'b') key -= 1, ++at;
+        if (text[at] == '#')
+            key += 1, ++at;
+        else if (text[at] == 'b')
+            key -= 1, ++at;
         char* end = nullptr;
         const long octave = std::strtol(text.c_str() + at, &end, 10);
         if (at >= text.size() || *end != '\0' || octave < -1 || octave > 9) fail("'" + text + "' is not a note");
@@ -239,9 +251,7 @@ private:
 
 }  // namespace
 
-double Score::sectionSeconds(int section) const {
-    return sections[section].bars * beatsPerBar * secondsPerBeat();
-}
+double Score::sectionSeconds(int section) const { return sections[section].bars * beatsPerBar * secondsPerBeat(); }
 
 double Score::formSeconds() const {
     double total = 0;

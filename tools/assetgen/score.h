@@ -30,7 +30,7 @@ struct ScoreInstrument {
     std::string name;
     int program = 0;  // General MIDI program, 0-based
     bool drums = false;
-    double pan = 0;  // -1 left .. 1 right
+    double pan = 0;                             // -1 left .. 1 right
     int volume = 100, reverb = 40, chorus = 0;  // MIDI controller values 0..127
 };
 

@@ -33,7 +33,8 @@ const P kWaypoints[] = {{50, 330},  {140, 290}, {240, 320}, {330, 280}, {290, 20
 P catmullRom(const P& a, const P& b, const P& c, const P& d, double t) {
     const double t2 = t * t, t3 = t2 * t;
     auto f = [&](double p0, double p1, double p2, double p3) {
-        return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+        return 0.5 *
+               (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
     };
     return {f(a.x, b.x, c.x, d.x), f(a.y, b.y, c.y, d.y)};
 }
@@ -132,11 +133,13 @@ void mapPicture(Output& out, const std::vector<P>& dense, const std::vector<P>& 
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    for (int i = 0; i < 25; ++i) softGlow(cr, 430 + rng.next() * 190, 30 + rng.next() * 150, 3, hexColour(0x9fe8ff), 0.6);
+    for (int i = 0; i < 25; ++i)
+        softGlow(cr, 430 + rng.next() * 190, 30 + rng.next() * 150, 3, hexColour(0x9fe8ff), 0.6);
     // The palace at the end of the path.
     const P goal = at.back();
     softGlow(cr, goal.x, goal.y, 60, kGold, 0.6);
-    for (int k = -1; k <= 1; ++k) glossySphere(cr, goal.x + k * 13, goal.y - (k == 0 ? 8 : 0), k == 0 ? 12 : 9, hexColour(0xf0e0ff));
+    for (int k = -1; k <= 1; ++k)
+        glossySphere(cr, goal.x + k * 13, goal.y - (k == 0 ? 8 : 0), k == 0 ? 12 : 9, hexColour(0xf0e0ff));
     // The path: a dotted trail of light sand, with a socket at every stop.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double dash[] = {1, 9};

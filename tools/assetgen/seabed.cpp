@@ -21,10 +21,13 @@ struct Look {
 
 Look lookOf(Theme theme) {
     switch (theme) {
-        case Theme::Reef: return {hexColour(0x3fb2d0), hexColour(0x1d6f95), mix(kSand, hexColour(0x3fb2d0), 0.35), 0.16};
+        case Theme::Reef:
+            return {hexColour(0x3fb2d0), hexColour(0x1d6f95), mix(kSand, hexColour(0x3fb2d0), 0.35), 0.16};
         case Theme::Kelp: return {hexColour(0x3b9e8c), hexColour(0x16503f), mix(kSand, hexColour(0x2f7f5a), 0.5), 0.13};
-        case Theme::Wreck: return {hexColour(0x2f7f9a), hexColour(0x123a4f), mix(kSand, hexColour(0x35525e), 0.55), 0.10};
-        case Theme::Trench: return {hexColour(0x1c3f78), hexColour(0x060c26), mix(kSand, hexColour(0x101a3a), 0.75), 0.05};
+        case Theme::Wreck:
+            return {hexColour(0x2f7f9a), hexColour(0x123a4f), mix(kSand, hexColour(0x35525e), 0.55), 0.10};
+        case Theme::Trench:
+            return {hexColour(0x1c3f78), hexColour(0x060c26), mix(kSand, hexColour(0x101a3a), 0.75), 0.05};
     }
     return {};
 }
@@ -188,7 +191,8 @@ void reefDetail(Scene& s) {
         cairo_set_line_width(cr, 1.5);
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, at.x - 16, at.y + k * 4);
-            for (double x = -16; x <= 16; x += 2) cairo_line_to(cr, at.x + x, at.y + k * 4 + 1.5 * std::sin(x / 2.5 + k));
+            for (double x = -16; x <= 16; x += 2)
+                cairo_line_to(cr, at.x + x, at.y + k * 4 + 1.5 * std::sin(x / 2.5 + k));
             cairo_stroke(cr);
         }
     }
@@ -236,7 +240,8 @@ void kelpDetail(Scene& s) {
         const double h = s.rnd.range(50, 110);
         Pt top{at.x, at.y - h};
         bool clear = true;
-        for (const Curve& c : s.tracks) clear = clear && distanceTo(c, top) > 30 && distanceTo(c, {at.x, at.y - h / 2}) > 30;
+        for (const Curve& c : s.tracks)
+            clear = clear && distanceTo(c, top) > 30 && distanceTo(c, {at.x, at.y - h / 2}) > 30;
         if (clear) kelpStrand(s.cr, s.rnd, at.x, at.y + 18, h, greens[i % 3]);
     }
 }
@@ -360,7 +365,8 @@ void grooves(Scene& s) {
 // Rock (timbers on the wreck) over the hidden stretch of a track.
 void cover(Scene& s, const Curve& c, TunnelSpan span, Theme theme) {
     cairo_t* cr = s.cr;
-    const size_t from = size_t(std::max(0, span.from / kTrackStep)), to = std::min(c.size(), size_t(span.to / kTrackStep) + 1);
+    const size_t from = size_t(std::max(0, span.from / kTrackStep)),
+                 to = std::min(c.size(), size_t(span.to / kTrackStep) + 1);
     if (theme == Theme::Wreck) {
         for (size_t k = from; k < to; k += 4) {
             const Pt p = c[k], q = c[std::min(k + 1, c.size() - 1)];

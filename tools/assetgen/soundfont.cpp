@@ -30,8 +30,7 @@ struct Event {
 
 // The synthesiser's samples between the events, straight into the buffers.
 void render(fluid_synth_t* synth, StereoSamples& out, int from, int to) {
-    if (to > from)
-        fluid_synth_write_float(synth, to - from, out.left.data(), from, 1, out.right.data(), from, 1);
+    if (to > from) fluid_synth_write_float(synth, to - from, out.left.data(), from, 1, out.right.data(), from, 1);
 }
 
 }  // namespace
@@ -111,8 +110,10 @@ StereoSamples Soundfont::play(const Score& score, const std::vector<int>& sectio
         const int when = std::min(e.at, total);
         render(synth, out, at, when);
         at = when;
-        if (e.on) fluid_synth_noteon(synth, e.channel, e.key, e.velocity);
-        else fluid_synth_noteoff(synth, e.channel, e.key);
+        if (e.on)
+            fluid_synth_noteon(synth, e.channel, e.key, e.velocity);
+        else
+            fluid_synth_noteoff(synth, e.channel, e.key);
     }
     render(synth, out, at, total);
     return out;

@@ -311,8 +311,17 @@ void generateSoundsGame(Output& out) {
     messages(out);
     // The musical ones, on the soundfont's instruments.
     saveJingles(out, "jingles",
-                {{"bonus_2"}, {"bonus_3"}, {"bonus_color"}, {"bonus_star"}, {"finish_star"}, {"bonus_score", 0.5},
-                 {"bonus_prompt"}, {"bonus_stop"}, {"liveadd"}, {"LevelUp"}, {"Defeat"}});
+                {{"bonus_2"},
+                 {"bonus_3"},
+                 {"bonus_color"},
+                 {"bonus_star"},
+                 {"finish_star"},
+                 {"bonus_score", 0.5},
+                 {"bonus_prompt"},
+                 {"bonus_stop"},
+                 {"liveadd"},
+                 {"LevelUp"},
+                 {"Defeat"}});
 }
 
 }  // namespace nacre::assetgen

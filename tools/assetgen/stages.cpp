@@ -236,7 +236,7 @@ void greatPearl(cairo_t* cr) {
 }  // namespace
 
 void generateStages(Output& out) {
-    const std::function<void(cairo_t*)> scenes[] = {shallows,     kelpForest, sunkenShip, lanternAbyss,
+    const std::function<void(cairo_t*)> scenes[] = {shallows,    kelpForest, sunkenShip, lanternAbyss,
                                                     pearlPalace, lostGame,   greatPearl};
     for (int i = 0; i < 7; ++i) {
         Canvas picture(kW, kH);

@@ -30,7 +30,8 @@ std::vector<Row> readRows(const char* path) {
         std::replace(line.begin(), line.end(), ',', ' ');
         std::istringstream fields(line);
         Row r;
-        if (fields >> r.mode >> r.level >> r.won >> r.timeMs >> r.score >> r.shots >> r.closest >> r.boss >> r.bonusKinds)
+        if (fields >> r.mode >> r.level >> r.won >> r.timeMs >> r.score >> r.shots >> r.closest >> r.boss >>
+            r.bonusKinds)
             rows.push_back(r);
     }
     return rows;
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 16);
     cairo_move_to(cr, 16, 26);
-    cairo_show_text(cr, "Closest approach of a chain to its hole, by level (shorter is harder; green won, red lost, gold boss)");
+    cairo_show_text(
+        cr, "Closest approach of a chain to its hole, by level (shorter is harder; green won, red lost, gold boss)");
 
     int won = 0;
     std::printf("mode       levels  won  lost-levels          closest(min)  closest first10/last10  bot-time(s)\n");
