@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/profile.h"
+#include "support/game_script.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -36,26 +37,7 @@ constexpr const char* kProfileOk = "178 390";
 // The loading screen is full from the start and leads on at a key (or by itself at 7 s).
 constexpr int kLoaded = 20;
 
-// Script lines in step order, whatever order the test adds them in.
-struct Script {
-    std::vector<std::pair<int, std::string>> lines;
-    Script& at(int step, const std::string& command) {
-        lines.emplace_back(step, command);
-        return *this;
-    }
-    std::string text() const {
-        auto sorted = lines;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::string out;
-        for (const auto& [step, command] : sorted) out += std::to_string(step) + " " + command + "\n";
-        return out;
-    }
-    Script& key(int step, const char* name) {
-        return at(step, std::string("down ") + name).at(step, std::string("up ") + name);
-    }
-    Script& click(int step, const char* where) { return at(step, std::string("click ") + where); }
-    Script& name(int step, const char* typed) { return at(step, std::string("type ") + typed).key(step + 2, "enter"); }
-};
+using Script = test::GameScript;
 
 std::vector<Profile> readTable(const TempDir& user) {
     const std::string bytes = user.read("profile.dat");

@@ -13,6 +13,7 @@
 #include "game/direct_start.h"
 #include "game/profile.h"
 #include "gfx/screenshot.h"
+#include "support/game_script.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -21,20 +22,7 @@ namespace {
 
 using test::TempDir;
 
-struct Script {
-    std::vector<std::pair<int, std::string>> lines;
-    Script& at(int step, const std::string& command) {
-        lines.emplace_back(step, command);
-        return *this;
-    }
-    std::string text() const {
-        auto sorted = lines;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::string out;
-        for (const auto& [step, command] : sorted) out += std::to_string(step) + " " + command + "\n";
-        return out;
-    }
-};
+using Script = test::GameScript;
 
 // fast false: on the real clock.
 Profile play(const TempDir& user, const char* mode, const Script& script, const char* level = "1", bool fast = true) {
