@@ -399,29 +399,29 @@ Pt mirrored(Pt p, int axes) { return {axes & 1 ? 640 - p.x : p.x, axes & 2 ? 480
 
 }  // namespace
 
-void drawSeabed(Output& out, const SeabedSpec& spec) {
+void drawSeabed(Output& out, const SeabedPlan& plan) {
     Canvas canvas(640, 480);
-    Rand rnd(spec.seed);
-    const Look look = lookOf(spec.theme);
-    Scene s{canvas.cr(), look, rnd, {}, mirrored(spec.gun, spec.axes)};
-    for (const TrackDef* t : spec.tracks) {
+    Rand rnd(plan.seed);
+    const Look look = lookOf(plan.theme);
+    Scene s{canvas.cr(), look, rnd, {}, mirrored(plan.gun, plan.axes)};
+    for (const TrackDef* t : plan.tracks) {
         Curve c;
-        for (Pt p : t->points) c.push_back(mirrored(p, spec.axes));
+        for (Pt p : t->points) c.push_back(mirrored(p, plan.axes));
         s.tracks.push_back(c);
     }
     water(s);
     sand(s);
-    switch (spec.theme) {
+    switch (plan.theme) {
         case Theme::Reef: reefDetail(s); break;
         case Theme::Kelp: kelpDetail(s); break;
         case Theme::Wreck: wreckDetail(s); break;
         case Theme::Trench: trenchDetail(s); break;
     }
     grooves(s);
-    for (size_t i = 0; i < spec.tracks.size(); ++i)
-        for (const TunnelSpan& span : spec.tracks[i]->tunnels) cover(s, s.tracks[i], span, spec.theme);
+    for (size_t i = 0; i < plan.tracks.size(); ++i)
+        for (const TunnelSpan& span : plan.tracks[i]->tunnels) cover(s, s.tracks[i], span, plan.theme);
     for (int i = 0; i < 5; ++i) softGlow(s.cr, rnd.range(0, 640), rnd.range(0, 480), rnd.range(80, 170), kFoam, 0.08);
-    savePicture(out, "levels/" + spec.picture + ".jpg", canvas, false);
+    savePicture(out, "levels/" + plan.picture + ".jpg", canvas, false);
 }
 
 }  // namespace nacre::assetgen

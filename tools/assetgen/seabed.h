@@ -14,7 +14,7 @@ namespace nacre::assetgen {
 
 enum class Theme { Reef, Kelp, Wreck, Trench };
 
-struct SeabedSpec {
+struct SeabedPlan {
     std::string picture;  // under data/levels/, without ".jpg"
     Theme theme = Theme::Reef;
     uint32_t seed = 1;  // varies the detail, so no two playfields look alike
@@ -23,6 +23,6 @@ struct SeabedSpec {
     int axes = 0;  // mirrored copies: 1 left to right, 2 upside down
 };
 
-void drawSeabed(Output& out, const SeabedSpec& spec);
+void drawSeabed(Output& out, const SeabedPlan& plan);
 
 }  // namespace nacre::assetgen
