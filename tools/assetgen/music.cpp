@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "generators.h"
@@ -53,25 +52,11 @@ std::vector<uint8_t> renderLoop(const std::string& name) {
 }  // namespace
 
 void generateMusic(Output& out) {
-    const char* const names[] = {"menu", "gameplay", "gameover"};
-    // Independent pieces, each on its own synthesiser: render side by side, write in order.
-    std::vector<std::vector<uint8_t>> files(std::size(names));
-    std::vector<std::thread> workers;
-    std::vector<std::string> errors(std::size(names));
-    for (size_t i = 0; i < std::size(names); ++i) {
-        workers.emplace_back([&, i] {
-            try {
-                files[i] = renderLoop(names[i]);
-            } catch (const ScoreError& e) {
-                errors[i] = e.what();
-            }
-        });
-    }
-    for (std::thread& w : workers) w.join();
-    for (const std::string& e : errors) {
-        if (!e.empty()) throw ScoreError(e);
-    }
-    for (size_t i = 0; i < std::size(names); ++i) out.write(std::string("snd/music/") + names[i] + ".ogg", files[i]);
+    // One piece after the other: FluidSynth fills its shared tables when its first synthesiser
+    // is made, and a second one made meanwhile on another thread renders from half-filled
+    // tables, so side-by-side rendering gave different bytes now and then.
+    for (const char* name : {"menu", "gameplay", "gameover"})
+        out.write(std::string("snd/music/") + name + ".ogg", renderLoop(name));
 }
 
 }  // namespace nacre::assetgen
