@@ -2,6 +2,7 @@
 // diagnostics dump, on the real mixer with the streaming passes run by the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -166,6 +167,50 @@ TEST_F(LibraryTest, PlayByNameCollectsStoppedInstances) {
     EXPECT_EQ(sndPlay(nullptr), nullptr);
     EXPECT_EQ(listedCount(), entries);
     EXPECT_NE(findItem("click"), nullptr);
+}
+
+// Collected sounds are made again for the next plays: nothing of a looped, panned, pitched,
+// fading or streamed sound may carry over into the sound that takes its place.
+TEST_F(LibraryTest, CollectedSoundsComeBackAsNew) {
+    library("[main]\nmaxvolume=1\n[click]\nname=data/snd/click.wav\n[roll]\nname=data/snd/roll.wav\nloop=1\npan=1\n");
+    sndLoadLibrary(kLib);
+    Sound* fresh = sndGet("click", SNDTYPE_SOUND);
+    sndStart(fresh, 0);
+    const auto expected = render(2205 * 2);
+    sndDelete(fresh);
+
+    Sound* roll = sndPlay("roll");
+    sndSetPan(roll, -1.0f);
+    sndSetFrequency(roll, 2.0f);
+    sndSetVolume(roll, 0.3f);
+    sndFade(roll, kFadeOut, [] {});
+    Sound* music = sndPlay("data/snd/a.wav", SNDTYPE_MUSIC);
+    ASSERT_TRUE(music->decoder);
+    render(300);
+    sndStop(roll);
+    sndStop(music);
+
+    const std::vector<Sound*> before = {roll, music};
+    for (int i = 0; i < 2; ++i) {
+        Sound* click = sndPlay("click");
+        EXPECT_NE(std::find(before.begin(), before.end(), click), before.end()) << i;
+        EXPECT_STREQ(click->id, "click");
+        EXPECT_STREQ(click->file, "data/snd/click.wav");
+        EXPECT_EQ(click->flags, kSoundAuto | kSoundIsPlay) << i;
+        EXPECT_FLOAT_EQ(click->volume, 1.0f);
+        EXPECT_FLOAT_EQ(click->pan, 0.0f);
+        EXPECT_EQ(click->fadeTimer, 0);
+        EXPECT_EQ(click->fadeCallback, nullptr);
+        EXPECT_EQ(click->decoder, nullptr);
+        ASSERT_NE(click->buffer, nullptr);
+        EXPECT_EQ(click->buffer->pan(), 0);
+        EXPECT_EQ(click->buffer->frequency(), 22050u);
+        EXPECT_EQ(click->buffer->position(), 0u);
+        EXPECT_EQ(render(2205 * 2), expected) << i;
+        sndStreamPass();  // a streamed sound would be refilled; a fading one would step
+        EXPECT_FALSE(sndIsPlaying(click)) << i;
+        sndDelete(click);  // not kept: the next play takes the other one
+    }
 }
 
 TEST_F(LibraryTest, MutedKindPlaysNothing) {

@@ -129,9 +129,7 @@ Sound* sndInstance(SoundItem* item) {
          group = dynamic_cast<SoundGroup*>(item)) {
         item = group->variants[pickVariant(group->variantCount())].get();
     }
-    auto instance = std::make_shared<Sound>();
-    Sound* made = instance.get();
-    registerItem(std::move(instance));
+    Sound* made = registerSound();
     copyName(made->id, item->id);
     made->flags = item->flags & (kSoundKindMask | kSoundLoop);
     made->volume = item->volume;
@@ -202,7 +200,7 @@ void sndCollect() {
     auto& list = soundState().list;
     for (size_t i = list.size(); i-- > 0;) {
         SoundItem* item = list[i].get();
-        if (item && (item->flags & kSoundAuto) && !sndIsPlaying(item)) sndDelete(item);
+        if (item && (item->flags & kSoundAuto) && !sndIsPlaying(item)) collectItem(item);
     }
 }
 

@@ -33,13 +33,21 @@ inline void fetch(const uint8_t* data, uint32_t frame, float& left, float& right
 
 }  // namespace
 
-SoundBuffer::SoundBuffer(Mixer& mixer, const PcmFormat& format, Samples samples)
-    : mixer_(mixer),
-      format_(format),
-      samples_(std::move(samples)),
-      size_(uint32_t(samples_->size())),
-      frames_(size_ / format.blockAlign),
-      frequency_(std::clamp(format.samplesPerSec, kFrequencyMin, kFrequencyMax)) {
+SoundBuffer::SoundBuffer(Mixer& mixer, const PcmFormat& format, Samples samples) : mixer_(mixer) {
+    assign(format, std::move(samples));
+}
+
+void SoundBuffer::assign(const PcmFormat& format, Samples samples) {
+    format_ = format;
+    samples_ = std::move(samples);
+    size_ = uint32_t(samples_->size());
+    frames_ = size_ / format.blockAlign;
+    playing_ = false;
+    looping_ = false;
+    position_ = 0;
+    volume_ = kVolumeFull;
+    pan_ = 0;
+    frequency_ = std::clamp(format.samplesPerSec, kFrequencyMin, kFrequencyMax);
     updateStep();
     updateGains();
 }
@@ -184,7 +192,10 @@ void SoundBuffer::mixInto(float* mix, int frames) {
     }
 }
 
-Mixer::Mixer() = default;
+Mixer::Mixer() {
+    buffers_.reserve(kBufferCapacity);
+    spare_.reserve(kSpareCapacity);
+}
 
 Mixer::~Mixer() = default;
 
@@ -204,7 +215,20 @@ std::unique_ptr<SoundBuffer> Mixer::createBuffer(const PcmFormat& format, uint32
 }
 
 std::unique_ptr<SoundBuffer> Mixer::duplicate(const SoundBuffer& original) {
-    std::unique_ptr<SoundBuffer> buffer(new SoundBuffer(*this, original.format_, original.samples_));
+    std::unique_ptr<SoundBuffer> buffer;
+    {
+        std::lock_guard lock(mutex_);
+        if (!spare_.empty()) {
+            buffer = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    // A spare buffer is in no one's hands and not in the mix, so it is set up outside the lock.
+    if (buffer) {
+        buffer->assign(original.format_, original.samples_);
+    } else {
+        buffer.reset(new SoundBuffer(*this, original.format_, original.samples_));
+    }
     std::lock_guard lock(mutex_);
     buffer->volume_ = original.volume_;
     buffer->pan_ = original.pan_;
@@ -213,6 +237,18 @@ std::unique_ptr<SoundBuffer> Mixer::duplicate(const SoundBuffer& original) {
     buffer->updateGains();
     buffers_.push_back(buffer.get());
     return buffer;
+}
+
+void Mixer::recycle(std::unique_ptr<SoundBuffer> buffer) {
+    if (!buffer) return;
+    SoundBuffer::Samples samples;  // let go of outside the lock: it may be the last owner
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(buffers_, buffer.get());
+        buffer->playing_ = false;
+        samples = std::move(buffer->samples_);
+        if (spare_.size() < kSpareCapacity) spare_.push_back(std::move(buffer));
+    }
 }
 
 void Mixer::render(int16_t* out, int frames) {

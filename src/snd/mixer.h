@@ -67,6 +67,9 @@ private:
     friend class Mixer;
     using Samples = std::shared_ptr<std::vector<uint8_t>>;
     SoundBuffer(Mixer& mixer, const PcmFormat& format, Samples samples);
+    // Takes the format and samples with the state of a new buffer: stopped at 0, full volume,
+    // centred, at the format's rate.
+    void assign(const PcmFormat& format, Samples samples);
     void updateGains();
     void updateStep();
     // Adds frames of this buffer into the stereo float mix; called by Mixer::render.
@@ -105,8 +108,12 @@ public:
     // the format is not 8/16-bit mono/stereo PCM at 100 to 200000 Hz, or bytes hold no frame.
     std::unique_ptr<SoundBuffer> createBuffer(const PcmFormat& format, uint32_t bytes);
     // A stopped buffer at position 0 that plays the samples of the original, starting with its
-    // volume, pan and frequency.
+    // volume, pan and frequency. A recycled buffer is taken when there is one, so that
+    // duplicating then allocates nothing.
     std::unique_ptr<SoundBuffer> duplicate(const SoundBuffer& original);
+    // Stops the buffer, takes it out of the mix and keeps it (without its samples) for the next
+    // duplicate; deletes it when enough are kept already.
+    void recycle(std::unique_ptr<SoundBuffer> buffer);
 
     // Mixes the next frames of every playing buffer into interleaved stereo samples.
     void render(int16_t* out, int frames);
@@ -114,10 +121,15 @@ public:
 private:
     friend class SoundBuffer;
     static constexpr int kChunkFrames = 256;
+    static constexpr size_t kBufferCapacity = 256;  // registered buffers before the list grows
+    static constexpr size_t kSpareCapacity = 64;    // recycled buffers kept
 
     mutable std::mutex mutex_;
     std::vector<SoundBuffer*> buffers_;
     float mix_[kChunkFrames * kChannels] = {};
+    // Stopped, unregistered buffers without samples. Declared after the lock and the list, so
+    // that it goes first: their destructors take the lock.
+    std::vector<std::unique_ptr<SoundBuffer>> spare_;
 };
 
 }  // namespace nacre

@@ -104,14 +104,12 @@ void loadSoundData(Sound& sound, const char* file) {
 
 Sound* sndCreate(const char* file, int kind) {
     std::lock_guard lock(soundLock());
-    auto sound = std::make_shared<Sound>();
+    Sound* sound = registerSound();
     copyName(sound->id, file);
     copyName(sound->file, file);
     sound->flags = uint32_t(kind & 3) << kSoundKindShift;
     loadSoundData(*sound, file);
-    Sound* made = sound.get();
-    registerItem(std::move(sound));
-    return made;
+    return sound;
 }
 
 int sndStart(Sound* sound, int loop) {

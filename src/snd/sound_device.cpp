@@ -136,6 +136,7 @@ void sndDone() {
         if (SoundItem* item = state.list[i].get()) sndDelete(item);
     }
     state.list.clear();
+    state.spareSounds.clear();
     state.currentMusic = state.nextMusic = nullptr;
     run.device.reset();
     state.mixer.reset();

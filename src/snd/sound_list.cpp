@@ -1,6 +1,8 @@
 // The sound list: registration in the first empty place, lookup by name, deletion, and the
 // diagnostics dump of the whole list.
 #include <cstring>
+#include <memory>
+#include <typeinfo>
 
 #include "core/file.h"
 #include "core/log.h"
@@ -11,6 +13,7 @@ namespace nacre {
 namespace {
 
 constexpr size_t kInitialCapacity = 200;
+constexpr size_t kSpareSounds = 64;
 
 }  // namespace
 
@@ -57,6 +60,49 @@ std::shared_ptr<SoundItem> sharedItem(SoundItem* item) {
         if (place.get() == item) return place;
     }
     return nullptr;
+}
+
+Sound* registerSound() {
+    auto& spare = soundState().spareSounds;
+    std::shared_ptr<Sound> sound;
+    if (spare.empty()) {
+        sound = std::make_shared<Sound>();
+    } else {
+        sound = std::move(spare.back());
+        spare.pop_back();
+    }
+    Sound* made = sound.get();
+    registerItem(std::move(sound));
+    return made;
+}
+
+void collectItem(SoundItem* item) {
+    auto& state = soundState();
+    auto* sound = dynamic_cast<Sound*>(item);
+    if (!sound || typeid(*sound) != typeid(Sound)) {
+        sndDelete(item);
+        return;
+    }
+    std::shared_ptr<SoundItem> kept;
+    for (auto& place : state.list) {
+        if (place.get() == item) {
+            kept = std::move(place);
+            break;
+        }
+    }
+    if (!kept) return;
+    if (state.currentMusic == item) state.currentMusic = nullptr;
+    if (state.nextMusic == item) state.nextMusic = nullptr;
+    // A sound held elsewhere (by a pass of the streaming thread) goes with its last holder.
+    if (kept.use_count() != 1) return;
+    auto& spare = state.spareSounds;
+    if (spare.capacity() == 0) spare.reserve(kSpareSounds);
+    if (spare.size() == spare.capacity()) return;
+    if (state.mixer) state.mixer->recycle(std::move(sound->buffer));
+    // Made again in place: the sound comes back exactly as a new one.
+    std::destroy_at(sound);
+    std::construct_at(sound);
+    spare.push_back(std::static_pointer_cast<Sound>(std::move(kept)));
 }
 
 void sndDelete(SoundItem* item) {

@@ -24,6 +24,8 @@ struct SoundState {
     // The mixer outlives the list (buffers unregister from it), the device renders from it.
     std::unique_ptr<Mixer> mixer;
     std::vector<std::shared_ptr<SoundItem>> list;
+    // Collected sounds, as new, kept for the next sounds made: playing by name allocates nothing.
+    std::vector<std::shared_ptr<Sound>> spareSounds;
     float kindVolume[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     Rng variantRng;  // picks the variant of a sound group
     Sound* currentMusic = nullptr;
@@ -49,6 +51,11 @@ void registerItem(std::shared_ptr<SoundItem> item);
 // The first item whose id equals name (letters a to z in any case), or null.
 SoundItem* findItem(const char* name);
 std::shared_ptr<SoundItem> sharedItem(SoundItem* item);
+// A new sound, registered in the list: a collected one when there is one.
+Sound* registerSound();
+// Takes the item out of the list as sndDelete does; a sound nobody else holds is kept, as new,
+// for registerSound, and its buffer for the mixer's next duplicate.
+void collectItem(SoundItem* item);
 // Gives the sound its buffer (and decoder when streamed) from the file, as sndCreate does.
 void loadSoundData(Sound& sound, const char* file);
 // Decodes into the region [from, from + bytes) of the sound's buffer; what the decoder does not
