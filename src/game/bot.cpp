@@ -25,7 +25,7 @@ constexpr int kShotSpeed = 24;
 constexpr int kContact = 1024;  // squared pixels within which a shot hits a pearl
 constexpr int kSweep = 128;
 constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl
-constexpr float kStrategyReach = 0.6f;
+constexpr float kStrategyReach = 0.7f;
 constexpr float kPuzzlePatience =
     0.45f;  // how far along a chain may come while the bot waits     // aims round the gun besides those at the pearls
 
