@@ -58,7 +58,10 @@ void panel(cairo_t* cr, const std::vector<Row>& rows, const char* mode, double y
     const double slot = width / 40.0;
     for (const Row& r : rows) {
         const double x = left + (r.level - 1) * slot;
-        const double bar = (base - top) * std::max(0, r.closest) / std::max(1, maxClosest);
+        double bar = (base - top) * std::max(0, r.closest) / std::max(1, maxClosest);
+        // A chain that reached its hole comes 0 pixels near: a lost level keeps a stub of a
+        // bar so its red still shows.
+        if (!r.won) bar = std::max(bar, 6.0);
         if (r.won) {
             cairo_set_source_rgb(cr, 0.35, 0.8, 0.45);
         } else {
