@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_user_dir.h"
 #include "core/ini.h"
 #include "core/paths.h"
 #include "core/trig.h"
@@ -68,12 +69,7 @@ BENCHMARK(BM_BotDecision)
 int main(int argc, char** argv) {
     using namespace nacre;
     benchmark::Initialize(&argc, argv);
-    const auto user = std::filesystem::temp_directory_path() / "nacre-bot-bench";
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-    setDataDir(NACRE_BENCH_DATA_DIR);
-    setUserDir(user);
-    platform::setMessageBoxesHeadless(true);
+    useShippedDataWithFreshUser("nacre-bot-bench");
     buildTrigTables();
     benchmark::RunSpecifiedBenchmarks();
     iniFreeCache();

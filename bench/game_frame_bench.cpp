@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_user_dir.h"
 #include "core/file.h"
 #include "core/ini.h"
 #include "core/paths.h"
@@ -155,12 +156,7 @@ void BM_OpenGl(benchmark::State& state) {
 int main(int argc, char** argv) {
     using namespace nacre;
     benchmark::Initialize(&argc, argv);
-    const auto user = std::filesystem::temp_directory_path() / "nacre-game-frame-bench";
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-    setDataDir(NACRE_BENCH_DATA_DIR);
-    setUserDir(user);
-    platform::setMessageBoxesHeadless(true);
+    const auto user = useShippedDataWithFreshUser("nacre-game-frame-bench");
     buildTrigTables();
     writeOverrides(user);
     createRootWindow();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/gui_client.h"
+#include "bench_user_dir.h"
 #include "core/file.h"
 #include "core/ini.h"
 #include "core/paths.h"
@@ -79,13 +80,8 @@ void BM_MenuFrame(benchmark::State& state) {
 int main(int argc, char** argv) {
     using namespace nacre;
     benchmark::Initialize(&argc, argv);
-    const auto user = std::filesystem::temp_directory_path() / "nacre-menu-frame-bench";
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-    setDataDir(NACRE_BENCH_DATA_DIR);
-    setUserDir(user);
+    useShippedDataWithFreshUser("nacre-menu-frame-bench");
     writeLayout();
-    platform::setMessageBoxesHeadless(true);
     iniFreeCache();
     createRootWindow();
     loadFonts();

@@ -14,6 +14,7 @@
 #include "game/game_resources.h"
 #include "game/profile.h"
 #include "game_data_fixture.h"
+#include "game_screen_fixture.h"
 #include "gfx/gfx.h"
 #include "screens/screen_stack.h"
 
@@ -35,17 +36,7 @@ protected:
         GameDataTest::TearDown();
     }
     // Opens level 1 of the mode on the stack, as the direct start does.
-    GameScreen& open(int mode) {
-        gProfile = Profile();
-        gProfile.mode = mode;
-        for (int& lives : gProfile.lives) lives = 3;
-        gProfile.difficulty = 1;
-        gProfile.sensitivity = 0.7f;
-        PushScreen(createGameScreen(false));
-        collectClosedScreens();
-        EXPECT_NE(currentGame, nullptr);
-        return *currentGame;
-    }
+    GameScreen& open(int mode) { return test::openFirstLevel(mode); }
     void run(GameScreen& screen, int steps) {
         for (int i = 0; i < steps && currentGame == &screen; ++i) screen.Update(25);
     }

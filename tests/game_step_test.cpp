@@ -18,6 +18,7 @@
 #include "game/profile.h"
 #include "game/state_digest.h"
 #include "game_data_fixture.h"
+#include "game_screen_fixture.h"
 #include "gfx/cursors.h"
 #include "gfx/gfx.h"
 #include "gfx/sprite.h"
@@ -55,17 +56,7 @@ protected:
         typedCharsClear();
         GameDataTest::TearDown();
     }
-    GameScreen& open() {
-        gProfile = Profile();
-        gProfile.mode = kModeAdventure;
-        for (int& lives : gProfile.lives) lives = 3;
-        gProfile.difficulty = 1;
-        gProfile.sensitivity = 0.7f;
-        PushScreen(createGameScreen(false));
-        collectClosedScreens();
-        EXPECT_NE(currentGame, nullptr);
-        return *currentGame;
-    }
+    GameScreen& open() { return test::openFirstLevel(kModeAdventure); }
     // Steps until the level's clock reaches t (or the level hands over).
     static void runTo(GameScreen& screen, int32_t t) {
         GameScreen* const live = &screen;
