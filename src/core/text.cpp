@@ -33,6 +33,21 @@ const char16_t* iniTranslate(const char* reference) {
     return widen(iniStoreResult(iniValueAt(table->image, start)));
 }
 
+std::string translateUtf8(const char* reference, const char* fallback) {
+    const char16_t* text = iniTranslate(reference);
+    if (!*text) return fallback;
+    std::string utf8;
+    for (; *text; ++text) {
+        if (*text < 0x80) {
+            utf8 += char(*text);
+        } else {  // codes 128 to 255 take two bytes
+            utf8 += char(0xC0 | *text >> 6);
+            utf8 += char(0x80 | (*text & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 const char16_t* iniGetText(const char* file, const char* section, const char* key) {
     const char* value = iniGetString(file, section, key);
     if (value[0] != '#') return widen(value);

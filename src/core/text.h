@@ -4,6 +4,8 @@
 // Results live in a shared buffer that the next call overwrites: copy what you keep.
 #pragma once
 
+#include <string>
+
 namespace nacre {
 
 // The text buffer holds 255 characters and a terminating zero; longer texts are cut.
@@ -16,5 +18,8 @@ const char16_t* iniGetText(const char* file, const char* section, const char* ke
 
 // The translation stored under reference (its "#" included), or the shared empty text.
 const char16_t* iniTranslate(const char* reference);
+
+// The translation as UTF-8, for the system's message boxes; fallback when the table lacks it.
+std::string translateUtf8(const char* reference, const char* fallback);
 
 }  // namespace nacre

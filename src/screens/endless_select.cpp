@@ -28,8 +28,7 @@ EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
 
 int EndlessSelect::OnCommand(Window* source) {
     if (isElement(source, "start")) {
-        MenuFishSetEnabled(false);
-        StartSelectedMode();
+        if (StartSelectedMode()) MenuFishSetEnabled(false);
         return 1;
     }
     if (isElement(source, "level")) {
