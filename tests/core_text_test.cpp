@@ -65,7 +65,7 @@ TEST_F(TextTest, GermanAnswersFirstAndEnglishFillsTheGaps) {
 TEST_F(TextTest, ALanguageWithoutATableStaysEnglishWithOneLogLine) {
     data_.write("translation.ini", "#a=Apples\r\n");
     data_.write("translation.de.ini", "#a=\xC3\x84pfel\r\n");
-    for (const char* code : {"C", "POSIX", "en_GB.UTF-8", "de", "DE_de"}) EXPECT_TRUE(setTextLanguage(code)) << code;
+    for (const char* code : {"C", "POSIX", "C.UTF-8", "en_GB.UTF-8", "de", "DE_de"}) EXPECT_TRUE(setTextLanguage(code)) << code;
     EXPECT_FALSE(setTextLanguage("fr_FR.UTF-8"));
     EXPECT_STREQ(textLanguage(), "en");
     EXPECT_EQ(std::u16string(iniTranslate("#a")), u"Apples");

@@ -17,7 +17,8 @@ std::vector<std::string> environmentLanguages(const EnvironmentLookup& getenv) {
         locale = value(name);
         if (!locale.empty()) break;
     }
-    if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+    const std::string plain = locale.substr(0, locale.find_first_of(".@"));
+    if (plain.empty() || plain == "C" || plain == "POSIX") return {};
     std::vector<std::string> codes;
     const std::string list = value("LANGUAGE");
     for (size_t start = 0; start < list.size();) {

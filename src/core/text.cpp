@@ -116,10 +116,11 @@ std::string encodeUtf8(const char16_t* text) {
 
 std::string languageOfCode(const char* code) {
     std::string letters;
-    for (const char* c = code ? code : ""; *c && *c != '_' && *c != '.' && *c != '@' && *c != '-'; ++c) {
-        const char lower = (*c >= 'A' && *c <= 'Z') ? char(*c - 'A' + 'a') : *c;
-        if (lower < 'a' || lower > 'z') return {};
-        letters += lower;
+    for (const char* c = code ? code : ""; *c && *c != '_' && *c != '.' && *c != '@' && *c != '-'; ++c) letters += *c;
+    if (letters == "C" || letters == "POSIX") return "en";  // the plain locale, "C.UTF-8" too
+    for (char& c : letters) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c < 'a' || c > 'z') return {};
     }
     return letters.size() == 2 || letters.size() == 3 ? letters : std::string();
 }
@@ -130,22 +131,16 @@ std::string translationFileOf(const std::string& language) {
 
 namespace {
 
-// The language letters a code chooses, "en" for English, empty for none.
-std::string chosenLanguage(const char* code) {
-    if (code && (std::strcmp(code, "C") == 0 || std::strcmp(code, "POSIX") == 0)) return "en";
-    return languageOfCode(code);
-}
-
 bool available(const std::string& language) {
     return language == "en" || (!language.empty() && !resolveForRead(translationFileOf(language)).empty());
 }
 
 }  // namespace
 
-bool textLanguageAvailable(const char* code) { return available(chosenLanguage(code)); }
+bool textLanguageAvailable(const char* code) { return available(languageOfCode(code)); }
 
 bool setTextLanguage(const char* code) {
-    std::string language = chosenLanguage(code);
+    std::string language = languageOfCode(code);
     const bool usable = available(language);
     if (!usable) {
         logWarn("language \"%s\": no table of its texts; the texts stay in English", code ? code : "");

@@ -34,8 +34,9 @@ bool setTextLanguage(const char* code);
 bool textLanguageAvailable(const char* code);
 // The active language's two or three letters ("en" for English).
 const char* textLanguage();
-// The language letters of a locale code, lower case; empty for a code that has none (only
-// the letters a to z count, so a code never names anything but a table beside the English one).
+// The language letters of a locale code, lower case, "en" for the plain locale ("C", "POSIX",
+// "C.UTF-8"); empty for a code that has none (only the letters a to z count, so a code never
+// names anything but a table beside the English one).
 std::string languageOfCode(const char* code);
 // The table file of a language ("data/translation.de.ini"); kTranslationFile for "en".
 std::string translationFileOf(const std::string& language);
