@@ -206,6 +206,13 @@ TEST_P(TextFitTest, TheGameScreensTextsFitTheirPanels) {
 // announcements' own tests know their places. A key no test knows has to be placed there.
 TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
     std::set<std::string> known = {"#screenshot_saved"};
+    // The system's message boxes draw any length in their own font (up to the 255 characters
+    // every text keeps).
+    for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable"}) {
+        known.insert(box);
+        EXPECT_LT(std::u16string(iniTranslate(box)).size(), size_t(kTextLimit - 1)) << box;
+        EXPECT_FALSE(std::u16string(iniTranslate(box)).empty()) << box;
+    }
     for (const std::string& file : layoutFiles()) {
         for (const std::string& section : sectionsOf(file)) {
             const std::string reference = iniGetString(file.c_str(), section.c_str(), "name");

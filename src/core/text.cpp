@@ -163,6 +163,11 @@ const char16_t* iniTranslate(const char* reference) {
     return widen(iniStoreResult(iniValueAt(table->image, start)));
 }
 
+std::string iniTranslateUtf8(const char* reference, const char* fallback) {
+    const char16_t* text = iniTranslate(reference);
+    return text[0] ? encodeUtf8(text) : std::string(fallback ? fallback : "");
+}
+
 const char16_t* iniGetText(const char* file, const char* section, const char* key) {
     if (!gLanguageTable.empty() && isTranslationTable(file) && section && key) {
         bool found = false;

@@ -25,6 +25,10 @@ const char16_t* iniGetText(const char* file, const char* section, const char* ke
 // The translation stored under reference (its "#" included), or the shared empty text.
 const char16_t* iniTranslate(const char* reference);
 
+// A text for the system's message boxes, which take UTF-8: the translation of reference, or
+// fallback (English, as the table would have it) when no table holds the reference.
+std::string iniTranslateUtf8(const char* reference, const char* fallback);
+
 // Chooses the language of the texts by a code such as "de", "de_AT" or "de_DE.UTF-8" (only
 // the language letters count). "en", "C" and "POSIX" choose English. Another code needs its
 // table; without one the texts stay English and one log line says so. True when the language
