@@ -30,6 +30,9 @@
 namespace nacre {
 namespace {
 
+// The glass panels of the screens leave this much of the screen's edge to their frames.
+constexpr int kPanelFrame = 24;
+
 std::string utf8(const std::u16string& s) { return encodeUtf8(s.c_str()); }
 
 int width(const Font* font, const std::u16string& s) { return grTextWidth(font, s.c_str(), int(s.size())); }
@@ -137,7 +140,8 @@ protected:
             ASSERT_NE(w.font, nullptr) << where;
             expectGlyphs(w.font, s, where);
             // Lines break after the word that makes them too wide, so only that last word may
-            // reach past the width; the lines stack in the rows the height gives.
+            // reach past the width, and not past the frames of the screen's panels; the lines
+            // stack in the rows the height gives.
             const int lineHeight = grFontHeight(w.font), rows = std::max(1, (w.height + lineHeight - 1) / lineHeight);
             int lines = 0;
             wrapped->forEachLine([&](const char16_t* line, int n, int) {
@@ -146,6 +150,10 @@ protected:
                 while (lastWord > 0 && line[lastWord - 1] != u' ') --lastWord;
                 const int before = lastWord > 0 ? grTextWidth(w.font, line, lastWord - 1) : 0;
                 EXPECT_LE(before, w.width) << where << ": line \"" << utf8(line) << "\"";
+                const int full = grTextWidth(w.font, line, n);
+                const int left = w.xalign < 0 ? w.x : w.xalign > 0 ? w.x - full : w.x + w.width / 2 - full / 2;
+                EXPECT_TRUE(left >= kPanelFrame && left + full <= 640 - kPanelFrame)
+                    << where << ": line \"" << utf8(line) << "\" runs from x " << left << " to " << left + full;
             });
             EXPECT_LE(lines, rows) << where << ": " << lines << " lines of " << lineHeight << " in " << w.height;
             return;

@@ -29,7 +29,7 @@ void drawLoadingFrame() {
 
 LoadingScreen::LoadingScreen() : Screen(kLoadingLayout) {
     addElement("loading", kStateIgnore, 0);
-    if (Window* press = addElement("press", kStateIgnore, 0)) press->hidden = true;
+    if (Window* press = addElement("press", kStateIgnore, 1)) press->hidden = true;
     addElement("loading_text", kStateIgnore, 1);
     if (Window* bar = FindChild("loading")) bar->SetValue(0.0f);
     done = false;

@@ -69,8 +69,6 @@ void pressPrompt(Output& out) {
     setColour(cr, hexColour(0x5a2a08));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    setColour(cr, hexColour(0xfffaf0));
-    centredLabel(cr, "Click to dive in", 150, 22, 22, Typeface::SansBold, 3);
     savePicture(out, "first/press.tga", c);
 }
 
