@@ -35,6 +35,13 @@ constexpr int kPanelFrame = 24;
 
 std::string utf8(const std::u16string& s) { return encodeUtf8(s.c_str()); }
 
+// Where a caption stands, for the messages: "data/x.ini [section] #key".
+std::string placeOf(const std::string& file, const char* section, const std::string& reference) {
+    std::string where = file;
+    where.append(" [").append(section).append("] ").append(reference);
+    return where;
+}
+
 int width(const Font* font, const std::u16string& s) { return grTextWidth(font, s.c_str(), int(s.size())); }
 
 // The keys of a table file: the "#" references before the first header, and "section/key"
@@ -62,7 +69,7 @@ std::set<std::string> tableKeys(const char* file) {
         std::string key = line.substr(0, equals);
         key.erase(key.find_last_not_of(" \t") + 1);
         if (section.empty() && key[0] == '#') keys.insert(key);
-        if (!section.empty()) keys.insert(section + "/" + key);
+        if (!section.empty()) keys.insert(std::string(section).append("/").append(key));
     }
     return keys;
 }
@@ -120,7 +127,7 @@ protected:
     void checkWidget(const std::string& file, const Window& w) {
         const std::string reference = iniGetString(file.c_str(), w.id, "name");
         if (reference.starts_with("#")) {
-            const std::string where = file + " [" + w.id + "] " + reference;
+            const std::string where = placeOf(file, w.id, reference);
             covered.insert(reference);
             const std::u16string full = iniTranslate(reference.c_str());
             EXPECT_FALSE(full.empty()) << where << ": no text";
@@ -183,7 +190,7 @@ TEST_P(TextFitTest, EveryLayoutCaptionFitsItsWidget) {
                 continue;
             Panel root;
             Window* w = AddWidget(&root, std::make_unique<ModeButton>(), file.c_str(), section.c_str(), kStateNormal, -1);
-            const std::string where = file + " [" + section + "] " + reference;
+            const std::string where = placeOf(file, section.c_str(), reference);
             covered.insert(reference);
             const std::u16string s = w->text;
             const size_t space = s.find(u' ');

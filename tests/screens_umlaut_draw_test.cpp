@@ -3,6 +3,7 @@
 // device, read back).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/text.h"
@@ -52,7 +53,7 @@ TEST_F(UmlautDrawTest, TheTablesUmlautIsDrawnWithItsDots) {
     const int h = grFontHeight(fontMenu);
     const int lowerU = lit(200, 240, -2, h / 2), lowerUml = lit(400, 240, -2, h / 2);
     EXPECT_GT(lowerU, 20);
-    EXPECT_NEAR(lowerUml, lowerU, lowerU / 5);
+    EXPECT_LE(std::abs(lowerUml - lowerU), lowerU / 5) << lowerU << " vs " << lowerUml;
     const int dotsU = lit(200, 240, -h / 2, -h / 6), dotsUml = lit(400, 240, -h / 2, -h / 6);
     EXPECT_GT(dotsUml, dotsU + 8) << dotsU << " vs " << dotsUml;
 }
