@@ -67,7 +67,8 @@ double integratedLoudness(const std::vector<float>& left, const std::vector<floa
 
 double loudestStretch(const std::vector<float>& mono, double seconds) {
     const std::vector<double> squares = kWeightedSquares(mono);
-    const size_t window = std::clamp<size_t>(static_cast<size_t>(seconds * kRate), 1, std::max<size_t>(squares.size(), 1));
+    const size_t window =
+        std::clamp<size_t>(static_cast<size_t>(seconds * kRate), 1, std::max<size_t>(squares.size(), 1));
     double sum = 0, best = 0;
     for (size_t i = 0; i < squares.size(); ++i) {
         sum += squares[i];

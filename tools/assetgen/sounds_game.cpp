@@ -46,8 +46,8 @@ void addBoom(Samples& s, double start, double length, double f0, double amp, Noi
 void shot(Output& out) {
     Samples s;
     Noise n(11);
-    addBubble(s, 0, 330, 0.9, 0.07);
-    addTone(s, 0, 0.12, 220, 120, Wave::Sine, 0.6, decayEnv(0.001, 0.08));
+    addBubble(s, 0, 330, 0.7, 0.09);
+    addTone(s, 0, 0.16, 220, 120, Wave::Sine, 0.5, decayEnv(0.001, 0.12));
     addNoise(s, 0, 0.06, low(1800, 0.7), 0.6, decayEnv(0.0008, 0.035), n);
     addBubble(s, 0.065, 1000, 0.22, 0.04);
     saveEffect(out, "shot", s, 0.12);
@@ -128,11 +128,13 @@ void shellClose(Output& out) {
     saveEffect(out, "close", s, 0.35);
 }
 
+// The finish shell opens: a soft wooden knock and a bubble escaping.
 void shellOpen(Output& out) {
     Samples s;
     Noise n(44);
-    addTone(s, 0, 0.08, 260, 200, Wave::Sine, 0.5, decayEnv(0.002, 0.05));
-    addNoise(s, 0, 0.03, band(900, 3), 0.5, decayEnv(0.001, 0.02), n);
+    addTone(s, 0, 0.14, 260, 190, Wave::Sine, 0.5, decayEnv(0.002, 0.1));
+    addNoise(s, 0, 0.03, band(900, 3), 0.4, decayEnv(0.001, 0.02), n);
+    addBubble(s, 0.03, 420, 0.3, 0.07);
     saveEffect(out, "open", s, 0.15, 0.6);
 }
 
@@ -160,7 +162,8 @@ void rolling(Output& out) {
         const int at = samplesOf(t);
         for (size_t k = 0; k < click.size(); ++k) s[(at + k) % total] += click[k];
     }
-    normalise(s, 0.7);
+    // A bed under the other effects: its steady roar sits a little under their strike.
+    normalise(s, 0.45);
     out.write("snd/move.wav", encodeWav(s));
 }
 

@@ -71,7 +71,6 @@ void generateSoundsHero(Output& out) {
     lowPass(yawn, 1800);
     saveEffect(out, "hero_stretch", yawn, 0.3, 0.45);
 
-
     Samples scribble;  // pencil on a card
     for (int i = 0; i < 9; ++i) {
         addNoise(
@@ -80,7 +79,6 @@ void generateSoundsHero(Output& out) {
     }
     addBell(scribble, 1.1, 1320, 0.25, 0.3, 0.5);
     saveEffect(out, "hero_name", scribble, 0.2, 0.45);
-
 
     // His dance tune and his colour change, on the soundfont like the menus' other tunes.
     saveJingles(out, "stingers", {{"hero_twirl", 0.45}, {"hero_mode", 0.5}});

@@ -11,13 +11,16 @@
 namespace nacre::assetgen {
 
 void generateSoundsMenu(Output& out) {
-    saveJingles(out, "stingers",
-                {{"focus1", 0.55}, {"focus2", 0.55}, {"focus3", 0.55}, {"press1", 0.75}, {"press2", 0.75}, {"press3", 0.75}});
+    saveJingles(
+        out, "stingers",
+        {{"focus1", 0.7}, {"focus2", 0.7}, {"focus3", 0.7}, {"press1", 0.75}, {"press2", 0.75}, {"press3", 0.75}});
+    // A key of a text field: a tiny glass tick with a drop of water under it.
     Samples key;
     Noise n(61);
+    addBell(key, 0, 2600, 0.45, 0.08, 0.5);
+    addBubble(key, 0, 1300, 0.3, 0.035);
     addNoise(
-        key, 0, 0.03, Biquad(Biquad::BandPass, 3500, 2.0), 0.8, [](double t) { return pluck(t, 0.0005, 0.015); }, n);
-    addBell(key, 0, 2400, 0.15, 0.03, 0.3);
+        key, 0, 0.02, Biquad(Biquad::BandPass, 4000, 2.0), 0.3, [](double t) { return pluck(t, 0.0005, 0.01); }, n);
     saveEffect(out, "key", key, 0.15, 0.5);
 
     // The map's creature: a slow, friendly whale-like call under a sonar ping and bubbles.
