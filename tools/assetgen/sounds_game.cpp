@@ -72,14 +72,14 @@ void collision(Output& out, int variant) {
     saveEffect(out, "collision" + std::to_string(variant + 1), s, 0.2);
 }
 
-// A few pearls burst: quick glassy clinks falling through a chord over a fizz of small bubbles,
-// bright and scattered. The variants take their chord a step apart.
+// A few pearls burst: quick glassy clinks falling over a fizz of small bubbles, bright and
+// scattered. The clinks keep to the pentatonic notes (A C D E G) that sit with the game's music
+// and the bonus jingles alike; each variant starts a step higher.
 void collapse(Output& out, int variant) {
     Samples s;
     Noise n(30 + variant);
-    const double base = 86 + variant * 2;
-    const int chord[] = {7, 4, 0, -3};
-    for (int i = 0; i < 4; ++i) addBell(s, i * 0.028, midi(base + chord[i]), 0.45 - i * 0.06, 0.28, 0.9);
+    const int pentatonic[] = {86, 88, 91, 93, 96, 98};  // D6 E6 G6 A6 C7 D7
+    for (int i = 0; i < 4; ++i) addBell(s, i * 0.028, midi(pentatonic[variant + 3 - i]), 0.45 - i * 0.06, 0.28, 0.9);
     for (int i = 0; i < 9; ++i) {
         const double t = 0.01 + i * 0.026 + n.uniform() * 0.012;
         addBubble(s, t, 900 + n.uniform() * 900, 0.22, 0.02 + n.uniform() * 0.015);
