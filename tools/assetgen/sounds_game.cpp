@@ -243,12 +243,15 @@ void rockFly(Output& out) {
     saveEffect(out, "rock_fly", s, 0.25);
 }
 
+// A stone for the gun: a dull knock on the seabed, a crunch of shell and the bubbles it stirs.
 void bonusRock(Output& out) {
     Samples s;
     Noise n(53);
     addNoise(s, 0, 0.4, low(300), 0.9, decayEnv(0.01, 0.3), n);
     addTone(s, 0.05, 0.3, 160, 120, Wave::Triangle, 0.5, decayEnv(0.002, 0.12));
+    addNoise(s, 0.04, 0.08, band(2500, 1.5), 0.35, decayEnv(0.001, 0.05), n);
     addBell(s, 0.05, 520, 0.2, 0.2, 0.3);
+    for (int i = 0; i < 5; ++i) addBubble(s, 0.12 + i * 0.06 + n.uniform() * 0.02, 300 + n.uniform() * 300, 0.2, 0.06);
     saveEffect(out, "bonus_rock", s, 0.3);
 }
 
@@ -262,11 +265,13 @@ void quake(Output& out) {
     saveEffect(out, "bonus_quake", s, 0.25);
 }
 
+// The chains are pushed back: a falling whoosh and a trail of bubbles sinking in pitch with it.
 void back(Output& out) {
     Samples s;
     Noise n(55);
-    addSwish(s, 0, 0.6, 4000, 500, 0.6, n);
+    addSwish(s, 0, 0.6, 4000, 500, 0.5, n);
     addTone(s, 0, 0.6, 900, 300, Wave::Triangle, 0.25, [](double t) { return gate(t, 0.3, 0.25, 0.05); });
+    for (int i = 0; i < 8; ++i) addBubble(s, 0.03 + i * 0.065, 1300 * std::pow(0.84, i), 0.3, 0.05);
     saveEffect(out, "bonus_back", s, 0.35);
 }
 
