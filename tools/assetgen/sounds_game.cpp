@@ -278,11 +278,11 @@ void back(Output& out) {
 void boss(Output& out) {
     Samples warn;
     Noise n(56);
-    addTone(warn, 0, 0.9, 55, 70, Wave::Saw, 0.5, [](double t) { return gate(t, 0.3, 0.45, 0.15); });
-    addTone(warn, 0, 0.9, 82.5, 105, Wave::Saw, 0.3, [](double t) { return gate(t, 0.35, 0.4, 0.15); });
+    addTone(warn, 0, 0.9, 55, 70, Wave::Saw, 0.5, [](double t) { return gate(t, 0.12, 0.6, 0.15); });
+    addTone(warn, 0, 0.9, 82.5, 105, Wave::Saw, 0.3, [](double t) { return gate(t, 0.15, 0.6, 0.15); });
     lowPass(warn, 500);
     addNoise(
-        warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.4, 0.3, 0.2); }, n);
+        warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.2, 0.5, 0.2); }, n);
     saveEffect(out, "boss_preshot", warn, 0.4);
 
     Samples shot;
