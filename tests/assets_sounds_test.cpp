@@ -1,9 +1,9 @@
 // The generated sounds and music through the game's own decoders: every entry of both sound
 // libraries decodes as 16-bit PCM at 44100 Hz (the rate the mixer's frequencies assume), starts
 // at once, peaks below full scale and strikes about as loud as the others; every group names
-// entries of its own file, every sound name the game plays is defined; every music track is a stereo Ogg Vorbis loop of
-// its length, levelled to -16 LUFS, whose end joins its start. A busy game mixes them without clipping, and a faulty
-// score is one clear error from the asset tool.
+// entries of its own file, every sound name the game plays is defined; every music track is a
+// stereo Ogg Vorbis loop of its length, levelled to -16 LUFS, whose end joins its start. A busy
+// game mixes them without clipping, and a faulty score is one clear error from the asset tool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
