@@ -177,9 +177,11 @@ void readTable() {
     if (result == WholeRead::Unreadable) {
         gTableFile.locked = true;
         logWarn("%s cannot be read; playing without saving the players, the file stays as it is", kTableFile);
-        platform::messageBox(
-            translateUtf8("#msg_players_caption", "Players").c_str(),
-            translateUtf8("#msg_players_unreadable", "The players' file profile.dat cannot be read.").c_str());
+        platform::messageBox(iniTranslateUtf8("#msg_players", "Players").c_str(),
+                             iniTranslateUtf8("#msg_players_unreadable",
+                                              "The players' file profile.dat cannot be read. You can play, but "
+                                              "nothing is saved this time, and the file is left as it is.")
+                                 .c_str());
     }
     const int size = int(bytes.size());
     bool repaired = false;
@@ -307,8 +309,6 @@ void LoadProfiles() {
     }
     if (gProfile.upgrades[12] == 0) ResetUpgrades();
 }
-
-bool ProfilesSaved() { return !gTableFile.locked; }
 
 void SaveProfiles() {
     if (validSlot(gProfiles.currentSlot)) gProfiles.slots[gProfiles.currentSlot] = gProfile;

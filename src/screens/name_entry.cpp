@@ -39,8 +39,8 @@ int NameEntry::OnCommand(Window* source) {
     if (!ProfilesSaved()) {
         // The player was told at start-up; a new name is where they would expect a save.
         logWarn("the new player \"%s\" is not saved: profile.dat could not be read", gProfile.name);
-        platform::messageBox(translateUtf8("#msg_players_caption", "Players").c_str(),
-                             translateUtf8("#msg_players_unsaved", "This player is not saved.").c_str());
+        platform::messageBox(iniTranslateUtf8("#msg_players", "Players").c_str(),
+                             iniTranslateUtf8("#msg_players_unsaved", "This player is not saved.").c_str());
     }
     SwitchToScreen(CreateMainMenu(true));
     return 1;

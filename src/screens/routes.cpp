@@ -77,8 +77,8 @@ Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel) {
 
 bool LevelCanStart(int mode, int index) {
     if (levelPlayable(mode, index)) return true;  // else its problems are logged
-    platform::messageBox(translateUtf8("#msg_level_caption", "Level").c_str(),
-                         translateUtf8("#msg_level_unplayable", "This level cannot be played.").c_str());
+    platform::messageBox(iniTranslateUtf8("#msg_level", "Level").c_str(),
+                         iniTranslateUtf8("#msg_level_unplayable", "This level cannot be played.").c_str());
     return false;
 }
 
