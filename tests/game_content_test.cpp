@@ -137,10 +137,14 @@ TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
             EXPECT_GT(pearls(level), pearls(level - 1)) << where;
             EXPECT_GE(colours(level), colours(level - 1)) << where;
             if (mode == kModePuzzle) {
+                // A boss takes shots of its own: its level is left out, and the one after it
+                // follows the one before.
+                auto boss = [&](int l) { return *iniGetString(file, std::to_string(l).c_str(), "boss") != 0; };
                 auto spare = [&](int l) {
                     return float(iniGetInt(file, std::to_string(l).c_str(), "nShot")) / float(pearls(l));
                 };
-                EXPECT_LE(spare(level), spare(level - 1) + 0.02f) << where << ": spare shots";
+                const int before = boss(level - 1) ? level - 2 : level - 1;
+                if (!boss(level)) EXPECT_LE(spare(level), spare(before) + 0.02f) << where << ": spare shots";
             }
             if (mode == kModeStrategy) {
                 auto targets = [&](int l) {

@@ -23,11 +23,10 @@ constexpr int kSettleSteps = 18;  // after the hit: the pop, the gap closing, a 
 constexpr int kMaxTrialSteps = 40;
 constexpr int kShotSpeed = 24;
 constexpr int kContact = 1024;  // squared pixels within which a shot hits a pearl
-constexpr int kSweep = 128;
+constexpr int kSweep = 128;  // aims round the gun besides those at the pearls
 constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl
 constexpr float kStrategyReach = 0.7f;
-constexpr float kPuzzlePatience =
-    0.45f;  // how far along a chain may come while the bot waits     // aims round the gun besides those at the pearls
+constexpr float kPuzzlePatience = 0.45f;  // how far along a chain may come while the bot waits
 
 struct Candidate {
     int x = 0, y = 0;
