@@ -167,7 +167,9 @@ TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
                     return float(iniGetInt(file, std::to_string(l).c_str(), "nShot")) / float(pearls(l));
                 };
                 const int before = boss(level - 1) ? level - 2 : level - 1;
-                if (!boss(level)) EXPECT_LE(spare(level), spare(before) + 0.02f) << where << ": spare shots";
+                if (!boss(level)) {
+                    EXPECT_LE(spare(level), spare(before) + 0.02f) << where << ": spare shots";
+                }
             }
             if (mode == kModeStrategy) {
                 auto targets = [&](int l) {
