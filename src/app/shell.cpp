@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/video.h"
+#include "screens/editor_screen.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -89,6 +90,8 @@ int Shell::run() {
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
     if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
+    if (!options_.editField.empty())
+        if (auto editor = createEditor(options_.editField, options_.autoplay)) SwitchToScreen(std::move(editor));
 
     while (!quit_) {
         platform::Event event;

@@ -214,6 +214,13 @@ void generatePlayfields(Output& out) {
         writeField(out, f, 0, seed++);
         for (char mirror : f.field.mirrors) writeField(out, f, mirror, seed++);
     }
+    // Plain seabeds for the playfields players draw in the level editor: the game draws
+    // their tracks over them.
+    for (const char* theme : {"reef", "kelp", "wreck", "trench"}) {
+        Theme t{};
+        themeNamed(theme, t);
+        drawSeabed(out, {std::string("plain_") + theme, t, 1, {}, {320, 240}, 0});
+    }
     hudPictures(out);
 }
 
