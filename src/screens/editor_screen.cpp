@@ -244,6 +244,8 @@ int EditorScreen::Update(int ms) {
 }
 
 std::unique_ptr<Screen> createEditor(const std::string& name, bool autoplay) {
+    // Test-play plays with a player's settings (difficulty, pearl style), and gives them back.
+    ensurePlayer();
     Playfield field;
     if (name == "new") {
         // The first free name of the player's own playfields.
