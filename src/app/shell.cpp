@@ -90,8 +90,12 @@ int Shell::run() {
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
     if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
-    if (!options_.editField.empty())
-        if (auto editor = createEditor(options_.editField, options_.autoplay)) SwitchToScreen(std::move(editor));
+    if (!options_.editField.empty()) {
+        if (auto editor = createEditor(options_.editField, options_.autoplay))
+            SwitchToScreen(std::move(editor));
+        else
+            logWarn("--edit: %s has no usable track; the game starts as usual", options_.editField.c_str());
+    }
 
     while (!quit_) {
         platform::Event event;

@@ -127,7 +127,7 @@ bool writeTestPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tr
 }
 
 std::vector<std::string> customLevels() {
-    char names[8192];
+    static char names[65536];
     iniListSections(kCustomLevelsFile, names, sizeof names);
     std::vector<std::string> out;
     for (const char* n = names; *n; n += std::char_traits<char>::length(n) + 1)

@@ -236,24 +236,20 @@ bool LevelEditor::convertToSpline(int track) {
     return true;
 }
 
-bool LevelEditor::undo() {
-    if (undo_.empty()) return false;
-    redo_.push_back(field_);
-    field_ = undo_.back();
-    undo_.pop_back();
+// One step through the history: the playfield as it is goes onto the other list.
+bool LevelEditor::travel(std::vector<Playfield>& from, std::vector<Playfield>& to) {
+    if (from.empty()) return false;
+    to.push_back(field_);
+    field_ = from.back();
+    from.pop_back();
     pendingTunnel = -1;
     changed();
     return true;
 }
 
-bool LevelEditor::redo() {
-    if (redo_.empty()) return false;
-    undo_.push_back(field_);
-    field_ = redo_.back();
-    redo_.pop_back();
-    changed();
-    return true;
-}
+bool LevelEditor::undo() { return travel(undo_, redo_); }
+
+bool LevelEditor::redo() { return travel(redo_, undo_); }
 
 Playfield newPlayfield(const std::string& name) {
     Playfield f;

@@ -59,6 +59,7 @@ public:
 private:
     void remember();
     void changed();
+    bool travel(std::vector<Playfield>& from, std::vector<Playfield>& to);
 
     Playfield field_;
     std::vector<CurvePolyline> tracks_;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/file.h"
 #include "core/ini.h"
 
 namespace nacre {
@@ -11,12 +10,9 @@ namespace {
 
 std::optional<LevelSource> gSource;
 
+// A playfield section names its first track, a track section its file.
 bool hasSection(const char* file, const char* section) {
-    char names[8192];
-    iniListSections(file, names, sizeof names);
-    for (const char* n = names; *n; n += std::char_traits<char>::length(n) + 1)
-        if (strCompareNoCase(n, section) == 0) return true;
-    return false;
+    return iniGetString(file, section, "track0")[0] != 0 || iniGetString(file, section, "track")[0] != 0;
 }
 
 }  // namespace

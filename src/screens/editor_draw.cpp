@@ -55,6 +55,7 @@ bool inTunnel(const CurveTrack& t, int along) {
 void EditorScreen::drawTrack(int index) const {
     const CurveTrack& t = edit_.field().tracks[size_t(index)];
     const CurvePolyline& c = edit_.tracks()[size_t(index)];
+    if (c.empty()) return;
     const CurvePoint gun = edit_.field().gun;
     const bool chosen = index == track_;
     for (size_t k = 1; k < c.size(); ++k) {

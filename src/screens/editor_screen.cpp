@@ -81,8 +81,8 @@ void EditorScreen::press(CurvePoint p) {
         track_ = track;
         drag_ = Drag::Finish, dragTrack_ = track;
         // The shell follows the pointer by the spot it was taken at.
-        lastClickAt_ = {p.x - edit_.field().tracks[size_t(track)].finish.x,
-                        p.y - edit_.field().tracks[size_t(track)].finish.y};
+        grab_ = {p.x - edit_.field().tracks[size_t(track)].finish.x,
+                 p.y - edit_.field().tracks[size_t(track)].finish.y};
     } else {
         if (const int t = edit_.trackAt(p); t >= 0) track_ = t;
         point_ = -1;
@@ -130,9 +130,7 @@ int EditorScreen::OnMouseMove(int, uint32_t pos) {
         case Drag::None: break;
         case Drag::Handle: edit_.moveHandle(dragTrack_, dragIndex_, pointer_); break;
         case Drag::Gun: edit_.moveGun(pointer_); break;
-        case Drag::Finish:
-            edit_.moveFinish(dragTrack_, {pointer_.x - lastClickAt_.x, pointer_.y - lastClickAt_.y});
-            break;
+        case Drag::Finish: edit_.moveFinish(dragTrack_, {pointer_.x - grab_.x, pointer_.y - grab_.y}); break;
     }
     return 1;
 }

@@ -56,6 +56,7 @@ private:
     int clock_ = 0;  // ms since the screen opened, for double clicks
     int lastClick_ = -1000;
     CurvePoint lastClickAt_;
+    CurvePoint grab_;  // where a dragged shell was taken, from its corner
     int mode_;
     int level_ = 0;  // the mode's level whose numbers the test-play uses
     LevelConfig numbers_;
