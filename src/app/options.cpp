@@ -59,7 +59,8 @@ const char* usageText() {
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
            "                  LEVEL from 1)\n"
            "  --edit FIELD    open the level editor on a playfield (field1 ... or one of yours; new:\n"
-           "                  a new one); with --autoplay the bot test-plays it\n"
+           "                  a new one); --play then names the level it is tried with, and with\n"
+           "                  --autoplay the bot test-plays it\n"
            "  -h, --help      show this text\n"
            "  --version       show the version\n";
 }

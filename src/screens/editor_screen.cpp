@@ -31,8 +31,14 @@ CurvePoint at(uint32_t pos) { return {double(packedX(pos)), double(packedY(pos))
 
 }  // namespace
 
-EditorScreen::EditorScreen(Playfield field, bool autoplay)
-    : Screen(kEditorLayout), edit_(std::move(field)), mode_(kModeEndless), autoplay_(autoplay) {
+EditorScreen::EditorScreen(Playfield field, const EditorStart& start)
+    : Screen(kEditorLayout), edit_(std::move(field)), mode_(kModeEndless), autoplay_(start.autoplay) {
+    for (int m : kEditorModes)
+        if (m == start.mode) mode_ = m;
+    if (start.mode >= 0 && mode_ != start.mode)
+        logWarn("--edit: the strategy mode's targets belong to the shipped playfields; tried in endless instead");
+    else if (levelExists(mode_, start.levelIndex))
+        level_ = start.levelIndex;
     chooseLevel(0, 0);
 }
 
@@ -222,7 +228,7 @@ void EditorScreen::save() {
     }
 }
 
-void EditorScreen::newPlayfield() { CloseScreen(this, createEditor("new", false)); }
+void EditorScreen::newPlayfield() { CloseScreen(this, createEditor("new", {false, mode_, level_})); }
 
 int EditorScreen::OnCommand(Window* source) {
     if (isElement(source, kEscapeElement)) {
@@ -241,7 +247,7 @@ int EditorScreen::Update(int ms) {
     return Screen::Update(ms);
 }
 
-std::unique_ptr<Screen> createEditor(const std::string& name, bool autoplay) {
+std::unique_ptr<Screen> createEditor(const std::string& name, const EditorStart& start) {
     // Test-play plays with a player's settings (difficulty, pearl style), and gives them back.
     ensurePlayer();
     Playfield field;
@@ -256,7 +262,7 @@ std::unique_ptr<Screen> createEditor(const std::string& name, bool autoplay) {
     } else if (!loadPlayfield(name, field)) {
         return nullptr;
     }
-    return std::make_unique<EditorScreen>(std::move(field), autoplay);
+    return std::make_unique<EditorScreen>(std::move(field), start);
 }
 
 }  // namespace nacre

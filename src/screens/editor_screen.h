@@ -17,10 +17,17 @@ namespace nacre {
 
 constexpr const char* kEditorLayout = "data/editor.ini";
 
+// How the editor starts: autoplay test-plays at once (the bot then plays and the game reports
+// how it went); the mode (-1: endless) and its level index give the numbers it is tried with.
+struct EditorStart {
+    bool autoplay = false;
+    int mode = -1;
+    int levelIndex = 0;
+};
+
 class EditorScreen : public Screen {
 public:
-    // autoplay: test-play at once (the bot then plays it and the game reports how it went).
-    EditorScreen(Playfield field, bool autoplay);
+    EditorScreen(Playfield field, const EditorStart& start);
 
     int OnKeyDown(int key, uint32_t data) override;
     int OnKeyUp(int key, uint32_t data) override;
@@ -67,6 +74,6 @@ private:
 
 // The editor for a playfield by name ("new": an empty one with a fresh name); null when no
 // curve file of that name exists.
-std::unique_ptr<Screen> createEditor(const std::string& field, bool autoplay);
+std::unique_ptr<Screen> createEditor(const std::string& field, const EditorStart& start);
 
 }  // namespace nacre
