@@ -164,6 +164,8 @@ void EditorScreen::command(int key) {
                 if (edit_.pendingTunnel < 0) track_ = t;
                 if (t == track_) edit_.markTunnel(track_, along);
                 message_ = edit_.pendingTunnel >= 0 ? "tunnel starts here: T again where it ends" : "tunnels changed";
+            } else {
+                message_ = "T marks tunnels: point at a track";
             }
             break;
         case letter('G'): edit_.moveGun(pointer_); break;
