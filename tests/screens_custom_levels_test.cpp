@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/curve_shape.h"
+#include "core/paths.h"
 #include "game/custom_levels.h"
 #include "game/flow.h"
 #include "game/game_screen.h"
@@ -71,6 +72,17 @@ TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {
     EXPECT_EQ(currentGame->state.gunX, 250);
     EXPECT_EQ(currentGame->state.gunY, 200);
     EXPECT_EQ(currentGame->state.trackCount, 1);
+}
+
+TEST_F(CustomLevelsTest, ANewPlayfieldCannotTakeTheNameOfAShippedTrack) {
+    Playfield f = newPlayfield("mine");
+    f.tracks[0].name = "spiral";  // field1's track
+    std::string error;
+    EXPECT_FALSE(saveCustomLevel(f, {trackPoints(f.tracks[0])}, kModeEndless, 0, error));
+    EXPECT_NE(error.find("field1"), std::string::npos) << error;
+    EXPECT_TRUE(resolveForRead("data/tracks/spiral.trk").string().starts_with(dataDir().string()))
+        << "the shipped track is still the one read";
+    EXPECT_TRUE(customLevels().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 #include "core/content_names.h"
@@ -10,6 +11,7 @@
 #include "core/ini.h"
 #include "core/ini_scan.h"
 #include "core/log.h"
+#include "core/paths.h"
 
 namespace nacre {
 namespace {
@@ -97,6 +99,22 @@ bool writePlayfield(const char* levelsFile, const std::string& section, const st
     return true;
 }
 
+// The shipped playfield that has a track of that name, other than the one being saved: its
+// track file and section would be overwritten for every level that plays it.
+std::string shippedOwner(const std::string& track, const std::string& field) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir() / "curves", ec)) {
+        if (entry.path().extension() != ".curve" || entry.path().stem() == field) continue;
+        std::vector<uint8_t> bytes;
+        if (fileReadAll(entry.path().c_str(), bytes) == 0) continue;
+        const CurveParse p =
+            parseCurveFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "");
+        for (const CurveTrack& t : p.field.tracks)
+            if (t.name == track) return entry.path().stem().string();
+    }
+    return {};
+}
+
 }  // namespace
 
 bool saveCustomLevel(const Playfield& f, const std::vector<CurvePolyline>& tracks, int mode, int levelIndex,
@@ -105,6 +123,11 @@ bool saveCustomLevel(const Playfield& f, const std::vector<CurvePolyline>& track
         error = "the playfield's name must be letters, digits and _";
         return false;
     }
+    for (const CurveTrack& t : f.tracks)
+        if (const std::string owner = shippedOwner(t.name, f.name); !owner.empty()) {
+            error = "the track name " + t.name + " belongs to " + owner + "; rename it in the curve file";
+            return false;
+        }
     const std::string curve = "data/curves/" + f.name + ".curve";
     if (!writeWhole(curve, writeCurveFile(f))) {
         error = "cannot write " + curve;
