@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/content_names.h"
 #include "gfx/draw.h"
@@ -100,6 +101,14 @@ void EditorScreen::drawTexts() const {
     std::snprintf(text, sizeof text, "%s   %s level %d   grid %s", f.name.c_str(), kModeNames[mode_], level_ + 1,
                   edit_.snap ? "on" : "off");
     grTextOut(6, 4, text, kText);
+    // What lies under the pointer: the way along a track (for tunnels) and the gun's reach.
+    int along = 0;
+    if (const int t = edit_.trackAt(pointer_, &along); t >= 0) {
+        const double reach = std::hypot(pointer_.x - f.gun.x, pointer_.y - f.gun.y);
+        std::snprintf(text, sizeof text, "%s at %d px, %d px from the gun", f.tracks[size_t(t)].name.c_str(), along,
+                      int(reach));
+        grTextOut(634 - 8 * int(std::strlen(text)), 4, text, byDistance(reach));
+    }
     int y = 16;
     for (size_t i = 0; i < f.tracks.size(); ++i, y += 11) {
         std::snprintf(text, sizeof text, "%c %s (%s): %d px, %zu tunnel(s)", int(i) == track_ ? '>' : ' ',
