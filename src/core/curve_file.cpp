@@ -46,7 +46,7 @@ public:
 
     void finish() {
         closeTrack();
-        if (out_.field.tracks.empty()) warn("no usable track");
+        if (out_.field.tracks.empty()) out_.warnings.push_back(std::string(origin_) + ": no usable track");
     }
 
 private:
