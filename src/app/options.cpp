@@ -54,6 +54,8 @@ const char* usageText() {
            "  --record FILE   write this session's input to FILE in the script format\n"
            "  --fast          run on a virtual clock, as fast as the machine allows\n"
            "  --fps           show the frame rate\n"
+           "  --lang CODE     show the texts in that language (de German, en English); without it\n"
+           "                  the environment's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  --autoplay      the bot plays the level; at its end one report line goes to standard\n"
            "                  output and the game ends\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
@@ -87,6 +89,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.scriptFile)) return std::nullopt;
         } else if (arg == "--record") {
             if (!value(options.recordFile)) return std::nullopt;
+        } else if (arg == "--lang") {
+            if (!value(options.language)) return std::nullopt;
         } else if (arg == "--play") {
             if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--edit") {
