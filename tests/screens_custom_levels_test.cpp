@@ -72,6 +72,22 @@ TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {
     EXPECT_EQ(currentGame->state.gunX, 250);
     EXPECT_EQ(currentGame->state.gunY, 200);
     EXPECT_EQ(currentGame->state.trackCount, 1);
+    EXPECT_TRUE(currentGame->state.drawsGrooves);
+}
+
+TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItsMirroredUsesToo) {
+    Playfield field7;
+    ASSERT_TRUE(loadPlayfield("field7", field7));
+    ASSERT_EQ(field7.mirrors, std::vector<char>{'y'});
+    field7.gun = {300, 200};
+    save(field7);
+    gProfile.mode = kModeAdventure;
+    gProfile.level[kModeAdventure] = 7;  // adventure level 8 plays field7 upside down
+    show(createGameScreen(false));
+    ASSERT_NE(currentGame, nullptr);
+    EXPECT_EQ(currentGame->state.gunX, 300);
+    EXPECT_EQ(currentGame->state.gunY, 480 - 200);
+    EXPECT_TRUE(currentGame->state.drawsGrooves) << "the plain seabed, not the old picture's grooves";
 }
 
 TEST_F(CustomLevelsTest, ANewPlayfieldCannotTakeTheNameOfAShippedTrack) {

@@ -88,6 +88,9 @@ bool writePlayfield(const char* levelsFile, const std::string& section, const st
     }
     IniImage image = readImage(levelsFile);
     editPlayfield(image, section, f, sections, files);
+    // The mirrored uses of a shipped playfield (its "x" and "y" sections) play the new tracks
+    // too: they get the plain seabed that shows them.
+    for (char mirror : f.mirrors) editPlayfield(image, section + mirror, f, sections, files);
     editNumbers(image, numbersSection, mode, levelIndex);
     iniEditImage(image, numbersSection, "level", section);
     if (!writeWhole(levelsFile, image)) {
@@ -140,8 +143,10 @@ bool saveCustomLevel(const Playfield& f, const std::vector<CurvePolyline>& track
 bool writeTestPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tracks, int mode, int levelIndex,
                         LevelSource& source) {
     std::string error;
-    if (!writePlayfield(kTestPlayFile, kTestPlayName, "level", f, tracks, "testplay_", "data/editor", mode, levelIndex,
-                        error)) {
+    Playfield played = f;
+    played.mirrors.clear();  // the test-play plays the playfield as drawn
+    if (!writePlayfield(kTestPlayFile, kTestPlayName, "level", played, tracks, "testplay_", "data/editor", mode,
+                        levelIndex, error)) {
         logWarn("test-play: %s", error.c_str());
         return false;
     }
