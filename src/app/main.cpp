@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    chooseTextLanguage(options->language, [](const char* name) { return std::getenv(name); });
     if (const std::string problem = commandLineProblem(*options); !problem.empty()) {
         std::fprintf(stderr, "nacre: %s\n", problem.c_str());
         return 2;

@@ -34,7 +34,7 @@ bool parsePlay(const std::vector<std::string>& args, size_t& i, Options& options
     char* end = nullptr;
     const long n = std::strtol(level.c_str(), &end, 10);
     if (level.empty() || *end != 0 || n < 1 || n > 1000) {
-        error = "--play: the level must be a number from 1, not '" + level + "'";
+        error = "--play: the level must be a number from 1 to 1000, not '" + level + "'";
         return false;
     }
     options.playLevel = int(n);
