@@ -20,10 +20,12 @@ Size gWindowedSize = kGameSize;
 // Below this the picture's text is no longer readable.
 constexpr Size kMinimumWindow{320, 240};
 // Without vertical sync a visible window would redraw as fast as the processor allows; the
-// swap then waits out the rest of a short frame instead. Headless runs never wait.
+// swap then waits out the rest of a short frame instead. Headless runs never wait. The frame
+// is counted from one swap's start to the next: a software rasteriser draws the whole picture
+// inside the swap, and that time belongs to the frame, not before it.
 bool gPaceSwaps = false;
 bool gPacingAllowed = true;
-uint64_t gLastSwap = 0;
+uint64_t gLastSwapStart = 0;
 constexpr double kPacedFrameMs = 1000.0 / 120.0;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
@@ -220,11 +222,11 @@ void glSwapWindow() {
     if (!gWindow || !gContext) return;
     if (gPaceSwaps && gPacingAllowed) {
         const double elapsedMs =
-            double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 / double(SDL_GetPerformanceFrequency());
+            double(SDL_GetPerformanceCounter() - gLastSwapStart) * 1000.0 / double(SDL_GetPerformanceFrequency());
         if (elapsedMs < kPacedFrameMs) SDL_Delay(Uint32(kPacedFrameMs - elapsedMs));
     }
+    gLastSwapStart = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(gWindow);
-    gLastSwap = SDL_GetPerformanceCounter();
 }
 
 void setSwapPacing(bool allowed) { gPacingAllowed = allowed; }
