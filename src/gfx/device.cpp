@@ -150,6 +150,8 @@ void grUseShortcuts(bool on) {
     if (d.backend) d.backend->setShortcuts(on);
 }
 
+bool grShortcutsOn() { return state().shortcuts; }
+
 void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
 
 void grTrace(const char* format, ...) {

@@ -1,0 +1,136 @@
+// Stretching a frame as the device would draw it: every destination pixel samples the atlas
+// page of the piece its centre falls in, bilinearly between the four nearest texels of that
+// page (clamped at the page's edges), and the result is multiplied by the colour.
+#include "gfx/stretched_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "gfx/atlas.h"
+#include "gfx/device.h"
+#include "gfx/draw.h"
+#include "gfx/sprite_store.h"
+
+namespace nacre {
+
+namespace {
+
+struct Texel {
+    float a, r, g, b;
+};
+
+// A page texel widened to 8-bit channels, as the device samples it.
+Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, int x, int y) {
+    const uint8_t* at = pixels + y * pitch + x * format.bytesPerPixel;
+    uint32_t value = 0;
+    for (int i = 0; i < format.bytesPerPixel; ++i) value |= uint32_t(at[i]) << (8 * i);
+    uint8_t r, g, b, a;
+    texFormatUnpack(format, value, r, g, b, a);
+    return {float(a), float(r), float(g), float(b)};
+}
+
+uint32_t packed(const TexFormat& format, const uint8_t (&argb)[4]) {
+    const int bits[4] = {format.alphaBits, format.redBits, format.greenBits, format.blueBits};
+    const int shifts[4] = {format.alphaShift, format.redShift, format.greenShift, format.blueShift};
+    uint32_t value = 0;
+    for (int c = 0; c < 4; ++c)
+        if (bits[c] > 0) value |= uint32_t(argb[c] >> (8 - bits[c])) << shifts[c];
+    return value;
+}
+
+// The piece of the sprite whose source rectangle holds the point, or null.
+const SpritePiece* pieceAt(const Sprite& sprite, float x, float y, const SpritePiece* guess) {
+    const auto holds = [x, y](const SpritePiece& p) {
+        return x >= p.sourceX && x < p.sourceX + p.width && y >= p.sourceY && y < p.sourceY + p.height;
+    };
+    if (guess && holds(*guess)) return guess;
+    for (const SpritePiece& p : sprite.pieces) {
+        if (!p.page) break;
+        if (holds(p)) return &p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+StretchedFrame::StretchedFrame(Sprite* source, int width, int height, uint32_t colour)
+    : source_(source), colour_(colour) {
+    this->width = int16_t(width);
+    frameHeight = int16_t(height);
+}
+
+void StretchedFrame::reload() {
+    dropPieces();
+    atlasPlace(*this, width, frameHeight, grTexFormats().alpha);
+    shownRow_ = -1;
+}
+
+void StretchedFrame::show(int time) {
+    if (!source_ || !source_->hasPieces() || !hasPieces()) return;
+    const int row = grFrameRowOffset(source_, time);
+    if (row != shownRow_) make(row);
+}
+
+void StretchedFrame::make(int sourceRow) {
+    const float scaleX = float(source_->width) / float(width), scaleY = float(source_->frameHeight) / float(frameHeight);
+    const float tint[4] = {float(colour_ >> 24) / 255.0f, float((colour_ >> 16) & 0xFF) / 255.0f,
+                           float((colour_ >> 8) & 0xFF) / 255.0f, float(colour_ & 0xFF) / 255.0f};
+    const SpritePiece* from = nullptr;
+    for (const SpritePiece& to : pieces) {
+        if (!to.page) break;
+        int pitch = 0;
+        uint8_t* out = grLockTexture(to.page->texture, pitch);
+        const TexFormat& outFormat = to.page->format;
+        for (int y = 0; y < to.height; ++y) {
+            const float sy = float(sourceRow) + (float(to.sourceY + y) + 0.5f) * scaleY;
+            for (int x = 0; x < to.width; ++x) {
+                const float sx = (float(to.sourceX + x) + 0.5f) * scaleX;
+                uint8_t argb[4] = {0, 0, 0, 0};
+                from = pieceAt(*source_, sx, sy, from);
+                if (from) {
+                    int inPitch = 0;
+                    const uint8_t* in = grTexturePixels(from->page->texture, inPitch);
+                    const TexFormat& inFormat = from->page->format;
+                    const float px = float(from->pageX) + sx - float(from->sourceX) - 0.5f;
+                    const float py = float(from->pageY) + sy - float(from->sourceY) - 0.5f;
+                    const int x0 = int(std::floor(px)), y0 = int(std::floor(py));
+                    const float fx = px - float(x0), fy = py - float(y0);
+                    const auto clampX = [&](int v) { return std::clamp(v, 0, from->page->width - 1); };
+                    const auto clampY = [&](int v) { return std::clamp(v, 0, from->page->height - 1); };
+                    const Texel t00 = readTexel(in, inPitch, inFormat, clampX(x0), clampY(y0));
+                    const Texel t10 = readTexel(in, inPitch, inFormat, clampX(x0 + 1), clampY(y0));
+                    const Texel t01 = readTexel(in, inPitch, inFormat, clampX(x0), clampY(y0 + 1));
+                    const Texel t11 = readTexel(in, inPitch, inFormat, clampX(x0 + 1), clampY(y0 + 1));
+                    const float top[4] = {t00.a + (t10.a - t00.a) * fx, t00.r + (t10.r - t00.r) * fx,
+                                          t00.g + (t10.g - t00.g) * fx, t00.b + (t10.b - t00.b) * fx};
+                    const float bottom[4] = {t01.a + (t11.a - t01.a) * fx, t01.r + (t11.r - t01.r) * fx,
+                                             t01.g + (t11.g - t01.g) * fx, t01.b + (t11.b - t01.b) * fx};
+                    for (int c = 0; c < 4; ++c) {
+                        const float v = (top[c] + (bottom[c] - top[c]) * fy) * tint[c];
+                        argb[c] = uint8_t(std::clamp(std::lround(v), 0L, 255L));
+                    }
+                }
+                const uint32_t value = packed(outFormat, argb);
+                uint8_t* at = out + (to.pageY + y) * pitch + (to.pageX + x) * outFormat.bytesPerPixel;
+                for (int i = 0; i < outFormat.bytesPerPixel; ++i) at[i] = uint8_t(value >> (8 * i));
+            }
+        }
+        grUnlockTexture(to.page->texture);
+    }
+    shownRow_ = sourceRow;
+}
+
+StretchedFrame* grLoadStretchedFrame(Sprite* source, int width, int height, uint32_t colour) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    const std::string name = source->name + "@" + std::to_string(width) + "x" + std::to_string(height) + "#" +
+                             std::to_string(colour);
+    if (auto* shared = dynamic_cast<StretchedFrame*>(findSprite(name.c_str()))) {
+        ++shared->refCount;
+        return shared;
+    }
+    return static_cast<StretchedFrame*>(
+        registerSprite(std::make_unique<StretchedFrame>(source, width, height, colour), name.c_str(), "", ""));
+}
+
+}  // namespace nacre
