@@ -21,10 +21,13 @@ struct Texel {
 };
 
 // A page texel widened to 8-bit channels, as the device samples it.
-Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, int x, int y) {
+inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, int x, int y) {
     const uint8_t* at = pixels + y * pitch + x * format.bytesPerPixel;
     uint32_t value = 0;
     for (int i = 0; i < format.bytesPerPixel; ++i) value |= uint32_t(at[i]) << (8 * i);
+    if (format.alphaBits == 8 && format.redBits == 8 && format.greenBits == 8 && format.blueBits == 8)
+        return {float((value >> format.alphaShift) & 0xFF), float((value >> format.redShift) & 0xFF),
+                float((value >> format.greenShift) & 0xFF), float((value >> format.blueShift) & 0xFF)};
     uint8_t r, g, b, a;
     texFormatUnpack(format, value, r, g, b, a);
     return {float(a), float(r), float(g), float(b)};
@@ -108,7 +111,7 @@ void StretchedFrame::make(int sourceRow) {
                                              t01.g + (t11.g - t01.g) * fx, t01.b + (t11.b - t01.b) * fx};
                     for (int c = 0; c < 4; ++c) {
                         const float v = (top[c] + (bottom[c] - top[c]) * fy) * tint[c];
-                        argb[c] = uint8_t(std::clamp(std::lround(v), 0L, 255L));
+                        argb[c] = uint8_t(std::clamp(v + 0.5f, 0.0f, 255.0f));
                     }
                 }
                 const uint32_t value = packed(outFormat, argb);

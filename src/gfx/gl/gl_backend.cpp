@@ -19,6 +19,8 @@ namespace nacre {
 namespace {
 
 constexpr int kMaxQuads = 4096;
+// The vertex stream: room for two of the largest batches.
+constexpr GLsizeiptr kStreamBytes = GLsizeiptr(kMaxQuads) * 4 * GLsizeiptr(sizeof(GrVertex)) * 2;
 
 const char* kVertexShader = R"(
 uniform vec2 uScreen;
@@ -205,7 +207,8 @@ public:
                      GL_STATIC_DRAW);
         glGenBuffers(1, &vertexBuffer_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        bindVertexLayout();
+        glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+        bindVertexLayout(0);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -270,7 +273,6 @@ public:
         glEnable(GL_SCISSOR_TEST);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        bindVertexLayout();
         // The picture texture is the target now; it must not stay bound for sampling.
         glBindTexture(GL_TEXTURE_2D, 0);
         boundTexture_ = 0;
@@ -401,23 +403,31 @@ private:
         used_ = name;
     }
 
-    void bindVertexLayout() {
+    void bindVertexLayout(GLsizeiptr base) {
         const auto stride = GLsizei(sizeof(GrVertex));
+        const auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + GLsizeiptr(offset)); };
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GrVertex, x)));
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(GrVertex, diffuse)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(GrVertex, specular)));
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GrVertex, u)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GrVertex, x)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GrVertex, diffuse)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GrVertex, specular)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GrVertex, u)));
     }
 
-    // A fresh buffer store per batch keeps the driver from waiting for the previous one.
-    static void streamVertices(const GrVertex* vertices, int count) {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(count) * sizeof(GrVertex)), vertices, GL_STREAM_DRAW);
+    // Batches go one after the other into one buffer, so no batch overwrites vertices the
+    // driver may still read; when the buffer is full it gets a fresh store. A store per batch
+    // would cost a software rasteriser an allocation and its page faults every time.
+    void streamVertices(const GrVertex* vertices, int count) {
+        const auto bytes = GLsizeiptr(size_t(count) * sizeof(GrVertex));
+        if (streamed_ + bytes > kStreamBytes) {
+            glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+            streamed_ = 0;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, streamed_, bytes, vertices);
+        bindVertexLayout(streamed_);
+        streamed_ += bytes;
     }
 
     // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
@@ -515,6 +525,7 @@ private:
     bool shortcuts_ = true, direct_ = false;
     int32_t backBuffer_ = kFmtX8R8G8B8;
     GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLsizeiptr streamed_ = 0;  // bytes of the vertex stream in use
     std::array<GLuint, kVariantKeys> programs_{};
     GLuint used_ = 0;
     uint32_t mode_ = 0;
