@@ -103,6 +103,13 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
     } screens[] = {
         {"game", [] { return createGameScreen(false); }, 200},
         {"game_later", [] { return createGameScreen(false); }, 700},
+        // The device restarts under loaded pictures: the layers made from them are made again.
+        {"game_after_restart",
+         [] {
+             grInit(640, 480, 16, 0);
+             return createGameScreen(false);
+         },
+         300},
         {"main_menu", [] { return CreateMainMenu(false); }, 40},
         {"pause_menu", [] { return CreatePauseMenu(false); }, 40},
         {"profiles", [] { return CreateProfileScreen(); }, 40},

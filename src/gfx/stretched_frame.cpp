@@ -4,6 +4,7 @@
 #include "gfx/stretched_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -16,11 +17,9 @@ namespace nacre {
 
 namespace {
 
-struct Texel {
-    float a, r, g, b;
-};
+// A texel's alpha, red, green and blue, widened to 8-bit values as the device samples them.
+using Texel = std::array<float, 4>;
 
-// A page texel widened to 8-bit channels, as the device samples it.
 inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, int x, int y) {
     const uint8_t* at = pixels + y * pitch + x * format.bytesPerPixel;
     uint32_t value = 0;
@@ -31,6 +30,29 @@ inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format
     uint8_t r, g, b, a;
     texFormatUnpack(format, value, r, g, b, a);
     return {float(a), float(r), float(g), float(b)};
+}
+
+// The piece's page sampled bilinearly at the point (source picture coordinates), as the
+// device filters the piece's quad.
+Texel sample(const SpritePiece& piece, float sx, float sy) {
+    int pitch = 0;
+    const uint8_t* pixels = grTexturePixels(piece.page->texture, pitch);
+    const TexFormat& format = piece.page->format;
+    const float px = float(piece.pageX) + sx - float(piece.sourceX) - 0.5f;
+    const float py = float(piece.pageY) + sy - float(piece.sourceY) - 0.5f;
+    const int x0 = int(std::floor(px)), y0 = int(std::floor(py));
+    const float fx = px - float(x0), fy = py - float(y0);
+    const int left = std::clamp(x0, 0, piece.page->width - 1), right = std::clamp(x0 + 1, 0, piece.page->width - 1);
+    const int top = std::clamp(y0, 0, piece.page->height - 1), bottom = std::clamp(y0 + 1, 0, piece.page->height - 1);
+    const Texel t00 = readTexel(pixels, pitch, format, left, top), t10 = readTexel(pixels, pitch, format, right, top);
+    const Texel t01 = readTexel(pixels, pitch, format, left, bottom);
+    const Texel t11 = readTexel(pixels, pitch, format, right, bottom);
+    Texel out;
+    for (size_t c = 0; c < 4; ++c) {
+        const float upper = t00[c] + (t10[c] - t00[c]) * fx, lower = t01[c] + (t11[c] - t01[c]) * fx;
+        out[c] = upper + (lower - upper) * fy;
+    }
+    return out;
 }
 
 uint32_t packed(const TexFormat& format, const uint8_t (&argb)[4]) {
@@ -76,7 +98,8 @@ void StretchedFrame::show(int time) {
 }
 
 void StretchedFrame::make(int sourceRow) {
-    const float scaleX = float(source_->width) / float(width), scaleY = float(source_->frameHeight) / float(frameHeight);
+    const float scaleX = float(source_->width) / float(width),
+                scaleY = float(source_->frameHeight) / float(frameHeight);
     const float tint[4] = {float(colour_ >> 24) / 255.0f, float((colour_ >> 16) & 0xFF) / 255.0f,
                            float((colour_ >> 8) & 0xFF) / 255.0f, float(colour_ & 0xFF) / 255.0f};
     const SpritePiece* from = nullptr;
@@ -92,27 +115,8 @@ void StretchedFrame::make(int sourceRow) {
                 uint8_t argb[4] = {0, 0, 0, 0};
                 from = pieceAt(*source_, sx, sy, from);
                 if (from) {
-                    int inPitch = 0;
-                    const uint8_t* in = grTexturePixels(from->page->texture, inPitch);
-                    const TexFormat& inFormat = from->page->format;
-                    const float px = float(from->pageX) + sx - float(from->sourceX) - 0.5f;
-                    const float py = float(from->pageY) + sy - float(from->sourceY) - 0.5f;
-                    const int x0 = int(std::floor(px)), y0 = int(std::floor(py));
-                    const float fx = px - float(x0), fy = py - float(y0);
-                    const auto clampX = [&](int v) { return std::clamp(v, 0, from->page->width - 1); };
-                    const auto clampY = [&](int v) { return std::clamp(v, 0, from->page->height - 1); };
-                    const Texel t00 = readTexel(in, inPitch, inFormat, clampX(x0), clampY(y0));
-                    const Texel t10 = readTexel(in, inPitch, inFormat, clampX(x0 + 1), clampY(y0));
-                    const Texel t01 = readTexel(in, inPitch, inFormat, clampX(x0), clampY(y0 + 1));
-                    const Texel t11 = readTexel(in, inPitch, inFormat, clampX(x0 + 1), clampY(y0 + 1));
-                    const float top[4] = {t00.a + (t10.a - t00.a) * fx, t00.r + (t10.r - t00.r) * fx,
-                                          t00.g + (t10.g - t00.g) * fx, t00.b + (t10.b - t00.b) * fx};
-                    const float bottom[4] = {t01.a + (t11.a - t01.a) * fx, t01.r + (t11.r - t01.r) * fx,
-                                             t01.g + (t11.g - t01.g) * fx, t01.b + (t11.b - t01.b) * fx};
-                    for (int c = 0; c < 4; ++c) {
-                        const float v = (top[c] + (bottom[c] - top[c]) * fy) * tint[c];
-                        argb[c] = uint8_t(std::clamp(v + 0.5f, 0.0f, 255.0f));
-                    }
+                    const Texel t = sample(*from, sx, sy);
+                    for (size_t c = 0; c < 4; ++c) argb[c] = uint8_t(std::clamp(t[c] * tint[c] + 0.5f, 0.0f, 255.0f));
                 }
                 const uint32_t value = packed(outFormat, argb);
                 uint8_t* at = out + (to.pageY + y) * pitch + (to.pageX + x) * outFormat.bytesPerPixel;
@@ -126,8 +130,8 @@ void StretchedFrame::make(int sourceRow) {
 
 StretchedFrame* grLoadStretchedFrame(Sprite* source, int width, int height, uint32_t colour) {
     if (!source || width <= 0 || height <= 0) return nullptr;
-    const std::string name = source->name + "@" + std::to_string(width) + "x" + std::to_string(height) + "#" +
-                             std::to_string(colour);
+    const std::string name =
+        source->name + "@" + std::to_string(width) + "x" + std::to_string(height) + "#" + std::to_string(colour);
     if (auto* shared = dynamic_cast<StretchedFrame*>(findSprite(name.c_str()))) {
         ++shared->refCount;
         return shared;

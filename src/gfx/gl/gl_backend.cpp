@@ -1,9 +1,9 @@
-// The OpenGL backend (GL 2.1 or GLES 2 through libepoxy): one shader that implements the
-// drawing mode word, atlas textures in the device's layouts (16-bit ones as 16-bit GL
-// textures). A window whose drawable is exactly the picture's size is drawn into directly;
-// any other gets the picture in a framebuffer object, scaled into the window's letterboxed
-// picture rectangle when presented. On a software rasteriser every full-screen pass counts,
-// so quads that cannot show the difference skip blending and bilinear filtering.
+// The OpenGL backend (GL 2.1 or GLES 2 through libepoxy): one shader source that implements
+// the drawing mode word, vertices streamed through one buffer, atlas textures in the device's
+// layouts (16-bit ones as 16-bit GL textures). A window whose drawable is exactly the picture's size is drawn into
+// directly; any other gets the picture in a framebuffer object, scaled into the window's letterboxed picture rectangle
+// when presented. On a software rasteriser every full-screen pass counts, so quads that cannot show the difference skip
+// blending and bilinear filtering.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -479,11 +479,10 @@ private:
         // The vertex colour alone (or without a texture) cannot go; a modulating one can when white.
         const bool modulates = alphaOp == kAlphaModulate || colourOp == kColourModulate;
         const bool needed = !textured || alphaOp == kAlphaVertex || colourOp == kColourVertex;
-        v.diffuse = needed || (modulates && !std::all_of(vertices, vertices + count, [](const GrVertex& x) {
-                                   return x.diffuse == 0xFFFFFFFFu;
-                               }));
-        v.specular = std::any_of(vertices, vertices + count,
-                                 [](const GrVertex& x) { return (x.specular & 0xFFFFFFu) != 0; });
+        v.diffuse = needed || (modulates && !std::all_of(vertices, vertices + count,
+                                                         [](const GrVertex& x) { return x.diffuse == 0xFFFFFFFFu; }));
+        v.specular =
+            std::any_of(vertices, vertices + count, [](const GrVertex& x) { return (x.specular & 0xFFFFFFu) != 0; });
         return v;
     }
 
