@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "gfx/atlas.h"
@@ -20,13 +20,16 @@ namespace {
 // A texel's alpha, red, green and blue, widened to 8-bit values as the device samples them.
 using Texel = std::array<float, 4>;
 
-inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, int x, int y) {
+// The texel at (x, y) of a page's pixels.
+inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, bool eightBit, int x, int y) {
     const uint8_t* at = pixels + y * pitch + x * format.bytesPerPixel;
     uint32_t value = 0;
-    for (int i = 0; i < format.bytesPerPixel; ++i) value |= uint32_t(at[i]) << (8 * i);
-    if (format.alphaBits == 8 && format.redBits == 8 && format.greenBits == 8 && format.blueBits == 8)
+    if (eightBit) {
+        std::memcpy(&value, at, sizeof value);
         return {float((value >> format.alphaShift) & 0xFF), float((value >> format.redShift) & 0xFF),
                 float((value >> format.greenShift) & 0xFF), float((value >> format.blueShift) & 0xFF)};
+    }
+    for (int i = 0; i < format.bytesPerPixel; ++i) value |= uint32_t(at[i]) << (8 * i);
     uint8_t r, g, b, a;
     texFormatUnpack(format, value, r, g, b, a);
     return {float(a), float(r), float(g), float(b)};
@@ -38,15 +41,19 @@ Texel sample(const SpritePiece& piece, float sx, float sy) {
     int pitch = 0;
     const uint8_t* pixels = grTexturePixels(piece.page->texture, pitch);
     const TexFormat& format = piece.page->format;
+    const bool eightBit = format.bytesPerPixel == 4 && format.alphaBits == 8 && format.redBits == 8 &&
+                          format.greenBits == 8 && format.blueBits == 8;
+    // Both lie above -1 (the point is inside the piece), so truncation after the shift floors.
     const float px = float(piece.pageX) + sx - float(piece.sourceX) - 0.5f;
     const float py = float(piece.pageY) + sy - float(piece.sourceY) - 0.5f;
-    const int x0 = int(std::floor(px)), y0 = int(std::floor(py));
+    const int x0 = int(px + 1.0f) - 1, y0 = int(py + 1.0f) - 1;
     const float fx = px - float(x0), fy = py - float(y0);
-    const int left = std::clamp(x0, 0, piece.page->width - 1), right = std::clamp(x0 + 1, 0, piece.page->width - 1);
-    const int top = std::clamp(y0, 0, piece.page->height - 1), bottom = std::clamp(y0 + 1, 0, piece.page->height - 1);
-    const Texel t00 = readTexel(pixels, pitch, format, left, top), t10 = readTexel(pixels, pitch, format, right, top);
-    const Texel t01 = readTexel(pixels, pitch, format, left, bottom);
-    const Texel t11 = readTexel(pixels, pitch, format, right, bottom);
+    const int left = std::max(x0, 0), right = std::min(x0 + 1, piece.page->width - 1);
+    const int top = std::max(y0, 0), bottom = std::min(y0 + 1, piece.page->height - 1);
+    const Texel t00 = readTexel(pixels, pitch, format, eightBit, left, top);
+    const Texel t10 = readTexel(pixels, pitch, format, eightBit, right, top);
+    const Texel t01 = readTexel(pixels, pitch, format, eightBit, left, bottom);
+    const Texel t11 = readTexel(pixels, pitch, format, eightBit, right, bottom);
     Texel out;
     for (size_t c = 0; c < 4; ++c) {
         const float upper = t00[c] + (t10[c] - t00[c]) * fx, lower = t01[c] + (t11[c] - t01[c]) * fx;
