@@ -241,7 +241,7 @@ void grFlip() {
         }
         if (platform::glContextAlive()) {
             d.backend->present();
-            ++d.presented;
+            if (++d.presented == 1) logMoment("first frame presented");
         } else {
             grTrace("D3DERR_DEVICELOST\n");
         }
