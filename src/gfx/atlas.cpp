@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "gfx/sprite_store.h"
 
 namespace nacre {
 
@@ -20,12 +21,59 @@ bool AtlasPage::isEmpty() const {
     return true;
 }
 
+namespace {
+
+bool holdsPieceOn(const Sprite& sprite, const AtlasPage& page) {
+    for (const auto& piece : sprite.pieces) {
+        if (!piece.page) return false;
+        if (piece.page == &page) return true;
+    }
+    return false;
+}
+
+void fillTexture(GrTexture* texture) {
+    auto& pages = atlasPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        AtlasPage* page = pages.at(i);
+        if (page && page->texture == texture) return atlasFillPage(*page);
+    }
+    grSetTextureAwaitsFill(texture, false);
+}
+
+}  // namespace
+
 CBaseCounterManager<AtlasPage>& atlasPages() {
     // Pages release their textures through the device, so the device state is made first
     // and outlives them even when the program ends without grDone.
     grViewport();
     static CBaseCounterManager<AtlasPage> pages;
+    static const bool hooked = (grSetFillHook(fillTexture), true);
+    (void)hooked;
     return pages;
+}
+
+void atlasPiecePending(const SpritePiece& piece) {
+    if (piece.page->pendingPieces++ == 0) grSetTextureAwaitsFill(piece.page->texture, true);
+}
+
+void atlasPieceFilled(const SpritePiece& piece) {
+    if (--piece.page->pendingPieces == 0) grSetTextureAwaitsFill(piece.page->texture, false);
+}
+
+void atlasFillPage(AtlasPage& page) {
+    spriteRegistry().forEach([&page](Sprite& sprite) {
+        if (!sprite.filled() && holdsPieceOn(sprite, page)) sprite.fill();
+    });
+}
+
+const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch) {
+    atlasFillPage(page);
+    if (grTextureUploaded(page.texture)) {
+        spriteRegistry().forEach([&page](Sprite& sprite) {
+            if (holdsPieceOn(sprite, page)) sprite.writePiecesOn(page);
+        });
+    }
+    return grTexturePixels(page.texture, pitch);
 }
 
 namespace {

@@ -65,11 +65,23 @@ TexFormats nullFormats() {
     return chooseTexFormats(kFmtX8R8G8B8, all);
 }
 
+GrFillHook gFill = nullptr;
+
+// The driver keeps its own copy of what was uploaded, so the pixels go.
+void upload(Backend& backend, GrTexture& texture) {
+    const size_t bytes = size_t(texture.width) * size_t(texture.height) * size_t(texture.format.bytesPerPixel);
+    if (!texture.handle && texture.pixels.empty()) texture.pixels.resize(bytes);  // never written: zeros
+    backend.uploadTexture(texture);
+    if (texture.dirty || !texture.handle) return;  // a format the backend refused keeps its pixels
+    texture.pixels = {};
+    texture.written.clear();
+}
+
 void flushBatch() {
     DeviceState& d = state();
     if (d.queued == 0) return;
     if (d.backend) {
-        if (d.batchTexture && d.batchTexture->dirty) d.backend->uploadTexture(*d.batchTexture);
+        if (d.batchTexture && d.batchTexture->dirty) upload(*d.backend, *d.batchTexture);
         d.backend->drawQuads(d.batch.data(), d.queued, d.batchMode, d.batchTexture);
     }
     ++d.counting.drawCalls;
@@ -272,7 +284,6 @@ GrTexture* grCreateTexture(int width, int height, const TexFormat& format) {
     texture->width = width;
     texture->height = height;
     texture->format = format;
-    texture->pixels.assign(size_t(width) * size_t(height) * size_t(format.bytesPerPixel), 0);
     return texture.release();
 }
 
@@ -287,10 +298,12 @@ void grReleaseTexture(GrTexture* raw) {
     if (backendAlive && d.backend && texture->handle) d.backend->deleteTexture(*texture);
 }
 
-uint8_t* grLockTexture(GrTexture* texture, int& pitch) {
+uint8_t* grLockTexture(GrTexture* texture, const GrRect& region, int& pitch) {
     if (!texture) return nullptr;
     if (state().batchTexture == texture) flushBatch();
     pitch = texture->width * texture->format.bytesPerPixel;
+    if (texture->pixels.empty()) texture->pixels.resize(size_t(pitch) * size_t(texture->height));
+    if (texture->handle) texture->written.push_back(region);
     return texture->pixels.data();
 }
 
@@ -299,10 +312,18 @@ void grUnlockTexture(GrTexture* texture) {
 }
 
 const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch) {
-    if (!texture) return nullptr;
+    if (!texture || texture->pixels.empty()) return nullptr;
     pitch = texture->width * texture->format.bytesPerPixel;
     return texture->pixels.data();
 }
+
+bool grTextureUploaded(const GrTexture* texture) { return texture && texture->handle; }
+
+void grSetTextureAwaitsFill(GrTexture* texture, bool awaits) {
+    if (texture) texture->awaitsFill = awaits;
+}
+
+void grSetFillHook(GrFillHook hook) { gFill = hook; }
 
 const TexFormat& grTextureFormat(const GrTexture* texture) {
     static const TexFormat none{};
@@ -310,6 +331,7 @@ const TexFormat& grTextureFormat(const GrTexture* texture) {
 }
 
 GrVertex* grAllocVertices(int count, uint32_t mode, GrTexture* texture) {
+    if (texture && texture->awaitsFill && gFill) gFill(texture);
     DeviceState& d = state();
     if (count <= 0 || count > kBatchVertices) return nullptr;
     if (d.queued > 0 && (mode != d.batchMode || texture != d.batchTexture || d.queued + count > kBatchVertices)) {

@@ -47,13 +47,19 @@ Sprite* registerSprite(std::unique_ptr<Sprite> sprite, const char* name, const c
 Sprite::~Sprite() { dropPieces(); }
 
 void Sprite::dropPieces() {
-    for (auto& piece : pieces) atlasFreePiece(piece);
+    for (auto& piece : pieces) {
+        if (!filled_ && piece.page) atlasPieceFilled(piece);
+        atlasFreePiece(piece);
+    }
+    filled_ = true;
 }
 
 void Sprite::reload() {
     dropPieces();
-    ImagePair picture(name.c_str(), pictureFile.c_str(), alphaFile.c_str());
+    const ImagePair picture(name.c_str(), pictureFile.c_str(), alphaFile.c_str(), PairRead::Probe);
     if (picture.kind() == PairKind::Empty) return;
+    colourUsable_ = picture.colourUsable();
+    alphaUsable_ = picture.alphaUsable();
     if (width == 0 && frameHeight == 0) {
         width = int16_t(picture.width());
         frameHeight = int16_t(picture.height());
@@ -64,10 +70,33 @@ void Sprite::reload() {
     atlasPlace(*this, width, frameHeight * frameCount, format);
     for (const auto& piece : pieces) {
         if (!piece.page) break;
+        atlasPiecePending(piece);
+        filled_ = false;
+    }
+}
+
+void Sprite::fill() {
+    if (filled_) return;
+    filled_ = true;
+    for (const auto& piece : pieces) {
+        if (!piece.page) break;
+        atlasPieceFilled(piece);
+    }
+    writePieces(nullptr);
+}
+
+void Sprite::writePiecesOn(const AtlasPage& page) const { writePieces(&page); }
+
+void Sprite::writePieces(const AtlasPage* only) const {
+    const ImagePair picture(name.c_str(), colourUsable_ ? pictureFile.c_str() : "",
+                            alphaUsable_ ? alphaFile.c_str() : "", PairRead::Decode);
+    for (const auto& piece : pieces) {
+        if (!piece.page) break;
+        if (only && piece.page != only) continue;
+        const GrRect region{piece.pageX, piece.pageY, piece.width, piece.height};
         int pitch = 0;
-        uint8_t* surface = grLockTexture(piece.page->texture, pitch);
-        const PixelDest dest{
-            surface, {piece.pageX, piece.pageY, piece.width, piece.height}, pitch, &piece.page->format};
+        uint8_t* surface = grLockTexture(piece.page->texture, region, pitch);
+        const PixelDest dest{surface, {region.x, region.y, region.width, region.height}, pitch, &piece.page->format};
         picture.write({piece.sourceX, piece.sourceY, piece.width, piece.height}, dest);
         grUnlockTexture(piece.page->texture);
     }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "core/log.h"
 #include "gfx/backend.h"
@@ -217,8 +219,20 @@ public:
                          upload.type, texture.pixels.data());
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, upload.format, upload.type,
-                            texture.pixels.data());
+            // Only the written regions hold pixels: the rest went with the first upload.
+            const size_t pixelBytes = size_t(texture.format.bytesPerPixel);
+            const size_t pitch = size_t(texture.width) * pixelBytes;
+            std::vector<uint8_t> region;
+            for (const GrRect& r : texture.written) {
+                const size_t rowBytes = size_t(r.width) * pixelBytes;
+                region.resize(rowBytes * size_t(r.height));
+                for (int y = 0; y < r.height; ++y) {
+                    std::memcpy(region.data() + size_t(y) * rowBytes,
+                                texture.pixels.data() + size_t(r.y + y) * pitch + size_t(r.x) * pixelBytes, rowBytes);
+                }
+                glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, upload.format, upload.type,
+                                region.data());
+            }
         }
         boundTexture_ = texture.handle;
         texture.dirty = false;
