@@ -1,4 +1,5 @@
-// Page registry, first-fit cell search and tiling of large pictures.
+// Page registry, first-fit cell search, tiling of large pictures, and filling pages with their
+// pictures just before they are first drawn.
 #include "gfx/atlas.h"
 
 #include <algorithm>
@@ -31,13 +32,27 @@ bool holdsPieceOn(const Sprite& sprite, const AtlasPage& page) {
     return false;
 }
 
+// The sprites with a piece on the page (only those waiting for pixels when waiting is set).
+std::vector<Sprite*> spritesOn(const AtlasPage& page, bool waiting) {
+    std::vector<Sprite*> found;
+    spriteRegistry().forEach([&](Sprite& sprite) {
+        if ((!waiting || !sprite.filled()) && holdsPieceOn(sprite, page)) found.push_back(&sprite);
+    });
+    return found;
+}
+
+// Fills the page of the texture, then sends every page that got pixels to the device, so that
+// decoded pixels never pile up in memory (a picture's pieces may lie on pages drawn later).
 void fillTexture(GrTexture* texture) {
     auto& pages = atlasPages();
     for (size_t i = 0; i < pages.size(); ++i) {
         AtlasPage* page = pages.at(i);
-        if (page && page->texture == texture) return atlasFillPage(*page);
+        if (page && page->texture == texture) atlasFillPage(*page);
     }
     grSetTextureAwaitsFill(texture, false);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (AtlasPage* page = pages.at(i)) grUploadTexture(page->texture);
+    }
 }
 
 }  // namespace
@@ -61,18 +76,12 @@ void atlasPieceFilled(const SpritePiece& piece) {
 }
 
 void atlasFillPage(AtlasPage& page) {
-    spriteRegistry().forEach([&page](Sprite& sprite) {
-        if (!sprite.filled() && holdsPieceOn(sprite, page)) sprite.fill();
-    });
+    if (page.pendingPieces > 0) writeSpritePixels(spritesOn(page, true), nullptr);
 }
 
 const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch) {
     atlasFillPage(page);
-    if (grTextureUploaded(page.texture)) {
-        spriteRegistry().forEach([&page](Sprite& sprite) {
-            if (holdsPieceOn(sprite, page)) sprite.writePiecesOn(page);
-        });
-    }
+    if (grTextureUploaded(page.texture)) writeSpritePixels(spritesOn(page, false), &page);
     return grTexturePixels(page.texture, pitch);
 }
 

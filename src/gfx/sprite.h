@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nacre {
 
@@ -35,9 +36,6 @@ public:
     virtual void reload();
     // Decodes the picture into all its pieces, once.
     void fill();
-    // Decodes the picture again into its pieces on that page (a page whose pixels the device let
-    // go after uploading them).
-    void writePiecesOn(const AtlasPage& page) const;
     // Frees the pieces' cells (and pages that become empty).
     void dropPieces();
     bool hasPieces() const { return pieces[0].page != nullptr; }
@@ -60,7 +58,7 @@ private:
     bool colourUsable_ = false;
     bool alphaUsable_ = false;
 
-    void writePieces(const AtlasPage* only) const;
+    friend void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* only);
 };
 
 // The sprite of the picture file (alpha null or empty: derived from the picture's name),
