@@ -41,18 +41,13 @@ std::vector<Sprite*> spritesOn(const AtlasPage& page, bool waiting) {
     return found;
 }
 
-// Fills the page of the texture, then sends every page that got pixels to the device, so that
-// decoded pixels never pile up in memory (a picture's pieces may lie on pages drawn later).
 void fillTexture(GrTexture* texture) {
     auto& pages = atlasPages();
     for (size_t i = 0; i < pages.size(); ++i) {
         AtlasPage* page = pages.at(i);
         if (page && page->texture == texture) atlasFillPage(*page);
     }
-    grSetTextureAwaitsFill(texture, false);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (AtlasPage* page = pages.at(i)) grUploadTexture(page->texture);
-    }
+    grSetTextureAwaitsFill(texture, false);  // a texture of no page waits for nothing
 }
 
 }  // namespace

@@ -325,13 +325,6 @@ void grSetTextureAwaitsFill(GrTexture* texture, bool awaits) {
 
 void grSetFillHook(GrFillHook hook) { gFill = hook; }
 
-void grUploadTexture(GrTexture* texture) {
-    DeviceState& d = state();
-    if (!texture || !texture->dirty || texture->pixels.empty() || !d.backend) return;
-    if (d.batchTexture == texture) flushBatch();
-    upload(*d.backend, *texture);
-}
-
 const TexFormat& grTextureFormat(const GrTexture* texture) {
     static const TexFormat none{};
     return texture ? texture->format : none;

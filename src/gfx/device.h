@@ -96,9 +96,6 @@ bool grTextureUploaded(const GrTexture* texture);
 void grSetTextureAwaitsFill(GrTexture* texture, bool awaits);
 using GrFillHook = void (*)(GrTexture* texture);
 void grSetFillHook(GrFillHook hook);
-// Sends the pixels written into the texture to a real device now (and lets them go); nothing
-// for a texture without written pixels, nothing on the null device.
-void grUploadTexture(GrTexture* texture);
 const TexFormat& grTextureFormat(const GrTexture* texture);
 
 // Room for count vertices (a multiple of 4: quads, corners top-left, bottom-left, top-right,
