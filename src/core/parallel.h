@@ -16,7 +16,8 @@ constexpr unsigned kParallelThreads = 4;
 
 template <typename F>
 void parallelFor(size_t count, F&& f) {
-    const size_t threads = std::min<size_t>({count, kParallelThreads, std::max(1u, std::thread::hardware_concurrency())});
+    const size_t threads =
+        std::min<size_t>({count, kParallelThreads, std::max(1u, std::thread::hardware_concurrency())});
     if (threads <= 1) {
         for (size_t i = 0; i < count; ++i) f(i);
         return;
