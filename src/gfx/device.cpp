@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/log.h"
 #include "gfx/atlas.h"
@@ -67,14 +68,28 @@ TexFormats nullFormats() {
 
 GrFillHook gFill = nullptr;
 
+// Lays the written regions over zeros, in the order they were written.
+void layOut(GrTexture& texture) {
+    const size_t pixelBytes = size_t(texture.format.bytesPerPixel);
+    const size_t pitch = size_t(texture.width) * pixelBytes;
+    texture.whole.assign(pitch * size_t(texture.height), 0);
+    for (const auto& region : texture.written) {
+        const GrRect& r = region.rect;
+        const size_t rowBytes = size_t(r.width) * pixelBytes;
+        for (int y = 0; y < r.height; ++y) {
+            std::memcpy(texture.whole.data() + size_t(r.y + y) * pitch + size_t(r.x) * pixelBytes,
+                        region.pixels.data() + size_t(y) * rowBytes, rowBytes);
+        }
+    }
+}
+
 // The driver keeps its own copy of what was uploaded, so the pixels go.
 void upload(Backend& backend, GrTexture& texture) {
-    const size_t bytes = size_t(texture.width) * size_t(texture.height) * size_t(texture.format.bytesPerPixel);
-    if (!texture.handle && texture.pixels.empty()) texture.pixels.resize(bytes);  // never written: zeros
+    if (!texture.handle) layOut(texture);
     backend.uploadTexture(texture);
-    if (texture.dirty || !texture.handle) return;  // a format the backend refused keeps its pixels
-    texture.pixels = {};
-    texture.written.clear();
+    texture.whole = {};
+    if (texture.dirty || !texture.handle) return;  // a format the backend refused keeps its regions
+    texture.written = {};
 }
 
 void flushBatch() {
@@ -299,22 +314,23 @@ void grReleaseTexture(GrTexture* raw) {
 }
 
 uint8_t* grLockTexture(GrTexture* texture, const GrRect& region, int& pitch) {
-    if (!texture) return nullptr;
+    if (!texture || region.width <= 0 || region.height <= 0) return nullptr;
     if (state().batchTexture == texture) flushBatch();
-    pitch = texture->width * texture->format.bytesPerPixel;
-    if (texture->pixels.empty()) texture->pixels.resize(size_t(pitch) * size_t(texture->height));
-    if (texture->handle) texture->written.push_back(region);
-    return texture->pixels.data();
+    pitch = region.width * texture->format.bytesPerPixel;
+    texture->whole = {};
+    texture->written.push_back({region, std::vector<uint8_t>(size_t(pitch) * size_t(region.height))});
+    return texture->written.back().pixels.data();
 }
 
 void grUnlockTexture(GrTexture* texture) {
     if (texture) texture->dirty = true;
 }
 
-const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch) {
-    if (!texture || texture->pixels.empty()) return nullptr;
+const uint8_t* grTexturePixels(GrTexture* texture, int& pitch) {
+    if (!texture || texture->written.empty()) return nullptr;
+    if (texture->whole.empty()) layOut(*texture);
     pitch = texture->width * texture->format.bytesPerPixel;
-    return texture->pixels.data();
+    return texture->whole.data();
 }
 
 bool grTextureUploaded(const GrTexture* texture) { return texture && texture->handle; }

@@ -36,9 +36,9 @@ struct GrVertex {
 };
 static_assert(sizeof(GrVertex) == 32);
 
-// A device texture whose pixels are written in memory in the format's layout. Once they are on
-// a real device they are let go (the driver holds its own copy); a later write starts from
-// zeros and sends only the regions it locked.
+// A device texture whose pixels are written region by region in memory, in the format's
+// layout. Once they are on a real device they are let go (the driver holds its own copy);
+// later writes send only their regions.
 struct GrTexture;
 
 struct GrRect {
@@ -83,13 +83,13 @@ const TexFormats& grTexFormats();
 
 GrTexture* grCreateTexture(int width, int height, const TexFormat& format);
 void grReleaseTexture(GrTexture* texture);
-// The texture's pixels for writing the region (pitch in bytes; the pointer is the texture's
-// first pixel); grUnlockTexture sends them to the device when the texture is next drawn.
+// Pixels for writing the region, starting at zeros (the pointer is the region's first pixel,
+// pitch in bytes); grUnlockTexture sends them to the device when the texture is next drawn.
 uint8_t* grLockTexture(GrTexture* texture, const GrRect& region, int& pitch);
 void grUnlockTexture(GrTexture* texture);
-// The texture's pixels kept in memory for reading (the atlas dump), null when none are; once
-// the texture is on the device only the regions written since hold pixels.
-const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch);
+// The texture's pixels kept in memory for reading (the atlas dump), null when none are: the
+// regions written since the last upload laid over zeros.
+const uint8_t* grTexturePixels(GrTexture* texture, int& pitch);
 bool grTextureUploaded(const GrTexture* texture);
 // A texture whose pixels are still to be written: before its next quad is queued the fill
 // hook writes them (the atlas decodes the pictures placed on it).

@@ -114,7 +114,7 @@ void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* onl
             uint8_t* surface = grLockTexture(piece.page->texture, region, pitch);
             writes.push_back({pictures[i].get(),
                               {piece.sourceX, piece.sourceY, piece.width, piece.height},
-                              {surface, {region.x, region.y, region.width, region.height}, pitch, &piece.page->format},
+                              {surface, {0, 0, region.width, region.height}, pitch, &piece.page->format},
                               piece.page->texture});
         }
     }

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "core/log.h"
 #include "gfx/backend.h"
@@ -216,22 +214,13 @@ public:
             glBindTexture(GL_TEXTURE_2D, name);
             setSampling();
             glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
-                         upload.type, texture.pixels.data());
+                         upload.type, texture.whole.data());
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
-            // Only the written regions hold pixels: the rest went with the first upload.
-            const size_t pixelBytes = size_t(texture.format.bytesPerPixel);
-            const size_t pitch = size_t(texture.width) * pixelBytes;
-            std::vector<uint8_t> region;
-            for (const GrRect& r : texture.written) {
-                const size_t rowBytes = size_t(r.width) * pixelBytes;
-                region.resize(rowBytes * size_t(r.height));
-                for (int y = 0; y < r.height; ++y) {
-                    std::memcpy(region.data() + size_t(y) * rowBytes,
-                                texture.pixels.data() + size_t(r.y + y) * pitch + size_t(r.x) * pixelBytes, rowBytes);
-                }
+            for (const auto& region : texture.written) {
+                const GrRect& r = region.rect;
                 glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, upload.format, upload.type,
-                                region.data());
+                                region.pixels.data());
             }
         }
         boundTexture_ = texture.handle;
