@@ -25,9 +25,9 @@ struct GrTexture {
     std::vector<Region> written;
     std::vector<uint8_t> whole;  // the regions laid out over zeros, for the first upload and reading
     unsigned handle = 0;         // the backend's texture, 0 before the first upload
-    bool dirty = true;            // pixels changed since the last upload
-    bool awaitsFill = false;      // pixels still to be written before the texture is drawn
-    bool nearest = false;         // the backend's texture samples without filtering
+    bool dirty = true;           // pixels changed since the last upload
+    bool awaitsFill = false;     // pixels still to be written before the texture is drawn
+    bool nearest = false;        // the backend's texture samples without filtering
 };
 
 class Backend {
