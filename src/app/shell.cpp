@@ -10,6 +10,7 @@
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "core/text.h"
 #include "core/trig.h"
 #include "core/typed_words.h"
 #include "game/autoplay.h"
@@ -24,6 +25,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/video.h"
+#include "screens/editor_screen.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -39,6 +41,11 @@ void removeLeftoversOfInterruptedSaves() {
     if (removed > 0) logWarn("removed %d temporary file(s) left by an interrupted save", removed);
 }
 
+// A start-up failure in a message box, in the player's language.
+void showError(const char* reference, const char* english) {
+    platform::messageBox(iniTranslateUtf8("#msg_error", "Error").c_str(), iniTranslateUtf8(reference, english).c_str());
+}
+
 }  // namespace
 
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
@@ -52,7 +59,7 @@ Shell::~Shell() = default;
 
 int Shell::run() {
     if (!platform::videoInit()) {
-        platform::messageBox("Error", "The game cannot open a window: no video driver works here.");
+        showError("#msg_no_video", "The game cannot open a window: no video driver works here.");
         return 1;
     }
     if (!options_.scriptFile.empty() || options_.fast) platform::setMessageBoxesHeadless(true);
@@ -70,7 +77,7 @@ int Shell::run() {
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
     if (!platform::windowCreate(settings_.name.c_str(), settings_.x, settings_.y, settings_.xs, settings_.ys)) {
-        platform::messageBox("Error", "The game cannot create its window.");
+        showError("#msg_no_window", "The game cannot create its window.");
         platform::videoQuit();
         return 1;
     }
@@ -88,7 +95,15 @@ int Shell::run() {
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
-    if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
+    // With --edit, --play only names the level whose numbers the playfield is tried with.
+    if (options_.playMode >= 0 && options_.editField.empty()) startLevelDirectly(options_.playMode, options_.playLevel);
+    if (!options_.editField.empty()) {
+        if (auto editor =
+                createEditor(options_.editField, {options_.autoplay, options_.playMode, options_.playLevel - 1}))
+            SwitchToScreen(std::move(editor));
+        else
+            logWarn("--edit: %s has no usable track; the game starts as usual", options_.editField.c_str());
+    }
 
     while (!quit_) {
         platform::Event event;
@@ -204,9 +219,14 @@ bool Shell::gameTick() {
         ++stepsRun_;
         if (screenshotDue_) break;
     }
+    const bool screenshot = screenshotDue_;
     screenshotDue_ = false;
     if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
+    // The bot on the virtual clock plays without frames: drawing one tick in eight keeps the
+    // window alive and watchable, and a scripted screenshot still gets its frame.
+    if (autoplay_ && options_.fast && !screenshot && ++ticksUndrawn_ < kBotTicksPerFrame) return false;
+    ticksUndrawn_ = 0;
     grBeginFrame();
     routing_.client->draw();
     screenshotNotice_.draw();
