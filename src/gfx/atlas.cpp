@@ -76,7 +76,7 @@ void atlasFillPage(AtlasPage& page) {
 
 const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch) {
     atlasFillPage(page);
-    if (grTextureUploaded(page.texture)) writeSpritePixels(spritesOn(page, false), &page);
+    if (!grTexturePixelsComplete(page.texture)) writeSpritePixels(spritesOn(page, false), &page);
     return grTexturePixels(page.texture, pitch);
 }
 

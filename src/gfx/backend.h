@@ -27,6 +27,7 @@ struct GrTexture {
     unsigned handle = 0;         // the backend's texture, 0 before the first upload
     bool dirty = true;           // pixels changed since the last upload
     bool awaitsFill = false;     // pixels still to be written before the texture is drawn
+    bool keepPixels = false;     // read on the processor: the pixels stay after an upload
     bool nearest = false;        // the backend's texture samples without filtering
 };
 

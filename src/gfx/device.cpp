@@ -3,6 +3,7 @@
 // batch that collects vertices while texture and mode stay the same.
 #include "gfx/device.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,7 @@ struct DeviceState {
     int32_t forcedBackBuffer = kFmtNone;
     bool shortcuts = true;
     long presented = 0;  // frames shown since the process started, logged at the end
+    std::chrono::steady_clock::time_point firstPresent, lastPresent;
 };
 
 DeviceState& state() {
@@ -83,13 +85,30 @@ void layOut(GrTexture& texture) {
     }
 }
 
-// The driver keeps its own copy of what was uploaded, so the pixels go.
+// Whether the first region covers the texture (the pixels kept after an upload).
+bool startsWhole(const GrTexture& texture) {
+    if (texture.written.empty()) return false;
+    const GrRect& r = texture.written[0].rect;
+    return r.x == 0 && r.y == 0 && r.width == texture.width && r.height == texture.height;
+}
+
+// The driver keeps its own copy of what was uploaded, so the pixels go; a texture read on the
+// processor keeps them as one region over the whole texture, when they are all in memory.
 void upload(Backend& backend, GrTexture& texture) {
+    const bool complete = !texture.handle || startsWhole(texture);
     if (!texture.handle) layOut(texture);
     backend.uploadTexture(texture);
+    if (texture.dirty || !texture.handle) {  // a format the backend refused keeps its regions
+        texture.whole = {};
+        return;
+    }
+    if (texture.keepPixels && complete) {
+        if (texture.whole.empty()) layOut(texture);
+        texture.written = {{{0, 0, texture.width, texture.height}, std::move(texture.whole)}};
+    } else {
+        texture.written = {};
+    }
     texture.whole = {};
-    if (texture.dirty || !texture.handle) return;  // a format the backend refused keeps its regions
-    texture.written = {};
 }
 
 void flushBatch() {
@@ -177,6 +196,8 @@ void grUseShortcuts(bool on) {
     if (d.backend) d.backend->setShortcuts(on);
 }
 
+bool grShortcutsOn() { return state().shortcuts; }
+
 void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
 
 void grTrace(const char* format, ...) {
@@ -218,7 +239,9 @@ void grDone() {
     dropAllPieces();
     if (!d.restarting) destroyAllSprites();
     stopBackend();
-    if (!d.restarting && d.presented > 0) logPrintf("frames presented: %ld\n", d.presented);
+    if (!d.restarting && d.presented > 0)
+        logPrintf("frames presented: %ld in %.3f s\n", d.presented,
+                  std::chrono::duration<double>(d.lastPresent - d.firstPresent).count());
     if (!d.restarting) {
         if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
         d.profile = platform::GlProfile::None;
@@ -268,7 +291,11 @@ void grFlip() {
         }
         if (platform::glContextAlive()) {
             d.backend->present();
-            if (++d.presented == 1) logMoment("first frame presented");
+            d.lastPresent = std::chrono::steady_clock::now();
+            if (d.presented++ == 0) {
+                d.firstPresent = d.lastPresent;
+                logMoment("first frame presented");
+            }
         } else {
             grTrace("D3DERR_DEVICELOST\n");
         }
@@ -328,12 +355,19 @@ void grUnlockTexture(GrTexture* texture) {
 
 const uint8_t* grTexturePixels(GrTexture* texture, int& pitch) {
     if (!texture || texture->written.empty()) return nullptr;
-    if (texture->whole.empty()) layOut(*texture);
     pitch = texture->width * texture->format.bytesPerPixel;
+    if (texture->written.size() == 1 && startsWhole(*texture)) return texture->written[0].pixels.data();
+    if (texture->whole.empty()) layOut(*texture);
     return texture->whole.data();
 }
 
-bool grTextureUploaded(const GrTexture* texture) { return texture && texture->handle; }
+bool grTexturePixelsComplete(const GrTexture* texture) {
+    return texture && (!texture->handle || startsWhole(*texture));
+}
+
+void grKeepTexturePixels(GrTexture* texture) {
+    if (texture) texture->keepPixels = true;
+}
 
 void grSetTextureAwaitsFill(GrTexture* texture, bool awaits) {
     if (texture) texture->awaitsFill = awaits;

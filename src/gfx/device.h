@@ -61,6 +61,9 @@ void grForceBackBufferFormat(int32_t code);
 // Diagnostics: false draws every frame the plain way (offscreen, blended and filtered as the
 // modes say), the reference the device's shortcuts must match; true (the default) again.
 void grUseShortcuts(bool on);
+// False while frames are drawn the plain way: the painters then draw their layers as they
+// are, without the shortcuts they take where the picture stays the same.
+bool grShortcutsOn();
 // Releases the device and every sprite, font and atlas page; back to the null device.
 void grDone();
 // True while a real device draws (false for the null device).
@@ -90,7 +93,11 @@ void grUnlockTexture(GrTexture* texture);
 // The texture's pixels kept in memory for reading (the atlas dump), null when none are: the
 // regions written since the last upload laid over zeros.
 const uint8_t* grTexturePixels(GrTexture* texture, int& pitch);
-bool grTextureUploaded(const GrTexture* texture);
+// True when grTexturePixels gives every pixel of the texture (not only the regions written
+// since an upload).
+bool grTexturePixelsComplete(const GrTexture* texture);
+// The texture is read on the processor: its pixels stay in memory after uploads.
+void grKeepTexturePixels(GrTexture* texture);
 // A texture whose pixels are still to be written: before its next quad is queued the fill
 // hook writes them (the atlas decodes the pictures placed on it).
 void grSetTextureAwaitsFill(GrTexture* texture, bool awaits);
