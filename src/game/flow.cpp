@@ -1,6 +1,7 @@
 // The flow of a level: phase changes, announcements, the win count and the defeat sequence.
 #include "game/flow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/game_host.h"
@@ -9,6 +10,8 @@
 #include "game/game_state.h"
 #include "game/messages.h"
 #include "game/profile.h"
+#include "gfx/font.h"
+#include "gui/fonts.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -21,16 +24,19 @@ constexpr Fixed kCountStep = 16_fx;
 int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
 
 // Two announcements without images: r slides in from the right, l from the left, each to its
-// element's place, holds, and leaves back to where it came from. lText replaces l's text.
+// element's place, holds, and leaves back to where it came from. lText replaces l's text; when
+// it is widen pixels longer than the layout planned, each gives way by half, so the line keeps
+// its spacing and its centre.
 void showPair(GameState& game, const char* r, const char* l, int hold, const char16_t* lText = nullptr,
-              MessageGroup group = MessageGroup::Play) {
+              MessageGroup group = MessageGroup::Play, int widen = 0) {
     if (!game.host) return;
     const char16_t* text = nullptr;
     int x = 0, y = 0;
     if (game.host->hudElement(r, text, x, y))
-        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224, group);
+        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x + widen - widen / 2, y, 100, 690, 224, group);
     if (game.host->hudElement(l, text, x, y))
-        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x, y, 100, -50, 224, group);
+        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x - widen / 2, y, 100, -50, 224,
+                    group);
 }
 
 void showOpeningPair(GameState& game, const char* r, const char* l, int hold) {
@@ -55,6 +61,15 @@ void formatCount(char16_t* out, int capacity, const char16_t* format, int n) {
         }
     }
     out[o] = 0;
+}
+
+// The layout leaves room for a one-digit count before the text on its right; what more digits
+// take (in the level font the messages use), the left text moves over.
+int widthBeyondOneDigit(const char16_t* format, const char16_t* text) {
+    char16_t oneDigit[kMessageTextLimit + 1];
+    formatCount(oneDigit, kMessageTextLimit + 1, format, 0);
+    constexpr int kWhole = 1 << 30;
+    return std::max(0, grTextWidth(fontLevel, text, kWhole) - grTextWidth(fontLevel, oneDigit, kWhole));
 }
 
 // One pass of the free-track count over the tracks; the points it paid.
@@ -126,7 +141,8 @@ void announcementsStep(GameState& game) {
             char16_t text[kMessageTextLimit + 1];
             if (game.host && game.host->hudElement("you_have", format, x, y)) {
                 formatCount(text, kMessageTextLimit + 1, format, lives);
-                showPair(game, "left_life", "you_have", 5600, text);
+                showPair(game, "left_life", "you_have", 5600, text, MessageGroup::Play,
+                         widthBeyondOneDigit(format, text));
             }
         } else if (game.mode() == kModeAdventure && lives == 1) {
             showPair(game, "life_left", "last", 5600);
