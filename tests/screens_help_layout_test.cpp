@@ -54,7 +54,7 @@ TEST_F(HelpLayoutTest, EveryParagraphStaysInsideThePanelAndClearOfThePicture) {
         for (int n = 0; n < 10; ++n) {
             const std::string name = "line" + std::to_string(n);
             const auto* line = dynamic_cast<const TextWindow*>(screen->FindChild(name.c_str()));
-            if (!line) continue;
+            if (!line || line->font != fontMenu) continue;  // the picture's small captions belong on it
             const int height = grFontHeight(line->font);
             EXPECT_GE(line->y - height / 2 + kCellRoom, above) << "page " << page << " " << name << " overlaps the one above";
             line->forEachLine([&](const char16_t* text, int length, int index) {

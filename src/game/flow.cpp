@@ -1,7 +1,6 @@
 // The flow of a level: phase changes, announcements, the win count and the defeat sequence.
 #include "game/flow.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "game/game_host.h"
@@ -10,7 +9,6 @@
 #include "game/game_state.h"
 #include "game/messages.h"
 #include "game/profile.h"
-#include "gfx/font.h"
 #include "gui/fonts.h"
 #include "snd/sound.h"
 
@@ -24,23 +22,26 @@ constexpr Fixed kCountStep = 16_fx;
 int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
 
 // Two announcements without images: r slides in from the right, l from the left, each to its
-// element's place, holds, and leaves back to where it came from. lText replaces l's text; when
-// it is widen pixels longer than the layout planned, each gives way by half, so the line keeps
-// its spacing and its centre.
+// element's height, holds, and leaves back to where it came from. lText replaces l's text. The
+// words read as one line centred on the screen, a space between them unless joined (one word
+// split in two), placed by their widths in the level font so that every language lines up;
+// without that font they go to their elements' places.
 void showPair(GameState& game, const char* r, const char* l, int hold, const char16_t* lText = nullptr,
-              MessageGroup group = MessageGroup::Play, int widen = 0) {
+              MessageGroup group = MessageGroup::Play, bool joined = false) {
     if (!game.host) return;
-    const char16_t* text = nullptr;
-    int x = 0, y = 0;
-    if (game.host->hudElement(r, text, x, y))
-        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x + widen - widen / 2, y, 100, 690, 224, group);
-    if (game.host->hudElement(l, text, x, y))
-        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x - widen / 2, y, 100, -50, 224,
-                    group);
+    const char16_t* rText = nullptr;
+    const char16_t* layoutLText = nullptr;
+    int rx = 0, ry = 0, lx = 0, ly = 0;
+    const bool hasR = game.host->hudElement(r, rText, rx, ry);
+    const bool hasL = game.host->hudElement(l, layoutLText, lx, ly);
+    if (!lText) lText = layoutLText;
+    if (fontLevel && hasR && hasL) placePair(fontLevel, lText, rText, joined, lx, rx);
+    if (hasR) showMessage(game, nullptr, nullptr, rText, 150, 690, 224, hold, rx, ry, 100, 690, 224, group);
+    if (hasL) showMessage(game, nullptr, nullptr, lText, 150, -50, 224, hold, lx, ly, 100, -50, 224, group);
 }
 
-void showOpeningPair(GameState& game, const char* r, const char* l, int hold) {
-    showPair(game, r, l, hold, nullptr, MessageGroup::Opening);
+void showOpeningPair(GameState& game, const char* r, const char* l, int hold, bool joined = false) {
+    showPair(game, r, l, hold, nullptr, MessageGroup::Opening, joined);
 }
 
 void hudShow(GameState& game, const char* element) {
@@ -61,15 +62,6 @@ void formatCount(char16_t* out, int capacity, const char16_t* format, int n) {
         }
     }
     out[o] = 0;
-}
-
-// The layout leaves room for a one-digit count before the text on its right; what more digits
-// take (in the level font the messages use), the left text moves over.
-int widthBeyondOneDigit(const char16_t* format, const char16_t* text) {
-    char16_t oneDigit[kMessageTextLimit + 1];
-    formatCount(oneDigit, kMessageTextLimit + 1, format, 0);
-    constexpr int kWhole = 1 << 30;
-    return std::max(0, grTextWidth(fontLevel, text, kWhole) - grTextWidth(fontLevel, oneDigit, kWhole));
 }
 
 // One pass of the free-track count over the tracks; the points it paid.
@@ -141,8 +133,7 @@ void announcementsStep(GameState& game) {
             char16_t text[kMessageTextLimit + 1];
             if (game.host && game.host->hudElement("you_have", format, x, y)) {
                 formatCount(text, kMessageTextLimit + 1, format, lives);
-                showPair(game, "left_life", "you_have", 5600, text, MessageGroup::Play,
-                         widthBeyondOneDigit(format, text));
+                showPair(game, "left_life", "you_have", 5600, text);
             }
         } else if (game.mode() == kModeAdventure && lives == 1) {
             showPair(game, "life_left", "last", 5600);
@@ -163,7 +154,7 @@ void announcementsStep(GameState& game) {
 void openingCloseStep(GameState& game) {
     if (game.now != int64_t(game.openingTimer.start) + 6000) return;
     hideMessages(game);
-    showOpeningPair(game, "o", "g", 2000);
+    showOpeningPair(game, "o", "g", 2000, true);
 }
 
 void playTests(GameState& game) {
