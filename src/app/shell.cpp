@@ -210,9 +210,14 @@ bool Shell::gameTick() {
         ++stepsRun_;
         if (screenshotDue_) break;
     }
+    const bool screenshot = screenshotDue_;
     screenshotDue_ = false;
     if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
+    // The bot on the virtual clock plays without frames: drawing one tick in eight keeps the
+    // window alive and watchable, and a scripted screenshot still gets its frame.
+    if (autoplay_ && options_.fast && !screenshot && ++ticksUndrawn_ < kBotTicksPerFrame) return false;
+    ticksUndrawn_ = 0;
     grBeginFrame();
     routing_.client->draw();
     screenshotNotice_.draw();

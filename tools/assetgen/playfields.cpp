@@ -4,6 +4,7 @@
 // of every playfield, the game screen's HUD pictures, and "tracks/ends.txt", which lists
 // where each track ends, how long it is and where its tunnels run, for the level designer
 // writing data/levels.ini.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -76,8 +77,25 @@ void writeTrack(Output& out, const TrackDef& t) {
     out.write("tracks/" + t.name + ".trk", bytes(text));
 }
 
-// count targets spread over the tracks in turn, each fish facing along its track; the file
-// holds screen points of the mirrored use (the game reads targets unmirrored).
+// The point of the track nearest k that lies in the open: a target under a tunnel's roof
+// could be neither seen nor reached by a shot, so it moves to the nearer mouth, a pearl and
+// a half clear of it.
+size_t outsideTunnels(const TrackDef& t, size_t k) {
+    constexpr int kClear = 48;
+    for (const TunnelSpan& span : t.tunnels) {
+        const int along = int(k) * kTrackStep;
+        if (along <= span.from - kClear || along >= span.to + kClear) continue;
+        const int before = span.from - kClear, after = span.to + kClear;
+        const int last = int(t.points.size()) - 2;
+        const bool back = before >= 0 && (along - before < after - along || after / kTrackStep > last);
+        k = size_t(std::clamp((back ? before : after) / kTrackStep, 0, last));
+    }
+    return k;
+}
+
+// count targets spread over the tracks in turn, each fish facing along its track and none
+// under a tunnel; the file holds screen points of the mirrored use (the game reads targets
+// unmirrored).
 void writeTargets(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, int count,
                   int axes) {
     std::string text = std::to_string(count) + "\n";
@@ -87,7 +105,7 @@ void writeTargets(Output& out, const std::string& name, const std::vector<const 
         const TrackDef& t = *tracks[size_t(i) % tracks.size()];
         const int slot = i / int(tracks.size());
         const double f = 0.14 + 0.66 * (slot + 0.5 * double(i % tracks.size()) / double(tracks.size())) / perTrack;
-        const size_t k = size_t(f * double(t.points.size() - 2));
+        const size_t k = outsideTunnels(t, size_t(f * double(t.points.size() - 2)));
         const Pt p = mirrored(t.points[k], axes), q = mirrored(t.points[k + 1], axes);
         const double len = std::hypot(q.x - p.x, q.y - p.y);
         const int u = int(std::lround((q.x - p.x) / len * 28)), v = int(std::lround((q.y - p.y) / len * 28));
