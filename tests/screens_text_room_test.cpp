@@ -1,6 +1,7 @@
-// The help pages of the shipped data in the shipped menu font: a line breaks after the word
+// Room for the shipped texts in the shipped menu font. A help page's line breaks after the word
 // that makes it too wide, so every paragraph must leave room for that word inside the page's
-// panel and clear of the page's picture, and end above the next one.
+// panel and clear of the page's picture, and end above the next one. A question's lines stand
+// clear of the hero's speech cloud, which comments on its focused answer beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "game/profile.h"
+#include "core/ini.h"
+#include "core/text.h"
 #include "game_data_fixture.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
@@ -19,7 +22,7 @@
 namespace nacre {
 namespace {
 
-class HelpLayoutTest : public test::GameDataTest {
+class TextRoomTest : public test::GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
@@ -37,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(HelpLayoutTest, EveryParagraphStaysInsideThePanelAndClearOfThePicture) {
+TEST_F(TextRoomTest, EveryParagraphStaysInsideThePanelAndClearOfThePicture) {
     constexpr int kMargin = 12;  // the panel's rim
     constexpr int kCellRoom = 4;  // glyph cells carry 2 pixels of outline room above and below
     for (int page = 0; page < 6; ++page) {
@@ -72,6 +75,18 @@ TEST_F(HelpLayoutTest, EveryParagraphStaysInsideThePanelAndClearOfThePicture) {
         }
         SwitchToScreen(nullptr);
         collectClosedScreens();
+    }
+}
+
+TEST_F(TextRoomTest, TheQuestionsLinesStandClearOfTheHerosCloud) {
+    constexpr int kCloudLeft = 470;  // where the hero draws his cloud on the menus
+    for (const char* layout : {"data\\dlgabort.ini", "data\\dlgclear.ini", "data\\dlgdel.ini", "data\\dlgexit.ini"}) {
+        for (const char* line : {"line1", "line2", "line3"}) {
+            const std::u16string text = iniGetText(layout, line, "name");
+            const int centre = iniGetInt(layout, line, "x") + iniGetInt(layout, line, "xs") / 2;
+            const int w = grTextWidth(fontMenu, text.c_str(), int(text.size()));
+            EXPECT_LE(centre + w - w / 2, kCloudLeft) << layout << " " << line;
+        }
     }
 }
 
