@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/video.h"
+#include "screens/editor_screen.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -94,7 +95,15 @@ int Shell::run() {
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
-    if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
+    // With --edit, --play only names the level whose numbers the playfield is tried with.
+    if (options_.playMode >= 0 && options_.editField.empty()) startLevelDirectly(options_.playMode, options_.playLevel);
+    if (!options_.editField.empty()) {
+        if (auto editor =
+                createEditor(options_.editField, {options_.autoplay, options_.playMode, options_.playLevel - 1}))
+            SwitchToScreen(std::move(editor));
+        else
+            logWarn("--edit: %s has no usable track; the game starts as usual", options_.editField.c_str());
+    }
 
     while (!quit_) {
         platform::Event event;

@@ -204,6 +204,22 @@ struct Painter {
     }
 };
 
+// A player's playfield has a plain seabed: a soft groove shows where each track runs, and
+// it stops where a tunnel hides the track.
+void drawGroove(const Track& track) {
+    const TrackPath& path = track.path;
+    for (int k = 1; k < path.count; ++k) {
+        const int along = k * path.step;
+        bool hidden = false;
+        for (const Tunnel& t : track.tunnels)
+            hidden = hidden || (t.finish > 0 && along >= t.start && along <= t.finish);
+        if (hidden) continue;
+        const int x0 = floorToInt(path.points[k - 1].x), y0 = floorToInt(path.points[k - 1].y);
+        const int x1 = floorToInt(path.points[k].x), y1 = floorToInt(path.points[k].y);
+        for (int d = -2; d <= 2; ++d) grDrawLine(x0 + d, y0, x1 + d, y1, d == 0 ? 0x70182838u : 0x40182838u);
+    }
+}
+
 }  // namespace
 
 int GameScreen::Draw() {
@@ -213,6 +229,8 @@ int GameScreen::Draw() {
     Painter paint{g, r, roundToInt(g.shakeX), roundToInt(g.shakeY)};
 
     if (g.background) grDrawSprite(paint.shakeX, paint.shakeY, g.background, g.now);
+    if (g.drawsGrooves)
+        for (int t = 0; t < g.trackCount; ++t) drawGroove(g.tracks[t]);
     const bool preview = g.now < g.openingTimer.start + kPreviewLength;
     const bool counting = g.now >= int64_t(g.winTimer.start) + 500;
     for (int t = 0; t < g.trackCount; ++t) {
