@@ -16,6 +16,7 @@
 #include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "gfx/stretched_frame.h"
 #include "gui/fonts.h"
 
 namespace nacre {
@@ -140,13 +141,21 @@ struct Painter {
         if (r.ring) drawCentred(grSpriteMode(r.ring), r.ring, x, y, r.ring->width, r.ring->frameHeight, kWhite, g.now);
     }
 
+    // Every tile shows the same frame, so it is stretched and tinted once (when the frame
+    // changes) and copied into the tiles; drawn the plain way, each tile filters and tints it.
     void caustics() const {
         if (!r.caustic) return;
-        const uint32_t tint = grMakeColor(0, 0, 255, 255);
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 5; ++col)
-                grDrawSpriteStretchColor(kModeTintedAdd, col * 160, row * 160, 160, 160, r.caustic, 0, 0,
-                                         r.caustic->width, r.caustic->frameHeight, tint, g.now);
+        const bool stretched = r.causticTile && grShortcutsOn();
+        if (stretched) r.causticTile->show(g.now);
+        for (int row = 0; row * kCausticTile < 480; ++row)
+            for (int col = 0; col * kCausticTile < 640; ++col) {
+                const int x = col * kCausticTile, y = row * kCausticTile;
+                if (stretched)
+                    grDrawSpriteColor(kModeAdditive, x, y, r.causticTile, kWhite, 0);
+                else
+                    grDrawSpriteStretchColor(kModeTintedAdd, x, y, kCausticTile, kCausticTile, r.caustic, 0, 0,
+                                             r.caustic->width, r.caustic->frameHeight, kCausticTint, g.now);
+            }
     }
 
     bool gunBusy() const { return g.shotTimer.isRunning(g.now) || g.shortTimer.isRunning(g.now); }
