@@ -243,11 +243,14 @@ public:
             glBindTexture(GL_TEXTURE_2D, name);
             setSampling();
             glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
-                         upload.type, texture.pixels.data());
+                         upload.type, texture.whole.data());
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, upload.format, upload.type,
-                            texture.pixels.data());
+            for (const auto& region : texture.written) {
+                const GrRect& r = region.rect;
+                glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, upload.format, upload.type,
+                                region.pixels.data());
+            }
         }
         boundTexture_ = texture.handle;
         texture.dirty = false;
