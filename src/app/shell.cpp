@@ -21,8 +21,10 @@
 #include "platform/clock.h"
 #include "platform/gamepad.h"
 #include "platform/joystick.h"
+#include "platform/main_loop.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
+#include "platform/user_storage.h"
 #include "platform/video.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
@@ -66,6 +68,7 @@ int Shell::run() {
         platform::videoQuit();
         return 0;
     }
+    platform::userStorageStart();
     removeLeftoversOfInterruptedSaves();
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
@@ -90,18 +93,23 @@ int Shell::run() {
     routing_.client = startUp_->client();
     if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
 
-    while (!quit_) {
-        platform::Event event;
-        if (platform::pollEvent(event)) {
-            handleEvent(event);
-        } else if (active_) {
-            pollJoystick();
-            if (gameTick()) closeWindow();
-        } else {
-            platform::waitEvent(event);
-            handleEvent(event);
-        }
+    return platform::runMainLoop([this] { return loopPass(); }, [this] { return shutDown(); });
+}
+
+bool Shell::loopPass() {
+    platform::Event event;
+    while (!quit_ && platform::pollEvent(event)) handleEvent(event);
+    if (quit_) return false;
+    if (active_) {
+        pollJoystick();
+        if (gameTick()) closeWindow();
+    } else if (platform::waitEvent(event)) {
+        handleEvent(event);
     }
+    return !quit_;
+}
+
+int Shell::shutDown() {
     if (recorder_) recorder_->recordQuit(stepsRun_);
 
     routing_.client = nullptr;

@@ -1,8 +1,10 @@
 // Scanning numbers out of the text of track and point files.
 #include "game/number_scanner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <type_traits>
 
 namespace nacre {
@@ -11,6 +13,28 @@ namespace {
 bool isDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 bool continuesNumber(uint8_t c) { return isDigit(c) || c == '.' || c == '-'; }
 constexpr size_t kTokenLimit = 64;
+
+// The number at the start of the token; false when it does not start with one. Where the C++
+// library has no from_chars for floating point (the browser build's), strtod reads it: that
+// library runs in the "C" locale, which from_chars follows too.
+template <class T>
+bool parseNumber(const char* first, const char* last, T& value) {
+#if !defined(__cpp_lib_to_chars)
+    if constexpr (std::is_floating_point_v<T>) {
+        char text[kTokenLimit + 1];
+        const size_t length = std::min(size_t(last - first), kTokenLimit);
+        std::copy(first, first + length, text);
+        text[length] = 0;
+        char* end = nullptr;
+        value = T(std::strtod(text, &end));
+        return end != text;
+    } else {
+        return std::from_chars(first, last, value).ec == std::errc();
+    }
+#else
+    return std::from_chars(first, last, value).ec == std::errc();
+#endif
+}
 }  // namespace
 
 bool NumberScanner::nextToken(char* buffer, size_t capacity, size_t& length) {
@@ -30,8 +54,7 @@ T NumberScanner::next() {
     size_t length = 0;
     if (!nextToken(token, sizeof token, length)) return T();
     T value = T();
-    const std::from_chars_result r = std::from_chars(token, token + length, value);
-    if (r.ec != std::errc()) return T();
+    if (!parseNumber(token, token + length, value)) return T();
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return T();
     }
