@@ -2,8 +2,9 @@
 """Serves the browser build on the loopback interface only.
 
 web_server.py DIR PORT: the files of DIR on http://127.0.0.1:PORT/. A file with a Brotli copy
-beside it (NAME.br, made by scripts/web) is sent as that copy to a browser that accepts Brotli,
-as a web host would, so what is downloaded here is what a player downloads.
+beside it (NAME.br, made by scripts/web, and not older than the file) is sent as that copy to a
+browser that accepts Brotli, as a web host would, so what is downloaded here is what a player
+downloads.
 """
 import http.server
 import os
@@ -19,7 +20,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         accepts = "br" in self.headers.get("Accept-Encoding", "")
-        if not accepts or not os.path.isfile(path + ".br"):
+        fresh = os.path.isfile(path + ".br") and os.path.getmtime(path + ".br") >= os.path.getmtime(path)
+        if not accepts or not fresh:
             return super().send_head()
         stream = open(path + ".br", "rb")
         self.send_response(200)
