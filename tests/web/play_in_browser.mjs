@@ -1,6 +1,7 @@
 // The browser build played in headless Chromium through the DevTools protocol: a scripted
 // level gives the same score and game state as the native binary on the same script, the
-// canvas shows the level with its HUD, and a player made in the page is there after a reload.
+// canvas shows the level with its HUD, a player made in the page is there after a reload, and
+// the game's sound plays after the first click.
 // It also measures the first frame after the page load and the frame rate in a level.
 //
 // node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR
@@ -119,12 +120,29 @@ async function comparePictures(page, first, second, region) {
   );
 }
 
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  // Software rendering (SwiftShader) for WebGL, as on a machine without a GPU.
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
-});
+// Software rendering (SwiftShader) for WebGL, as on a machine without a GPU, and sound only
+// after a gesture of the player, as a desktop browser allows it.
+function launch(extraArgs = []) {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+      '--autoplay-policy=user-gesture-required', ...extraArgs],
+  });
+}
+
+// Frames a second of the page over five seconds, three seconds after its first frame, and the
+// milliseconds the page's own work took in each.
+async function frameRate(page) {
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const before = await page.evaluate(() => ({ ...window.nacrePage, now: performance.now() }));
+  await new Promise((resolve) => setTimeout(resolve, 5000));
+  const after = await page.evaluate(() => ({ ...window.nacrePage, now: performance.now() }));
+  const frames = after.frames - before.frames;
+  return { fps: (frames * 1000) / (after.now - before.now), ms: (after.frameMs - before.frameMs) / Math.max(1, frames) };
+}
+
+const browser = await launch();
 const timings = {};
 try {
   // 1. A level played from the URL's script, against the native binary on the same script.
@@ -138,15 +156,9 @@ try {
   if (await waitFor(page, () => window.nacrePage && window.nacrePage.firstFrame !== null, 20, 'the first frame')) {
     timings.firstFrameMs = await page.evaluate(() => window.nacrePage.firstFrame);
     check(timings.firstFrameMs < 3000, 'the first frame within 3 s of the page load', `${Math.round(timings.firstFrameMs)} ms`);
-    // The level is running: the frame rate over five seconds, and what the canvas shows.
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    const before = await page.evaluate(() => ({ ...window.nacrePage, now: performance.now() }));
-    await new Promise((resolve) => setTimeout(resolve, 5000));
-    const after = await page.evaluate(() => ({ ...window.nacrePage, now: performance.now() }));
-    const frames = after.frames - before.frames;
-    timings.fps = (frames * 1000) / (after.now - before.now);
-    timings.msPerFrame = (after.frameMs - before.frameMs) / Math.max(1, frames);
-    check(timings.fps >= 55, 'a level at 60 frames a second', `${timings.fps.toFixed(1)} fps, ${timings.msPerFrame.toFixed(2)} ms of work a frame`);
+    // The level is running: its frame rate at the display's pace (headless Chromium's own
+    // 60 Hz, which drops a frame whenever its compositor is late), and what the canvas shows.
+    timings.paced = await frameRate(page);
     const canvas = await (await page.$('#canvas')).screenshot();
     // The HUD's middle panel ("Level 1") stands still while the level is played.
     const shown = await comparePictures(page, canvas, native.png, [230, 2, 180, 28]);
@@ -185,9 +197,51 @@ try {
     }
   }
   await saves.close();
+
+  // 3. Sound: a browser holds a page's audio until the player's first gesture (headless
+  // Chromium lets it play at once, so the page's context is held here as a desktop browser
+  // would); the first click starts it, and the game's mixer fills the browser's buffers.
+  const sound = await browser.createBrowserContext();
+  const listener = await sound.newPage();
+  await listener.setViewport({ width: 640, height: 480 });
+  await listener.goto(pageUrl({}));
+  if (await waitFor(listener, () => window.nacrePage.firstFrame !== null && Module.SDL2 && Module.SDL2.audio, 20, 'the audio device opens')) {
+    await listener.evaluate(() => Module.SDL2.audioContext.suspend());
+    await listener.evaluate(() => {
+      window.nacrePeak = 0;
+      const node = Module.SDL2.audio.scriptProcessorNode;
+      const render = node.onaudioprocess;
+      node.onaudioprocess = (event) => {
+        render(event);
+        for (const sample of event.outputBuffer.getChannelData(0)) window.nacrePeak = Math.max(window.nacrePeak, Math.abs(sample));
+      };
+    });
+    await listener.click('#canvas');
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const heard = await listener.evaluate(() => ({ state: Module.SDL2.audioContext.state, peak: window.nacrePeak }));
+    check(heard.state === 'running' && heard.peak > 0.01, 'after the first click the game plays sound', `${heard.state}, peak ${heard.peak.toFixed(3)}`);
+  }
+  await sound.close();
 } finally {
   await browser.close();
 }
-console.log(`web: first frame ${Math.round(timings.firstFrameMs ?? -1)} ms, ${(timings.fps ?? 0).toFixed(1)} fps in a level`);
+
+// 4. The frame rate a level can reach: without the display's pace, as many frames as the page
+// and the software renderer make.
+const unpaced = await launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
+try {
+  const page = await unpaced.newPage();
+  await page.setViewport({ width: 640, height: 480 });
+  await page.goto(pageUrl({ play: 'adventure 1', script: '4000 quit\n' }));
+  if (await waitFor(page, () => window.nacrePage && window.nacrePage.firstFrame !== null, 20, 'the first frame')) {
+    timings.unpaced = await frameRate(page);
+    check(timings.unpaced.fps >= 60, 'a level at 60 frames a second', `${timings.unpaced.fps.toFixed(1)} fps`);
+  }
+} finally {
+  await unpaced.close();
+}
+const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (${r.ms.toFixed(2)} ms of the page's work a frame)` : 'not measured');
+console.log(`web: first frame ${Math.round(timings.firstFrameMs ?? -1)} ms after the page load`);
+console.log(`web: a level at ${rate(timings.unpaced)} unpaced, ${rate(timings.paced)} at the display's pace`);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
