@@ -173,6 +173,11 @@ TEST(DamagedInput, AProfileFileThatCannotBeReadWholeIsNeverWritten) {
     EXPECT_EQ(std::filesystem::file_size(user / "profile.dat"), 3ull << 30);
     EXPECT_EQ(user.read("profile.dat").substr(0, 2560), tableWith("Ann"));
     EXPECT_EQ(user.read("game.ini").find("iAll_Users"), std::string::npos) << "the counters belong to the file";
+    // The box speaks the player's language, in the UTF-8 the system's boxes take.
+    const auto german = playOneStep(user, {"--lang", "de"});
+    EXPECT_NE(german.errors.find("Spieler: Die Spielerdatei profile.dat l\xC3\xA4sst sich nicht lesen"),
+              std::string::npos)
+        << german.errors;
     std::filesystem::remove(user / "profile.dat");
 }
 

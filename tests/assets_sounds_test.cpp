@@ -1,9 +1,9 @@
 // The generated sounds and music through the game's own decoders: every entry of both sound
 // libraries decodes as 16-bit PCM at 44100 Hz (the rate the mixer's frequencies assume), starts
-// at once and peaks below full scale, every group names entries of its own file, every sound
-// name the game plays is defined; every music track is a stereo Ogg Vorbis loop of its length,
-// levelled to -16 LUFS, whose end joins its start. A busy game mixes them without clipping, and
-// a faulty score is one clear error from the asset tool.
+// at once, peaks below full scale and strikes about as loud as the others; every group names
+// entries of its own file, every sound name the game plays is defined; every music track is a
+// stereo Ogg Vorbis loop of its length, levelled to -16 LUFS, whose end joins its start. A busy
+// game mixes them without clipping, and a faulty score is one clear error from the asset tool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +84,14 @@ TEST_F(AssetsSounds, EveryLibraryEntryDecodesAtTheMixerRate) {
             for (int16_t v : pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
             EXPECT_GT(peak, 4000) << file << " is nearly silent";
             EXPECT_LT(peak, 32000) << file << " reaches full scale";
+            // One loudness for the set: its loudest moment to the ear lies at the effects' level
+            // or up to 10 dB under it (a quieter one by design), never lost under the others.
+            std::vector<float> mono;
+            for (size_t i = 0; i + decoder->format.channels <= pcm.size(); i += decoder->format.channels)
+                mono.push_back(pcm[i] / 32768.0f);
+            const double strike = 10 * std::log10(nacre::assetgen::loudestStretch(mono, 0.1));
+            EXPECT_GT(strike, -27.0) << file << " is lost under the other effects";
+            EXPECT_LT(strike, -16.5) << file << " strikes louder than the other effects";
             // Trimmed: it is heard (40 dB under its peak) within 25 ms.
             const auto heard =
                 std::find_if(pcm.begin(), pcm.end(), [&](int16_t v) { return std::abs(v) * 100 > peak; });

@@ -1,7 +1,7 @@
-// The announcements of the shipped "data\interface.ini" in the shipped level font: each pair
-// reads as one line (one space between its words, centred on the screen), the ones shown over
-// the bonus plate lie inside it without touching what the plate shows beside them, and the
-// font's half-height space is the face's own space.
+// The announcements of the shipped "data\interface.ini" in the shipped level font, in every
+// language: each pair reads as one line (one space between its words, centred on the screen),
+// the ones shown over the bonus plate lie inside it without touching what the plate shows
+// beside them, and the font's half-height space is the face's own space.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +9,7 @@
 
 #include "core/ini.h"
 #include "core/text.h"
+#include "game/messages.h"
 #include "game_data_fixture.h"
 #include "gfx/font.h"
 
@@ -29,10 +30,11 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
 }
 
-class AnnouncementLayout : public test::GameDataTest {
+class AnnouncementLayout : public test::GameDataTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
+        ASSERT_TRUE(setTextLanguage(GetParam()));
         level = grLoadFont("data/font_level.tga", "data/_font_level.tga");
         game = grLoadFont("data/fontgame.tga", "data/_fontgame.tga");
         ASSERT_GT(grFontHeight(level), 0);
@@ -42,11 +44,21 @@ protected:
     static std::u16string text(const char* element) { return iniGetText(kLayout, element, "name"); }
     static int width(Font* font, const std::u16string& s) { return grTextWidth(font, s.c_str(), int(s.size())); }
 
-    // A message without images: its text left aligned at the element's place + (20, 20),
-    // centred on that height.
-    Box message(const char* element, const std::u16string& s) const {
-        const int x = at(element, "x") + 20, y = at(element, "y") + 20, h = grFontHeight(level);
-        return {x, y - h / 2, x + width(level, s), y + h / 2};
+    void TearDown() override {
+        setTextLanguage("en");
+        GameDataTest::TearDown();
+    }
+    // A message without images: its text left aligned at its place + (20, 20), centred on that
+    // height; the pair's places come from the game's placing, the height from the element.
+    Box message(const char* element, int x, const std::u16string& s) const {
+        const int y = at(element, "y") + 20, h = grFontHeight(level);
+        return {x + 20, y - h / 2, x + 20 + width(level, s), y + h / 2};
+    }
+    std::pair<Box, Box> pair(const char* left, const char* right, bool joined, const std::u16string& leftText) const {
+        const std::u16string rightText = text(right);
+        int lx = 0, rx = 0;
+        placePair(level, leftText.c_str(), rightText.c_str(), joined, lx, rx);
+        return {message(left, lx, leftText), message(right, rx, rightText)};
     }
     // A text element: one line centred on (x + xs / 2, y).
     Box line(const char* element, Font* font, const std::u16string& s) const {
@@ -66,14 +78,14 @@ protected:
     Font* game = nullptr;
 };
 
-TEST_F(AnnouncementLayout, TheLevelFontSpacesWordsByTheFacesOwnSpace) {
+TEST_P(AnnouncementLayout, TheLevelFontSpacesWordsByTheFacesOwnSpace) {
     // The loader spaces by half the glyph height; the metrics' space record is the face's.
     const int own = level->glyphs[' '].width + level->xOffset(' ') + level->advanceAdjust(' ');
     EXPECT_GE(level->spaceAdvance * 4, own * 3) << level->spaceAdvance << " vs " << own;
     EXPECT_LE(level->spaceAdvance * 4, own * 5) << level->spaceAdvance << " vs " << own;
 }
 
-TEST_F(AnnouncementLayout, EveryPairReadsAsOneCentredLineAndStaysOnThePlate) {
+TEST_P(AnnouncementLayout, EveryPairReadsAsOneCentredLineAndStaysOnThePlate) {
     const struct {
         const char* left;
         const char* right;
@@ -88,7 +100,7 @@ TEST_F(AnnouncementLayout, EveryPairReadsAsOneCentredLineAndStaysOnThePlate) {
     for (const auto& p : pairs) {
         std::u16string leftText = text(p.left);
         if (const size_t d = leftText.find(u"%d"); d != std::u16string::npos) leftText.replace(d, 2, u"3");
-        const Box l = message(p.left, leftText), r = message(p.right, text(p.right));
+        const auto [l, r] = pair(p.left, p.right, p.oneWord, leftText);
         EXPECT_EQ(l.top, r.top) << p.left;
         EXPECT_NEAR(r.left - l.right, p.oneWord ? 0 : level->spaceAdvance, 1) << p.left << " " << l << " " << r;
         EXPECT_NEAR(l.left + r.right, 640, 2) << p.left << " is not centred: " << l << " " << r;
@@ -99,11 +111,12 @@ TEST_F(AnnouncementLayout, EveryPairReadsAsOneCentredLineAndStaysOnThePlate) {
     }
     // Strategy shows the plate with "+0" and without the title under "Level complete!".
     const Box number = line("bonusNumber", level, u"+0");
-    EXPECT_FALSE(message("leve", text("leve")).overlaps(number)) << number;
-    EXPECT_FALSE(message("lup", text("lup")).overlaps(number)) << number;
+    const auto [leve, lup] = pair("leve", "lup", false, text("leve"));
+    EXPECT_FALSE(leve.overlaps(number)) << leve << " " << number;
+    EXPECT_FALSE(lup.overlaps(number)) << lup << " " << number;
 }
 
-TEST_F(AnnouncementLayout, TheBonusCountAndTheWinTextsKeepToTheirRows) {
+TEST_P(AnnouncementLayout, TheBonusCountAndTheWinTextsKeepToTheirRows) {
     const Box onPlate = plate();
     const std::u16string title = text("bonustitle");
     const Box titleBox = line("bonustitle", game, title), number = line("bonusNumber", level, u"+99999");
@@ -118,6 +131,8 @@ TEST_F(AnnouncementLayout, TheBonusCountAndTheWinTextsKeepToTheirRows) {
     EXPECT_TRUE(congr.inside({0, 0, 640, 480}, 8) && won.inside({0, 0, 640, 480}, 8)) << congr << " " << won;
     EXPECT_FALSE(congr.overlaps(won)) << congr << " " << won;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AnnouncementLayout, ::testing::Values("en", "de"));
 
 }  // namespace
 }  // namespace nacre

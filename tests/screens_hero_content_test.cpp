@@ -1,5 +1,5 @@
-// The shipped hero and menu fish: every phrase fits the cloud in the hero's font, every clip
-// has its frames and its sound, and the school has its kinds with glows.
+// The shipped hero and menu fish: every phrase fits the cloud in the hero's font in every
+// language, every clip has its frames and its sound, and the school has its kinds with glows.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,9 +24,18 @@ protected:
     }
 };
 
+class HeroPhrasesTest : public HeroContentTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        setTextLanguage("en");
+        HeroContentTest::TearDown();
+    }
+};
+
 // The cloud's puffs leave a margin at both ends of a line; the three lines of a phrase stack
 // inside its upper four fifths (the rest is the tail of bubbles).
-TEST_F(HeroContentTest, EveryPhraseFitsTheCloud) {
+TEST_P(HeroPhrasesTest, EveryPhraseFitsTheCloud) {
+    ASSERT_TRUE(setTextLanguage(GetParam()));
     HeroLoad();
     const Hero& h = hero();
     ASSERT_NE(h.font, nullptr);
@@ -37,7 +46,8 @@ TEST_F(HeroContentTest, EveryPhraseFitsTheCloud) {
         EXPECT_NE(h.texts[p][0][0], 0) << "no first line";
         for (int line = 0; line < kHeroLines; ++line) {
             const std::string key = kHeroPhraseKeys[p] + std::to_string(line + 1);
-            EXPECT_LE(std::string(iniGetString(kTranslationFile, "hero", key.c_str())).size(), 31u) << key;
+            const std::u16string full = iniGetText(kTranslationFile, "hero", key.c_str());
+            EXPECT_LE(full.size(), size_t(kHeroLineChars)) << key << " is cut";
             EXPECT_LE(grTextWidth(h.font, h.texts[p][line], kHeroLineChars), maxWidth) << key;
         }
     }
@@ -45,6 +55,8 @@ TEST_F(HeroContentTest, EveryPhraseFitsTheCloud) {
     EXPECT_GE(middle + 4 - (u - 3) - u / 2, 0);
     EXPECT_LE(middle + 4 + (u - 3) + u / 2, 8 * h.cloud->frameHeight / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeroPhrasesTest, ::testing::Values("en", "de"));
 
 TEST_F(HeroContentTest, EveryClipHasItsFramesAndSound) {
     HeroLoad();

@@ -1,11 +1,13 @@
 // The game binary: reads the command line, finds its folders, loads a script if asked, and
 // hands over to the shell.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "app/directories.h"
+#include "app/language.h"
 #include "app/options.h"
 #include "app/request_check.h"
 #include "app/script.h"
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     }
     setDataDir(data);
     setUserDir(options->userDir.empty() ? defaultUserDir() : std::filesystem::path(options->userDir));
+    chooseTextLanguage(options->language, [](const char* name) { return std::getenv(name); });
     if (const std::string problem = requestProblem(*options, script); !problem.empty()) {
         std::fprintf(stderr, "nacre: %s\n", problem.c_str());
         return 2;

@@ -34,7 +34,7 @@ bool parsePlay(const std::vector<std::string>& args, size_t& i, Options& options
     char* end = nullptr;
     const long n = std::strtol(level.c_str(), &end, 10);
     if (level.empty() || *end != 0 || n < 1 || n > 1000) {
-        error = "--play: the level must be a number from 1, not '" + level + "'";
+        error = "--play: the level must be a number from 1 to 1000, not '" + level + "'";
         return false;
     }
     options.playLevel = int(n);
@@ -54,6 +54,8 @@ const char* usageText() {
            "  --record FILE   write this session's input to FILE in the script format\n"
            "  --fast          run on a virtual clock, as fast as the machine allows\n"
            "  --fps           show the frame rate\n"
+           "  --lang CODE     show the texts in that language (de German, en English); without it\n"
+           "                  the environment's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  --autoplay      the bot plays the level; at its end one report line goes to standard\n"
            "                  output and the game ends\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
@@ -84,6 +86,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.scriptFile)) return std::nullopt;
         } else if (arg == "--record") {
             if (!value(options.recordFile)) return std::nullopt;
+        } else if (arg == "--lang") {
+            if (!value(options.language)) return std::nullopt;
         } else if (arg == "--play") {
             if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--fast") {

@@ -10,6 +10,7 @@
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "core/text.h"
 #include "core/trig.h"
 #include "core/typed_words.h"
 #include "game/autoplay.h"
@@ -41,6 +42,11 @@ void removeLeftoversOfInterruptedSaves() {
     if (removed > 0) logWarn("removed %d temporary file(s) left by an interrupted save", removed);
 }
 
+// A start-up failure in a message box, in the player's language.
+void showError(const char* reference, const char* english) {
+    platform::messageBox(iniTranslateUtf8("#msg_error", "Error").c_str(), iniTranslateUtf8(reference, english).c_str());
+}
+
 }  // namespace
 
 Shell::Shell(Options options, std::vector<ScriptEvent> script)
@@ -54,7 +60,7 @@ Shell::~Shell() = default;
 
 int Shell::run() {
     if (!platform::videoInit()) {
-        platform::messageBox("Error", "The game cannot open a window: no video driver works here.");
+        showError("#msg_no_video", "The game cannot open a window: no video driver works here.");
         return 1;
     }
     if (!options_.scriptFile.empty() || options_.fast) platform::setMessageBoxesHeadless(true);
@@ -73,7 +79,7 @@ int Shell::run() {
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
     if (!platform::windowCreate(settings_.name.c_str(), settings_.x, settings_.y, settings_.xs, settings_.ys)) {
-        platform::messageBox("Error", "The game cannot create its window.");
+        showError("#msg_no_window", "The game cannot create its window.");
         platform::videoQuit();
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/messages.h"
 #include "game/profile.h"
+#include "gui/fonts.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -21,20 +22,26 @@ constexpr Fixed kCountStep = 16_fx;
 int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
 
 // Two announcements without images: r slides in from the right, l from the left, each to its
-// element's place, holds, and leaves back to where it came from. lText replaces l's text.
+// element's height, holds, and leaves back to where it came from. lText replaces l's text. The
+// words read as one line centred on the screen, a space between them unless joined (one word
+// split in two), placed by their widths in the level font so that every language lines up;
+// without that font they go to their elements' places.
 void showPair(GameState& game, const char* r, const char* l, int hold, const char16_t* lText = nullptr,
-              MessageGroup group = MessageGroup::Play) {
+              MessageGroup group = MessageGroup::Play, bool joined = false) {
     if (!game.host) return;
-    const char16_t* text = nullptr;
-    int x = 0, y = 0;
-    if (game.host->hudElement(r, text, x, y))
-        showMessage(game, nullptr, nullptr, text, 150, 690, 224, hold, x, y, 100, 690, 224, group);
-    if (game.host->hudElement(l, text, x, y))
-        showMessage(game, nullptr, nullptr, lText ? lText : text, 150, -50, 224, hold, x, y, 100, -50, 224, group);
+    const char16_t* rText = nullptr;
+    const char16_t* layoutLText = nullptr;
+    int rx = 0, ry = 0, lx = 0, ly = 0;
+    const bool hasR = game.host->hudElement(r, rText, rx, ry);
+    const bool hasL = game.host->hudElement(l, layoutLText, lx, ly);
+    if (!lText) lText = layoutLText;
+    if (fontLevel && hasR && hasL) placePair(fontLevel, lText, rText, joined, lx, rx);
+    if (hasR) showMessage(game, nullptr, nullptr, rText, 150, 690, 224, hold, rx, ry, 100, 690, 224, group);
+    if (hasL) showMessage(game, nullptr, nullptr, lText, 150, -50, 224, hold, lx, ly, 100, -50, 224, group);
 }
 
-void showOpeningPair(GameState& game, const char* r, const char* l, int hold) {
-    showPair(game, r, l, hold, nullptr, MessageGroup::Opening);
+void showOpeningPair(GameState& game, const char* r, const char* l, int hold, bool joined = false) {
+    showPair(game, r, l, hold, nullptr, MessageGroup::Opening, joined);
 }
 
 void hudShow(GameState& game, const char* element) {
@@ -147,7 +154,7 @@ void announcementsStep(GameState& game) {
 void openingCloseStep(GameState& game) {
     if (game.now != int64_t(game.openingTimer.start) + 6000) return;
     hideMessages(game);
-    showOpeningPair(game, "o", "g", 2000);
+    showOpeningPair(game, "o", "g", 2000, true);
 }
 
 void playTests(GameState& game) {

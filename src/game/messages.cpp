@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/text.h"
+#include "gfx/font.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
 
@@ -23,6 +24,16 @@ void readText(char16_t (&out)[33], const char* key) {
     out[n] = 0;
 }
 }  // namespace
+
+void placePair(const Font* font, const char16_t* left, const char16_t* right, bool joined, int& leftX, int& rightX) {
+    constexpr int kScreenMiddle = 320;
+    const int textX = MessageEntry().textX;
+    const int wl = grTextWidth(font, left, kMessageTextLimit), wr = grTextWidth(font, right, kMessageTextLimit);
+    const int gap = joined ? 0 : font->spaceAdvance;
+    const int start = kScreenMiddle - (wl + gap + wr) / 2;
+    leftX = start - textX;
+    rightX = start + wl + gap - textX;
+}
 
 void loadGameTexts() {
     char key[16];

@@ -5,6 +5,7 @@
 
 namespace nacre {
 
+class Font;
 class GameState;
 
 void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
@@ -14,6 +15,10 @@ void showMessage(GameState& game, const char* endImage, const char* stretchImage
 void hideMessages(GameState& game);
 // Only the opening's announcements are asked to leave.
 void hideOpeningMessages(GameState& game);
+
+// The message places of an announcement pair (each text starts at its place + the entry's
+// textX): one line centred on the screen, a space of the font between the words unless joined.
+void placePair(const Font* font, const char16_t* left, const char16_t* right, bool joined, int& leftX, int& rightX);
 
 // The message texts of the collapse, read with the shared resources.
 struct GameTexts {

@@ -9,6 +9,7 @@
 #include "core/file.h"
 #include "core/ini.h"
 #include "core/log.h"
+#include "core/text.h"
 #include "game/game_sound.h"
 #include "platform/message_box.h"
 
@@ -176,9 +177,11 @@ void readTable() {
     if (result == WholeRead::Unreadable) {
         gTableFile.locked = true;
         logWarn("%s cannot be read; playing without saving the players, the file stays as it is", kTableFile);
-        platform::messageBox("Players",
-                             "The players' file profile.dat cannot be read. You can play, but nothing "
-                             "is saved this time, and the file is left as it is.");
+        platform::messageBox(iniTranslateUtf8("#msg_players", "Players").c_str(),
+                             iniTranslateUtf8("#msg_players_unreadable",
+                                              "The players' file profile.dat cannot be read. You can play, but "
+                                              "nothing is saved this time, and the file is left as it is.")
+                                 .c_str());
     }
     const int size = int(bytes.size());
     bool repaired = false;

@@ -28,8 +28,9 @@ void drawLoadingFrame() {
 }  // namespace
 
 LoadingScreen::LoadingScreen() : Screen(kLoadingLayout) {
+    addElement("tagline", kStateIgnore);
     addElement("loading", kStateIgnore, 0);
-    if (Window* press = addElement("press", kStateIgnore, 0)) press->hidden = true;
+    if (Window* press = addElement("press", kStateIgnore, 1)) press->hidden = true;
     addElement("loading_text", kStateIgnore, 1);
     if (Window* bar = FindChild("loading")) bar->SetValue(0.0f);
     done = false;
@@ -60,9 +61,8 @@ int LoadingScreen::Update(int ms) {
 }
 
 ExitScreen::ExitScreen() : Screen(kExitLayout) {
-    addElement("logo", kStateIgnore);
-    addElement("developer", kStateIgnore);
-    addElement("publisher", kStateIgnore);
+    for (const char* name : {"logo", "tagline", "developer", "developer_line", "publisher", "publisher_line"})
+        addElement(name, kStateIgnore);
     focusElement("logo");
     leaving = false;
 }

@@ -37,7 +37,7 @@ void SetPublisherLink(const std::string& text, const std::string& url) { gLinkSh
 
 MainMenu::MainMenu(bool greet) : Screen(gLinkShown ? kMainLinkLayout : kMainLayout) {
     MenuFishSetEnabled(true);
-    for (const char* name : {"menu", "logo", "pearl"}) addElement(name, kStateIgnore);
+    for (const char* name : {"menu", "logo", "tagline", "pearl"}) addElement(name, kStateIgnore);
     for (const char* name : {"adventure", "strategy", "puzzle", "endless"})
         addElement(std::make_unique<ModeButton>(), name, kStateNormal);
     for (const char* name : {"player", "options", "scores", "help", "exit"}) addElement(name, kStateNormal);

@@ -24,7 +24,7 @@ PauseMenu::PauseMenu(bool overGame) : Screen(kPauseLayout) {
     if (overGame) HeroSay(kHeroPaused);
     if (currentGame) currentGame->setPaused(true);
     MenuFishSetEnabled(true);
-    for (const char* name : {"menu", "logo", "pearl"}) addElement(name, kStateIgnore);
+    for (const char* name : {"menu", "logo", "tagline", "pearl"}) addElement(name, kStateIgnore);
     for (const char* name : {"resume", "abort", "options", "scores", "help", "exit"}) addElement(name, kStateNormal);
     focusElement("resume");
 }

@@ -23,6 +23,7 @@ bool validSlot(int slot) { return slot >= 0 && slot < kProfileSlots; }
 ProfileScreen::ProfileScreen() : Screen(kProfileLayout) {
     addElement("beerka", kStateIgnore);
     addElement("menu", kStateIgnore);
+    addElement("title", kStateIgnore);
     list_ = static_cast<ProfileList*>(
         AddWidget(this, std::make_unique<ProfileList>(kProfileLayout), nullptr, "list", kStateNormal, -1));
     for (const char* name : {"ok", "delete", "new"}) addElement(name, kStateNormal);

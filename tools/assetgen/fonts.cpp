@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/font_codes.h"
 #include "generators.h"
 #include "palette.h"
 #include "typeface.h"
@@ -28,17 +29,11 @@ struct FontDesign {
     VariantLook looks[4];
 };
 
-// Latin-1 code to Unicode; 128..159 follow the Windows code page so that quotes and dashes in
-// the texts show properly. Codes with no character there get an open box.
+// Font code to Unicode (core/font_codes.h); codes with no character there get an open box.
 unsigned unicodeOf(int code) {
-    static const unsigned windows[32] = {0x20AC, 0x25A1, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x25A1, 0x017D, 0x25A1,
-                                         0x25A1, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x25A1, 0x017E, 0x0178};
-    if (code == 127) return 0x25A1;
-    if (code >= 128 && code < 160) return windows[code - 128];
     if (code == 0xAD) return '-';
-    return static_cast<unsigned>(code);
+    const char32_t u = unicodeOfFontCode(code);
+    return u ? static_cast<unsigned>(u) : 0x25A1;
 }
 
 std::string utf8(unsigned u) {

@@ -89,8 +89,10 @@ void puzzleScene(cairo_t* cr) {
     const int colours[] = {3, 3, 1, 1, 1, 0, 2, 2, 3, 0, 0};
     chainScene(cr, colours, 11);
     gunScene(cr, 3, 62, 40);
+    // The shots left, as the puzzle's HUD counts them: pearls and a number.
+    for (int i = 0; i < 3; ++i) glossySphere(cr, 170 + i * 12, 150, 5, pearlColour(i));
     setColour(cr, kSand);
-    centredLabel(cr, "shots: 12", 196, 150, 14, Typeface::SansBold, 2);
+    centredLabel(cr, "12", 214, 150, 14, Typeface::SansBold, 2);
 }
 
 void strategyScene(cairo_t* cr) {
@@ -153,9 +155,6 @@ void controlsPicture(Output& out) {
     roundedRect(cr, 44, 24, 38, 44, 18);
     setColour(cr, kGold, 0.9);
     cairo_fill(cr);
-    setColour(cr, kSea);
-    centredLabel(cr, "fire", 62, 96, 14, Typeface::SansBold, 0);
-    centredLabel(cr, "swap", 108, 96, 14, Typeface::SansBold, 0);
     auto key = [&](double x, double y, double w, const char* label) {
         roundedRect(cr, x, y, w, 40, 8);
         setColour(cr, hexColour(0xf3f6fa));
@@ -166,7 +165,7 @@ void controlsPicture(Output& out) {
         setColour(cr, kDeepSea);
         centredLabel(cr, label, x + w / 2, y + 20, 16, Typeface::SansBold, 0);
     };
-    // Each row of keys with what they do beneath it.
+    // Each row of keys; what they do is written beneath them by the help page's own texts.
     key(180, 8, 44, "\xe2\x97\x80");
     key(230, 8, 44, "\xe2\x96\xb6");
     key(280, 8, 96, "Enter");
@@ -174,12 +173,6 @@ void controlsPicture(Output& out) {
     key(180, 88, 96, "Esc");
     key(282, 88, 44, "\xe2\x96\xb2");
     key(332, 88, 44, "\xe2\x96\xbc");
-    setColour(cr, kSand);
-    centredLabel(cr, "turn", 227, 64, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "fire", 328, 64, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "swap", 404, 64, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "pause", 228, 144, 14, Typeface::SansBold, 2);
-    centredLabel(cr, "menus", 330, 144, 14, Typeface::SansBold, 2);
     savePicture(out, "help/controls.tga", c);
 }
 

@@ -24,10 +24,6 @@ void saveJingles(Output& out, const std::string& scoreName, const std::vector<Ji
             mono[i] = 0.5f * (stereo.left[i] + stereo.right[i]);
             top = std::max(top, std::fabs(mono[i]));
         }
-        // Starts on its first sound (60 dB under its peak), a millisecond early for the fade in.
-        size_t first = 0;
-        while (first < mono.size() && std::fabs(mono[first]) < top * 1e-3f) ++first;
-        mono.erase(mono.begin(), mono.begin() + static_cast<long>(first - std::min<size_t>(first, 44)));
         // Ends where its ring falls 50 dB under the peak, fading over the last tenth of a second.
         size_t end = mono.size();
         while (end > 0 && std::fabs(mono[end - 1]) < top * 3e-3f) --end;

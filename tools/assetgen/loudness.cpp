@@ -65,4 +65,17 @@ double integratedLoudness(const std::vector<float>& left, const std::vector<floa
     return lufs(gatedMean(lufs(ungated) - 10));
 }
 
+double loudestStretch(const std::vector<float>& mono, double seconds) {
+    const std::vector<double> squares = kWeightedSquares(mono);
+    const size_t window =
+        std::clamp<size_t>(static_cast<size_t>(seconds * kRate), 1, std::max<size_t>(squares.size(), 1));
+    double sum = 0, best = 0;
+    for (size_t i = 0; i < squares.size(); ++i) {
+        sum += squares[i];
+        if (i >= window) sum -= squares[i - window];
+        if (i + 1 >= window || i + 1 == squares.size()) best = std::max(best, sum / window);
+    }
+    return best;
+}
+
 }  // namespace nacre::assetgen

@@ -460,7 +460,7 @@ void generateMenus(Output& out) {
     savePanel(out, "menu/panel_pause.tga", 300, 380);
     savePanel(out, "menu/panel_dialog.tga", 400, 230);
     savePanel(out, "menu/panel_help.tga", 600, 440);
-    savePanel(out, "menu/panel_profile.tga", 460, 400, "Who is playing?");
+    savePanel(out, "menu/panel_profile.tga", 460, 400);
     pillButtons(out);
     modeButtons(out);
     seahorse(out);

@@ -20,6 +20,22 @@ constexpr double kTargetLufs = -16.0;
 constexpr double kPeakLimit = 0.89;  // leaves room for the encoder's overshoot
 constexpr double kTailSeconds = 6.0;
 
+// The soundfont's instruments leave a standing offset in the mix (up to a tenth of full scale),
+// which costs the mixer headroom. A 10 Hz high pass takes it out; it runs round the loop twice
+// and keeps the second round, so it has settled when it reaches the start and the seam stays whole.
+void removeOffset(std::vector<float>& loop) {
+    const double pole = std::exp(-2 * 3.14159265358979 * 10 / kRate);
+    double previousIn = 0, previousOut = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (float& v : loop) {
+            const double out = v - previousIn + pole * previousOut;
+            previousIn = v;
+            previousOut = out;
+            if (round == 1) v = static_cast<float>(out);
+        }
+    }
+}
+
 std::vector<uint8_t> renderLoop(const std::string& name) {
     const Score score = loadScore(std::string(NACRE_SCORE_DIR) + "/" + name + ".score");
     Soundfont soundfont(score);
@@ -31,6 +47,8 @@ std::vector<uint8_t> renderLoop(const std::string& name) {
     }
     s.left.resize(loop);
     s.right.resize(loop);
+    removeOffset(s.left);
+    removeOffset(s.right);
 
     double gain = std::pow(10.0, (kTargetLufs - integratedLoudness(s.left, s.right)) / 20);
     float peak = 0;

@@ -166,9 +166,8 @@ void logo(cairo_t* cr, double cx, double cy, double scale) {
                                  : i == 1 ? 3
                                           : 1));
     }
+    // The tagline under the name is a text of the tables, which the screens write there.
     titleText(cr, "NACRE", cx, cy + 18 * scale, 84 * scale, Typeface::SerifBold);
-    setColour(cr, kFoam, 0.9);
-    centredLabel(cr, "pearls of the deep", cx, cy + 70 * scale, 17 * scale, Typeface::SansBold, 2.5 * scale);
 }
 
 }  // namespace nacre::assetgen

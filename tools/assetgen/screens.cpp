@@ -69,12 +69,11 @@ void pressPrompt(Output& out) {
     setColour(cr, hexColour(0x5a2a08));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    setColour(cr, hexColour(0xfffaf0));
-    centredLabel(cr, "Click to dive in", 150, 22, 22, Typeface::SansBold, 3);
     savePicture(out, "first/press.tga", c);
 }
 
-void credit(Output& out, const char* name, const char* title, const char* line, Rgb emblem) {
+// A credit plate: an emblem and a name; the line under the name is a text of the tables.
+void credit(Output& out, const char* name, const char* title, Rgb emblem) {
     Canvas c(300, 100);
     cairo_t* cr = c.cr();
     roundedRect(cr, 2, 2, 296, 96, 16);
@@ -86,8 +85,6 @@ void credit(Output& out, const char* name, const char* title, const char* line, 
     glossySphere(cr, 46, 50, 26, emblem);
     setColour(cr, kSand);
     centredLabel(cr, title, 185, 42, 26, Typeface::SerifBold, 3);
-    setColour(cr, kFoam, 0.9);
-    centredLabel(cr, line, 185, 74, 13, Typeface::Sans, 0);
     savePicture(out, name, c);
 }
 
@@ -107,8 +104,8 @@ void generateScreens(Output& out) {
     Canvas title(420, 220);
     logo(title.cr(), 210, 98, 1.0);
     savePicture(out, "exit/logo.tga", title);
-    credit(out, "exit/developer.tga", "Tidepool", "made by Tidepool Studio", hexColour(0x2fb8a8));
-    credit(out, "exit/publisher.tga", "Quillmont", "published by Quillmont", hexColour(0x8a4ad0));
+    credit(out, "exit/developer.tga", "Tidepool", hexColour(0x2fb8a8));
+    credit(out, "exit/publisher.tga", "Quillmont", hexColour(0x8a4ad0));
 }
 
 }  // namespace nacre::assetgen

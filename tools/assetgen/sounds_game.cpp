@@ -1,8 +1,9 @@
-// Effects of the game screen, synthesised: glassy pearl clicks and pops, bubbly shots, water
-// booms, the boss's warning, the finish shell, the message panel's swishes and the rolling of
-// the chains (a seamless loop). The bonus jingles, stars, extra life and the level's end are
-// played on the soundfont from scores/jingles.score. Variants of the frequent sounds (collisions,
-// collapses) are separate files that the sound library groups.
+// Effects of the game screen, synthesised from glass, bubbles and water: glassy pearl clicks,
+// bursts and cascades, the gun's puff of air, water booms, the boss's warning, the finish shell,
+// the message panel's swishes and the rolling of the chains (a seamless loop). The bonus
+// jingles, stars, extra life and the level's end are played on the soundfont from
+// scores/jingles.score. Variants of the frequent sounds (collisions, collapses) are separate
+// files that the sound library groups.
 #include <cmath>
 #include <string>
 
@@ -40,15 +41,16 @@ void addBoom(Samples& s, double start, double length, double f0, double amp, Noi
     addNoise(s, start, length, low(600), amp * 1.4, decayEnv(0.002, length * 0.5), noise);
 }
 
+// The gun's puff: one round, low "thup" of air leaving the barrel and a small bubble after it.
+// Low and single, so it never masks the bright, scattered sparkle of a collapse.
 void shot(Output& out) {
     Samples s;
     Noise n(11);
-    addTone(s, 0, 0.16, 520, 190, Wave::Sine, 0.8, decayEnv(0.002, 0.12));
-    addTone(s, 0, 0.12, 1040, 380, Wave::Triangle, 0.15, decayEnv(0.002, 0.06));
-    addSwish(s, 0, 0.14, 2500, 900, 0.5, n);
-    addBubble(s, 0.05, 700, 0.35);
-    addBubble(s, 0.09, 950, 0.25);
-    saveEffect(out, "shot", s, 0.25);
+    addBubble(s, 0, 330, 0.7, 0.09);
+    addTone(s, 0, 0.16, 220, 120, Wave::Sine, 0.5, decayEnv(0.001, 0.12));
+    addNoise(s, 0, 0.06, low(1800, 0.7), 0.6, decayEnv(0.0008, 0.035), n);
+    addBubble(s, 0.065, 1000, 0.22, 0.04);
+    saveEffect(out, "shot", s, 0.12);
 }
 
 void changeGun(Output& out) {
@@ -70,30 +72,34 @@ void collision(Output& out, int variant) {
     saveEffect(out, "collision" + std::to_string(variant + 1), s, 0.2);
 }
 
+// A few pearls burst: quick glassy clinks falling over a fizz of small bubbles, bright and
+// scattered. The clinks keep to the pentatonic notes (A C D E G) that sit with the game's music
+// and the bonus jingles alike; each variant starts a step higher.
 void collapse(Output& out, int variant) {
     Samples s;
     Noise n(30 + variant);
-    // A quick run of bubble pops with a glassy shimmer above them.
-    const int pops = 4 + variant;
-    for (int i = 0; i < pops; ++i) {
-        const double t = i * 0.045 + n.uniform() * 0.015;
-        addBubble(s, t, 420 + n.uniform() * 500 + i * 60, 0.55, 0.05 + n.uniform() * 0.03);
+    const int pentatonic[] = {86, 88, 91, 93, 96, 98};  // D6 E6 G6 A6 C7 D7
+    for (int i = 0; i < 4; ++i) addBell(s, i * 0.028, midi(pentatonic[variant + 3 - i]), 0.45 - i * 0.06, 0.28, 0.9);
+    for (int i = 0; i < 9; ++i) {
+        const double t = 0.01 + i * 0.026 + n.uniform() * 0.012;
+        addBubble(s, t, 900 + n.uniform() * 900, 0.22, 0.02 + n.uniform() * 0.015);
     }
-    const double base = 72 + variant * 2;
-    addBell(s, 0.02, midi(base + 12), 0.25, 0.35, 0.7);
-    addBell(s, 0.08, midi(base + 19), 0.18, 0.3, 0.7);
-    addSwish(s, 0, 0.25, 3000, 7000, 0.12, n);
-    saveEffect(out, "collapse" + std::to_string(variant + 1), s, 0.35);
+    addNoise(s, 0, 0.12, band(6500, 1.2), 0.25, decayEnv(0.0005, 0.08), n);
+    saveEffect(out, "collapse" + std::to_string(variant + 1), s, 0.3);
 }
 
+// Ten pearls or more: a long cascade of clinks climbing an octave and a half, a rush of bubbles,
+// and the soft whoomph of the water they leave.
 void manyBall(Output& out) {
     Samples s;
     Noise n(40);
-    for (int i = 0; i < 18; ++i) addBubble(s, i * 0.035 + n.uniform() * 0.01, 380 + i * 45 + n.uniform() * 200, 0.5);
-    const int notes[] = {72, 76, 79, 84, 88};
-    for (int i = 0; i < 5; ++i) addBell(s, 0.05 + i * 0.07, midi(notes[i]), 0.35, 0.6, 0.8);
-    addSwish(s, 0, 0.6, 1500, 9000, 0.15, n);
-    saveEffect(out, "manyball", s, 0.45);
+    addTone(s, 0, 0.5, 150, 70, Wave::Sine, 0.5, decayEnv(0.004, 0.4));
+    addNoise(s, 0, 0.4, low(500), 0.5, decayEnv(0.002, 0.3), n);
+    const int notes[] = {72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96};
+    for (int i = 0; i < 11; ++i) addBell(s, 0.02 + i * 0.055, midi(notes[i]), 0.3, 0.5, 0.8);
+    for (int i = 0; i < 22; ++i)
+        addBubble(s, 0.03 + i * 0.03 + n.uniform() * 0.01, 600 + i * 40 + n.uniform() * 500, 0.2, 0.03);
+    saveEffect(out, "manyball", s, 0.4);
 }
 
 void missed(Output& out) {
@@ -122,11 +128,13 @@ void shellClose(Output& out) {
     saveEffect(out, "close", s, 0.35);
 }
 
+// The finish shell opens: a soft wooden knock and a bubble escaping.
 void shellOpen(Output& out) {
     Samples s;
     Noise n(44);
-    addTone(s, 0, 0.08, 260, 200, Wave::Sine, 0.5, decayEnv(0.002, 0.05));
-    addNoise(s, 0, 0.03, band(900, 3), 0.5, decayEnv(0.001, 0.02), n);
+    addTone(s, 0, 0.14, 260, 190, Wave::Sine, 0.5, decayEnv(0.002, 0.1));
+    addNoise(s, 0, 0.03, band(900, 3), 0.4, decayEnv(0.001, 0.02), n);
+    addBubble(s, 0.03, 420, 0.3, 0.07);
     saveEffect(out, "open", s, 0.15, 0.6);
 }
 
@@ -154,7 +162,8 @@ void rolling(Output& out) {
         const int at = samplesOf(t);
         for (size_t k = 0; k < click.size(); ++k) s[(at + k) % total] += click[k];
     }
-    normalise(s, 0.7);
+    // A bed under the other effects: its steady roar sits a little under their strike.
+    normalise(s, 0.45);
     out.write("snd/move.wav", encodeWav(s));
 }
 
@@ -184,12 +193,17 @@ void targetAppear(Output& out) {
     saveEffect(out, "bubble_appear", s, 0.4);
 }
 
+// The third combo arms an aquabomb: bubbles stream up ever faster and higher under a rising
+// glassy whistle, and a bright chime says it is loaded.
 void aquabombArm(Output& out) {
     Samples s;
     Noise n(48);
-    addTone(s, 0, 0.5, 180, 900, Wave::Triangle, 0.35, [](double t) { return gate(t, 0.3, 0.4, 0.1); });
-    for (int i = 0; i < 8; ++i) addBubble(s, i * 0.05, 300 + i * 70, 0.35, 0.06);
-    addSwish(s, 0, 0.5, 600, 3000, 0.3, n);
+    double t = 0;
+    for (int i = 0; i < 12; ++i, t += 0.055 - i * 0.0025) addBubble(s, t, 320 * std::pow(1.12, i), 0.35, 0.05);
+    addTone(s, 0, 0.45, midi(72), midi(84), Wave::Sine, 0.22, [](double u) { return gate(u, 0.01, 0.38, 0.07); });
+    addSwish(s, 0, 0.45, 800, 3500, 0.2, n);
+    addBell(s, 0.42, midi(96), 0.4, 0.5, 0.8);
+    addBell(s, 0.42, midi(91), 0.25, 0.45, 0.8);
     saveEffect(out, "aquabomb", s, 0.35);
 }
 
@@ -229,12 +243,15 @@ void rockFly(Output& out) {
     saveEffect(out, "rock_fly", s, 0.25);
 }
 
+// A stone for the gun: a dull knock on the seabed, a crunch of shell and the bubbles it stirs.
 void bonusRock(Output& out) {
     Samples s;
     Noise n(53);
     addNoise(s, 0, 0.4, low(300), 0.9, decayEnv(0.01, 0.3), n);
     addTone(s, 0.05, 0.3, 160, 120, Wave::Triangle, 0.5, decayEnv(0.002, 0.12));
+    addNoise(s, 0.04, 0.08, band(2500, 1.5), 0.35, decayEnv(0.001, 0.05), n);
     addBell(s, 0.05, 520, 0.2, 0.2, 0.3);
+    for (int i = 0; i < 5; ++i) addBubble(s, 0.12 + i * 0.06 + n.uniform() * 0.02, 300 + n.uniform() * 300, 0.2, 0.06);
     saveEffect(out, "bonus_rock", s, 0.3);
 }
 
@@ -248,22 +265,24 @@ void quake(Output& out) {
     saveEffect(out, "bonus_quake", s, 0.25);
 }
 
+// The chains are pushed back: a falling whoosh and a trail of bubbles sinking in pitch with it.
 void back(Output& out) {
     Samples s;
     Noise n(55);
-    addSwish(s, 0, 0.6, 4000, 500, 0.6, n);
+    addSwish(s, 0, 0.6, 4000, 500, 0.5, n);
     addTone(s, 0, 0.6, 900, 300, Wave::Triangle, 0.25, [](double t) { return gate(t, 0.3, 0.25, 0.05); });
+    for (int i = 0; i < 8; ++i) addBubble(s, 0.03 + i * 0.065, 1300 * std::pow(0.84, i), 0.3, 0.05);
     saveEffect(out, "bonus_back", s, 0.35);
 }
 
 void boss(Output& out) {
     Samples warn;
     Noise n(56);
-    addTone(warn, 0, 0.9, 55, 70, Wave::Saw, 0.5, [](double t) { return gate(t, 0.3, 0.45, 0.15); });
-    addTone(warn, 0, 0.9, 82.5, 105, Wave::Saw, 0.3, [](double t) { return gate(t, 0.35, 0.4, 0.15); });
+    addTone(warn, 0, 0.9, 55, 70, Wave::Saw, 0.5, [](double t) { return gate(t, 0.12, 0.6, 0.15); });
+    addTone(warn, 0, 0.9, 82.5, 105, Wave::Saw, 0.3, [](double t) { return gate(t, 0.15, 0.6, 0.15); });
     lowPass(warn, 500);
     addNoise(
-        warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.4, 0.3, 0.2); }, n);
+        warn, 0, 0.9, band(300, 1), 0.3, [](double t) { return gate(t, 0.2, 0.5, 0.2); }, n);
     saveEffect(out, "boss_preshot", warn, 0.4);
 
     Samples shot;

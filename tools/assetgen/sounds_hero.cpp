@@ -1,10 +1,12 @@
 // The hero's voice and the sounds of his clips: a bright hello, soft murmured syllables while he
 // talks, bubbly pops as his props appear and vanish, a giggle, and the little noises of his
-// fidgets, his writing and his colour change. Named by data/snd/snd1.ini, played by the clips
-// that data/hero.ini gives a sound.
+// fidgets and his writing; his dance tune and his colour change are played on the soundfont
+// from scores/stingers.score. Named by data/snd/snd1.ini, played by the clips that
+// data/hero.ini gives a sound.
 #include <cmath>
 
 #include "generators.h"
+#include "jingles.h"
 #include "synth.h"
 
 namespace nacre::assetgen {
@@ -69,14 +71,6 @@ void generateSoundsHero(Output& out) {
     lowPass(yawn, 1800);
     saveEffect(out, "hero_stretch", yawn, 0.3, 0.45);
 
-    Samples twirl;  // a little whistled tune for his dance
-    const double notes[] = {784, 988, 1175, 988, 1319};
-    for (int i = 0; i < 5; ++i) {
-        addTone(twirl, i * 0.14, 0.16, notes[i], notes[i] * 1.01, Wave::Sine, 0.3,
-                [](double t) { return gate(t, 0.01, 0.11, 0.04); });
-    }
-    saveEffect(out, "hero_twirl", twirl, 0.35, 0.45);
-
     Samples scribble;  // pencil on a card
     for (int i = 0; i < 9; ++i) {
         addNoise(
@@ -86,9 +80,8 @@ void generateSoundsHero(Output& out) {
     addBell(scribble, 1.1, 1320, 0.25, 0.3, 0.5);
     saveEffect(out, "hero_name", scribble, 0.2, 0.45);
 
-    Samples shimmer;  // the colour change: a rising sparkle through every pearl colour
-    for (int i = 0; i < 8; ++i) addBell(shimmer, i * 0.22, 880 * std::pow(2.0, i / 6.0), 0.3, 0.5, 0.7);
-    saveEffect(out, "hero_mode", shimmer, 0.45, 0.5);
+    // His dance tune and his colour change, on the soundfont like the menus' other tunes.
+    saveJingles(out, "stingers", {{"hero_twirl", 0.45}, {"hero_mode", 0.5}});
 
     Samples giggle;  // "hee-hee-hee-hee", falling and wobbling
     for (int i = 0; i < 6; ++i) {

@@ -1,30 +1,26 @@
 // Menu and common sounds: the widgets' focus and press sounds (three variants each, grouped by
-// the sound library), the key click of text fields, and the map's creature call.
+// the sound library) played on the soundfont from scores/stingers.score, the key click of text
+// fields, and the map's creature call.
 #include <cmath>
 #include <string>
 
 #include "generators.h"
+#include "jingles.h"
 #include "synth.h"
 
 namespace nacre::assetgen {
 
 void generateSoundsMenu(Output& out) {
-    for (int v = 0; v < 3; ++v) {
-        Samples focus;
-        addBubble(focus, 0, 560 + v * 70, 0.7, 0.07);
-        addBell(focus, 0.01, 1800 + v * 150, 0.12, 0.08, 0.3);
-        saveEffect(out, "focus" + std::to_string(v + 1), focus, 0.3, 0.55);
-
-        Samples press;
-        addBell(press, 0, 1250 + v * 90, 0.6, 0.16, 0.8);
-        addTone(press, 0, 0.08, 400 + v * 30, 250, Wave::Sine, 0.4, [](double t) { return pluck(t, 0.001, 0.05); });
-        saveEffect(out, "press" + std::to_string(v + 1), press, 0.3, 0.75);
-    }
+    saveJingles(
+        out, "stingers",
+        {{"focus1", 0.7}, {"focus2", 0.7}, {"focus3", 0.7}, {"press1", 0.75}, {"press2", 0.75}, {"press3", 0.75}});
+    // A key of a text field: a tiny glass tick with a drop of water under it.
     Samples key;
     Noise n(61);
+    addBell(key, 0, 2600, 0.45, 0.08, 0.5);
+    addBubble(key, 0, 1300, 0.3, 0.035);
     addNoise(
-        key, 0, 0.03, Biquad(Biquad::BandPass, 3500, 2.0), 0.8, [](double t) { return pluck(t, 0.0005, 0.015); }, n);
-    addBell(key, 0, 2400, 0.15, 0.03, 0.3);
+        key, 0, 0.02, Biquad(Biquad::BandPass, 4000, 2.0), 0.3, [](double t) { return pluck(t, 0.0005, 0.01); }, n);
     saveEffect(out, "key", key, 0.15, 0.5);
 
     // The map's creature: a slow, friendly whale-like call under a sonar ping and bubbles.

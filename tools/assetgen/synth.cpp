@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loudness.h"
+
 namespace nacre::assetgen {
 namespace {
 constexpr double kTwoPi = 6.28318530717958647692;
@@ -157,22 +159,6 @@ void highPass(Samples& s, double cutoff) {
     for (float& v : s) v = f.run(v);
 }
 
-namespace {
-
-// The mean square of the loudest tenth of a second: how loud an effect strikes the ear.
-double loudestWindow(const Samples& s) {
-    const size_t window = std::min<size_t>(s.size(), kRate / 10), hop = std::max<size_t>(window / 4, 1);
-    double best = 0;
-    for (size_t start = 0; start + window <= s.size(); start += hop) {
-        double sum = 0;
-        for (size_t i = start; i < start + window; ++i) sum += double(s[i]) * s[i];
-        best = std::max(best, sum / window);
-    }
-    return best;
-}
-
-}  // namespace
-
 void saveEffect(Output& out, const std::string& name, const Samples& dry, double wet, double level) {
     Samples s = wet > 0 ? reverb(dry, wet, 0.78, 0.5) : dry;
     // Trim the silent end of the reverb tail.
@@ -180,11 +166,15 @@ void saveEffect(Output& out, const std::string& name, const Samples& dry, double
     while (end > 0 && std::fabs(s[end - 1]) < 1e-4f) --end;
     s.resize(std::max<size_t>(end, 64));
     highPass(s, 40);
-    // -17 dB RMS over the loudest tenth of a second at the full level, and peaks of at most 0.5
-    // times the level: the headroom that lets a busy game and its music mix without clipping.
-    const double strike = loudestWindow(s);
     float top = 0;
     for (float v : s) top = std::max(top, std::fabs(v));
+    // Starts on its first sound (60 dB under its peak), a millisecond early for the fade in.
+    size_t first = 0;
+    while (first < s.size() && std::fabs(s[first]) < top * 1e-3f) ++first;
+    s.erase(s.begin(), s.begin() + static_cast<long>(first - std::min<size_t>(first, kRate / 1000)));
+    // -17 dB K-weighted over the loudest tenth of a second at the full level, and peaks of at
+    // most 0.5 times the level: the headroom that lets a busy game and its music mix unclipped.
+    const double strike = loudestStretch(s, 0.1);
     if (strike > 0 && top > 0) {
         const double emphasis = std::min(level, 0.89) / 0.89;
         const double gain = emphasis * std::min(std::pow(10.0, -17.0 / 20) / std::sqrt(strike), 0.5 / top);

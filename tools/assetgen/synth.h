@@ -91,9 +91,9 @@ void declick(Samples& s, double fadeIn = 0.002, double fadeOut = 0.01);
 void lowPass(Samples& s, double cutoff);
 void highPass(Samples& s, double cutoff);
 
-// Finishes an effect (room reverb, level, soft edges) and writes it as "snd/<name>.wav". All
-// effects are levelled to strike equally loud, with headroom; a level under 0.89 sets one lower
-// by that ratio.
+// Finishes an effect (room reverb, trimmed to its first sound, level, soft edges) and writes it
+// as "snd/<name>.wav". All effects are levelled to strike equally loud to the ear, with
+// headroom; a level under 0.89 sets one lower by that ratio.
 void saveEffect(Output& out, const std::string& name, const Samples& dry, double wet, double level = 0.89);
 
 }  // namespace nacre::assetgen
