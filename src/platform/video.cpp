@@ -177,21 +177,18 @@ void windowSetFullScreen(bool fullScreen) {
 
 Size windowedSize() { return gWindowedSize; }
 
-void windowResize(int width, int height) {
 #ifdef __EMSCRIPTEN__
-    gWindowedSize = {width, height};
-    return;
-#endif
+// The canvas keeps the game's size (see windowCreate); the size asked for is only kept.
+void windowResize(int width, int height) { gWindowedSize = {width, height}; }
+void windowCentre(int width, int height) { gWindowedSize = {width, height}; }
+#else
+void windowResize(int width, int height) {
     if (!gWindow) return;
     SDL_SetWindowSize(gWindow, width, height);
     if (!windowIsFullScreen()) gWindowedSize = windowSize();
 }
 
 void windowCentre(int width, int height) {
-#ifdef __EMSCRIPTEN__
-    gWindowedSize = {width, height};
-    return;
-#endif
     if (!gWindow) return;
     SDL_SetWindowSize(gWindow, width, height);
     gWindowedSize = {width, height};
@@ -202,6 +199,7 @@ void windowCentre(int width, int height) {
     SDL_SetWindowPosition(gWindow, left + frame.left, top + frame.top);
     SDL_SetWindowAlwaysOnTop(gWindow, SDL_FALSE);
 }
+#endif
 
 int isFullScreen() { return gFullScreenFlag; }
 void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
