@@ -46,11 +46,11 @@ TEST_F(LanguageTest, TheEnvironmentChoosesInTheUsualOrder) {
         {{{"LANG", "de_AT"}}, "", "de"},
         {{{"LC_MESSAGES", "de"}, {"LANG", "en_US.UTF-8"}}, "", "de"},
         {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "de_DE"}}, "", "en"},
-        {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, "", "en"},                  // the C locale ignores LANGUAGE
+        {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, "", "en"},  // the C locale ignores LANGUAGE
         {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, "", "en"},
-        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:de:en"}}, "", "de"},   // the first one the game has
-        {{{"LANG", "fr_FR.UTF-8"}}, "", "en"},                              // not there: English
-        {{{"LANG", "de_DE.UTF-8"}}, "en", "en"},                            // --lang wins
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:de:en"}}, "", "de"},  // the first one the game has
+        {{{"LANG", "fr_FR.UTF-8"}}, "", "en"},                            // not there: English
+        {{{"LANG", "de_DE.UTF-8"}}, "en", "en"},                          // --lang wins
         {{{"LANG", "en_US.UTF-8"}}, "de", "de"},
         {{{"LANG", "de_DE.UTF-8"}}, "xx", "en"},
     };

@@ -35,8 +35,7 @@ TEST_F(TextTest, MissingTableGivesEmptyTexts) {
 
 // A second language answers first, key by key; what it lacks comes from the English table.
 TEST_F(TextTest, GermanAnswersFirstAndEnglishFillsTheGaps) {
-    data_.write("translation.ini",
-                "#a=Apples\r\n#b=Bread\r\n[hero]\r\nX1=one\r\nX2=two\r\nX3=three\r\n");
+    data_.write("translation.ini", "#a=Apples\r\n#b=Bread\r\n[hero]\r\nX1=one\r\nX2=two\r\nX3=three\r\n");
     data_.write("translation.de.ini", "; deutsch\r\n#a=\xC3\x84pfel\r\n[hero]\r\nX1=eins\r\nX3=\r\n");
     data_.write("menu.ini", "[w]\r\na=#a\r\nb=#b\r\nplain=Stra\xDF\x65\r\n");
     ASSERT_TRUE(setTextLanguage("de_AT.UTF-8"));
@@ -47,11 +46,10 @@ TEST_F(TextTest, GermanAnswersFirstAndEnglishFillsTheGaps) {
         const char* key;
         std::u16string text;
     } cases[] = {
-        {"data/menu.ini", "w", "a", u"\u00C4pfel"},  // UTF-8 in the table, one character on screen
-        {"data/menu.ini", "w", "b", u"Bread"},        // not translated: the English text
+        {"data/menu.ini", "w", "a", u"\u00C4pfel"},       // UTF-8 in the table, one character on screen
+        {"data/menu.ini", "w", "b", u"Bread"},            // not translated: the English text
         {"data/menu.ini", "w", "plain", u"Stra\u00DFe"},  // a layout's own bytes stay bytes
-        {kTranslationFile, "hero", "X1", u"eins"},
-        {kTranslationFile, "hero", "X2", u"two"},
+        {kTranslationFile, "hero", "X1", u"eins"},       {kTranslationFile, "hero", "X2", u"two"},
         {kTranslationFile, "hero", "X3", u""},  // present but empty is a German answer
     };
     for (const auto& c : cases) EXPECT_EQ(iniGetText(c.file, c.section, c.key), c.text) << c.key;
@@ -65,7 +63,8 @@ TEST_F(TextTest, GermanAnswersFirstAndEnglishFillsTheGaps) {
 TEST_F(TextTest, ALanguageWithoutATableStaysEnglishWithOneLogLine) {
     data_.write("translation.ini", "#a=Apples\r\n");
     data_.write("translation.de.ini", "#a=\xC3\x84pfel\r\n");
-    for (const char* code : {"C", "POSIX", "C.UTF-8", "en_GB.UTF-8", "de", "DE_de"}) EXPECT_TRUE(setTextLanguage(code)) << code;
+    for (const char* code : {"C", "POSIX", "C.UTF-8", "en_GB.UTF-8", "de", "DE_de"})
+        EXPECT_TRUE(setTextLanguage(code)) << code;
     EXPECT_FALSE(setTextLanguage("fr_FR.UTF-8"));
     EXPECT_STREQ(textLanguage(), "en");
     EXPECT_EQ(std::u16string(iniTranslate("#a")), u"Apples");
@@ -86,10 +85,10 @@ TEST_F(TextTest, Utf8BecomesTheFontsCodes) {
     const std::vector<std::pair<std::string, std::u16string>> cases = {
         {"Gr\xC3\xBC\xC3\x9F\x65 \xC3\x84\xC3\x96\xC3\x9C", u"Gr\u00FC\u00DFe \u00C4\u00D6\u00DC"},
         {"\xE2\x80\x9EJa\xE2\x80\x9C \xE2\x80\x93 \xE2\x80\xA6 \xE2\x82\xAC", u"\x84Ja\x93 \x96 \x85 \x80"},
-        {"\xE6\x97\xA5", u"?"},              // a character no font has
-        {"\xFC\x62\x65r", u"\u00FCber"},     // a Latin-1 byte that starts no sequence
-        {"\xC3", u"\u00C3"},                  // a sequence cut short
-        {"\xC0\xAF", u"\u00C0\u00AF"},       // an overlong form is no character
+        {"\xE6\x97\xA5", u"?"},           // a character no font has
+        {"\xFC\x62\x65r", u"\u00FCber"},  // a Latin-1 byte that starts no sequence
+        {"\xC3", u"\u00C3"},              // a sequence cut short
+        {"\xC0\xAF", u"\u00C0\u00AF"},    // an overlong form is no character
     };
     for (const auto& [bytes, codes] : cases) EXPECT_EQ(decodeUtf8(bytes), codes) << bytes;
     EXPECT_EQ(encodeUtf8(u"Gr\u00FC\u00DF \x84x\x93"), "Gr\xC3\xBC\xC3\x9F \xE2\x80\x9Ex\xE2\x80\x9C");

@@ -53,6 +53,29 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
             EXPECT_GT(g.config.nElem, 0) << where;
             if (mode == kModeStrategy) {
                 EXPECT_GE(g.targetsLeft, 3) << where;
+                // A target lies beside the track that passes nearest, never under a tunnel's
+                // roof, where its pearls can be neither seen nor hit.
+                for (int i = 0; i < g.config.puzzlepoint.count; ++i) {
+                    const Vec2 target = g.config.puzzlepoint.points[i];
+                    float nearest = 1e9f;
+                    int track = 0, along = 0;
+                    for (int t = 0; t < g.trackCount; ++t) {
+                        const TrackPath& path = g.tracks[t].path;
+                        for (int k = 0; k < path.count; ++k) {
+                            const Vec2 d = path.points[k] - target;
+                            const float distance = std::hypot(d.x.toFloat(), d.y.toFloat());
+                            if (distance < nearest) {
+                                nearest = distance;
+                                track = t;
+                                along = k * path.step;
+                            }
+                        }
+                    }
+                    for (const Tunnel& tunnel : g.tracks[track].tunnels)
+                        EXPECT_FALSE(tunnel.finish > 0 && tunnel.start - 16 <= along && along <= tunnel.finish + 16)
+                            << where << " target " << i << " lies in the tunnel at " << tunnel.start << ".."
+                            << tunnel.finish;
+                }
             }
             if (mode == kModePuzzle) {
                 EXPECT_GE(g.config.nShot, g.config.nElem / 2) << where;
@@ -137,10 +160,16 @@ TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
             EXPECT_GT(pearls(level), pearls(level - 1)) << where;
             EXPECT_GE(colours(level), colours(level - 1)) << where;
             if (mode == kModePuzzle) {
+                // A boss takes shots of its own: its level is left out, and the one after it
+                // follows the one before.
+                auto boss = [&](int l) { return *iniGetString(file, std::to_string(l).c_str(), "boss") != 0; };
                 auto spare = [&](int l) {
                     return float(iniGetInt(file, std::to_string(l).c_str(), "nShot")) / float(pearls(l));
                 };
-                EXPECT_LE(spare(level), spare(level - 1) + 0.02f) << where << ": spare shots";
+                const int before = boss(level - 1) ? level - 2 : level - 1;
+                if (!boss(level)) {
+                    EXPECT_LE(spare(level), spare(before) + 0.02f) << where << ": spare shots";
+                }
             }
             if (mode == kModeStrategy) {
                 auto targets = [&](int l) {

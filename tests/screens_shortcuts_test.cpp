@@ -5,6 +5,7 @@
 // (amplified 16 times) are kept there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,12 +20,22 @@
 #include "gfx/screenshot.h"
 #include "gui/fonts.h"
 #include "platform/video.h"
+#include "screens/dialogs.h"
+#include "screens/endless_select.h"
 #include "screens/help_page.h"
+#include "screens/level_up.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
+#include "screens/map_screen.h"
+#include "screens/name_entry.h"
+#include "screens/options_screen.h"
 #include "screens/pause_menu.h"
 #include "screens/profile_screen.h"
+#include "screens/resume_screen.h"
+#include "screens/scores_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/shop_screen.h"
+#include "screens/stage_picture.h"
 
 namespace nacre {
 namespace {
@@ -91,10 +102,28 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
         int steps;  // update steps before the picture: the opening animations run
     } screens[] = {
         {"game", [] { return createGameScreen(false); }, 200},
+        {"game_later", [] { return createGameScreen(false); }, 700},
+        // The device restarts under loaded pictures: the layers made from them are made again.
+        {"game_after_restart",
+         [] {
+             grInit(640, 480, 16, 0);
+             return createGameScreen(false);
+         },
+         300},
         {"main_menu", [] { return CreateMainMenu(false); }, 40},
         {"pause_menu", [] { return CreatePauseMenu(false); }, 40},
         {"profiles", [] { return CreateProfileScreen(); }, 40},
+        {"name_entry", [] { return CreateNameEntry(); }, 40},
         {"help", [] { return CreateHelpPage(0, 0); }, 40},
+        {"options", [] { return CreateOptionsScreen(); }, 40},
+        {"scores", [] { return CreateScoresScreen(kModeAdventure, -1); }, 40},
+        {"map", [] { return CreateMapScreen(); }, 40},
+        {"stage_picture", [] { return CreateStagePicture(1); }, 40},
+        {"level_up", [] { return CreateLevelUpScreen(60000, 5); }, 40},
+        {"shop", [] { return CreateShopScreen(); }, 40},
+        {"endless_select", [] { return CreateEndlessSelect(false); }, 40},
+        {"resume", [] { return CreateResumeScreen(); }, 40},
+        {"exit_confirmation", [] { return CreateExitConfirmation(); }, 40},
         {"loading", [] { return CreateLoadingScreen(); }, 4},
     };
     for (const auto& s : screens) {
@@ -119,6 +148,7 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
             if ((plain[i] & 0xFFFFFF) != 0) ++lit;
         }
         EXPECT_LE(beyond, kPixelsBeyondTolerance) << "largest channel difference " << worst;
+        if (std::getenv("NACRE_TEST_FIGURES")) std::printf("%s: largest channel difference %d\n", s.name, worst);
         EXPECT_GT(lit, 640 * 480 / 4) << "the screen drew next to nothing";
         keep(std::string(s.name) + "_fast.png", fast);
         keep(std::string(s.name) + "_plain.png", plain);

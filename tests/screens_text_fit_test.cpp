@@ -189,7 +189,8 @@ TEST_P(TextFitTest, EveryLayoutCaptionFitsItsWidget) {
                 iniGetString(file.c_str(), section.c_str(), "type")[0])
                 continue;
             Panel root;
-            Window* w = AddWidget(&root, std::make_unique<ModeButton>(), file.c_str(), section.c_str(), kStateNormal, -1);
+            Window* w =
+                AddWidget(&root, std::make_unique<ModeButton>(), file.c_str(), section.c_str(), kStateNormal, -1);
             const std::string where = placeOf(file, section.c_str(), reference);
             covered.insert(reference);
             const std::u16string s = w->text;
@@ -223,7 +224,8 @@ TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
     std::set<std::string> known = {"#screenshot_saved"};
     // The system's message boxes draw any length in their own font (up to the 255 characters
     // every text keeps).
-    for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable"}) {
+    for (const char* box :
+         {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable"}) {
         known.insert(box);
         EXPECT_LT(std::u16string(iniTranslate(box)).size(), size_t(kTextLimit - 1)) << box;
         EXPECT_FALSE(std::u16string(iniTranslate(box)).empty()) << box;

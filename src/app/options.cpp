@@ -60,6 +60,9 @@ const char* usageText() {
            "                  output and the game ends\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
            "                  LEVEL from 1)\n"
+           "  --edit FIELD    open the level editor on a playfield (field1 ... or one of yours; new:\n"
+           "                  a new one); --play then names the level it is tried with, and with\n"
+           "                  --autoplay the bot test-plays it\n"
            "  -h, --help      show this text\n"
            "  --version       show the version\n";
 }
@@ -90,6 +93,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.language)) return std::nullopt;
         } else if (arg == "--play") {
             if (!parsePlay(args, i, options, error)) return std::nullopt;
+        } else if (arg == "--edit") {
+            if (!value(options.editField)) return std::nullopt;
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--autoplay") {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/curve_file.h"
 #include "core/paths.h"
 #include "game/level_check.h"
 
@@ -44,6 +45,9 @@ std::string requestProblem(const Options& options, const std::vector<ScriptEvent
             return line;
         }
     }
+    if (!options.editField.empty() && options.editField != "new" &&
+        (!curveNameValid(options.editField) || resolveForRead("data/curves/" + options.editField + ".curve").empty()))
+        return "--edit: there is no playfield named " + options.editField;
     for (const ScriptEvent& event : script) {
         if (event.kind != ScriptEvent::Kind::Screenshot) continue;
         if (std::string problem = screenshotProblem(event.text); !problem.empty()) return problem;

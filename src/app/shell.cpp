@@ -27,6 +27,7 @@
 #include "platform/single_instance.h"
 #include "platform/user_storage.h"
 #include "platform/video.h"
+#include "screens/editor_screen.h"
 #include "screens/screen_stack.h"
 #include "snd/sound.h"
 
@@ -97,7 +98,15 @@ int Shell::run() {
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
     routing_.client = startUp_->client();
-    if (options_.playMode >= 0) startLevelDirectly(options_.playMode, options_.playLevel);
+    // With --edit, --play only names the level whose numbers the playfield is tried with.
+    if (options_.playMode >= 0 && options_.editField.empty()) startLevelDirectly(options_.playMode, options_.playLevel);
+    if (!options_.editField.empty()) {
+        if (auto editor =
+                createEditor(options_.editField, {options_.autoplay, options_.playMode, options_.playLevel - 1}))
+            SwitchToScreen(std::move(editor));
+        else
+            logWarn("--edit: %s has no usable track; the game starts as usual", options_.editField.c_str());
+    }
 
     return platform::runMainLoop([this] { return loopPass(); }, [this] { return shutDown(); });
 }
@@ -218,9 +227,14 @@ bool Shell::gameTick() {
         ++stepsRun_;
         if (screenshotDue_) break;
     }
+    const bool screenshot = screenshotDue_;
     screenshotDue_ = false;
     if (quit_) return false;
     if (!routing_.client || !routing_.client->hasScreens()) return true;
+    // The bot on the virtual clock plays without frames: drawing one tick in eight keeps the
+    // window alive and watchable, and a scripted screenshot still gets its frame.
+    if (autoplay_ && options_.fast && !screenshot && ++ticksUndrawn_ < kBotTicksPerFrame) return false;
+    ticksUndrawn_ = 0;
     grBeginFrame();
     routing_.client->draw();
     screenshotNotice_.draw();

@@ -75,6 +75,8 @@ private:
     // A scripted screenshot is due: the tick draws right after the step that asked for it, so
     // the picture shows the same step on a real clock as on the virtual one.
     bool screenshotDue_ = false;
+    static constexpr int kBotTicksPerFrame = 8;
+    int ticksUndrawn_ = 0;  // ticks since the last frame drawn (the bot on the virtual clock)
     uint32_t pointer_ = 0;  // last pointer position, packed; scripted button presses happen there
     int joystickId_ = -1;
     JoystickPoll joystick_;

@@ -33,6 +33,7 @@ void Autoplay::watch(const GameScreen& screen) {
         result_.closest = 1 << 30;
     }
     playing_ = &screen;
+    sideLevel_ = screen.keepsProfile;
     result_.won = g.isWon();
     result_.timeMs = g.now;
     result_.score = gProfile.score[result_.mode];
@@ -55,7 +56,8 @@ std::vector<BotInput> Autoplay::step() {
     if (!screen || screen != (playing_ ? playing_ : screen) || screen->finished) {
         // The level has handed over to the next screen (or never came).
         if (playing_ || ++idleSteps_ > kIdleLimit) {
-            result_.score = gProfile.score[result_.mode];
+            // A level beside the progress gives the profile back: its score is the last seen.
+            if (!sideLevel_) result_.score = gProfile.score[result_.mode];
             done_ = true;
         }
         return input;

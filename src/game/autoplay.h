@@ -49,6 +49,7 @@ private:
     const GameScreen* playing_ = nullptr;
     unsigned kindsSeen_ = 0;
     bool done_ = false;
+    bool sideLevel_ = false;
     int idleSteps_ = 0;
 };
 

@@ -22,12 +22,11 @@ constexpr int kTrialsPerShot = 5;
 constexpr int kSettleSteps = 18;  // after the hit: the pop, the gap closing, a reaction
 constexpr int kMaxTrialSteps = 40;
 constexpr int kShotSpeed = 24;
-constexpr int kContact = 1024;  // squared pixels within which a shot hits a pearl
-constexpr int kSweep = 128;
+constexpr int kContact = 1024;      // squared pixels within which a shot hits a pearl
+constexpr int kSweep = 128;         // aims round the gun besides those at the pearls
 constexpr int kTargetValue = 5000;  // a freed strategy target, against 100 a pearl
 constexpr float kStrategyReach = 0.7f;
-constexpr float kPuzzlePatience =
-    0.45f;  // how far along a chain may come while the bot waits     // aims round the gun besides those at the pearls
+constexpr float kPuzzlePatience = 0.45f;  // how far along a chain may come while the bot waits
 
 struct Candidate {
     int x = 0, y = 0;
@@ -55,9 +54,33 @@ int runThrough(const GameState& g, int p) {
     return 1 + g.countRun(p, false, end) + g.countRun(p, true, end);
 }
 
+bool inTargetBox(Vec2 at, const BotTarget& t) {
+    const Vec2 d = at - t.centre;
+    return std::abs(d.x.raw()) <= (21_fx).raw() && std::abs(d.y.raw()) <= (21_fx).raw();
+}
+
+// Targets a collapse of the run through p would free: one of its pearls lies on a target.
+int targetsBeside(const GameState& g, int p, const std::vector<BotTarget>& targets) {
+    if (targets.empty()) return 0;
+    int rear = p, front = p;
+    g.countRun(p, false, rear);
+    g.countRun(p, true, front);
+    int freed = 0;
+    for (const BotTarget& t : targets) {
+        for (int q = rear;; q = g.pearls[q].next) {
+            if (inTargetBox(g.pearls[q].pos, t)) {
+                freed += 1;
+                break;
+            }
+            if (q == front) break;
+        }
+    }
+    return freed;
+}
+
 // Where a shot aimed at (x, y) with the given pearl would first meet the chains, and what
 // it would make there: the shot's line from the gun, against the pearls as they lie now.
-void quickLook(const GameState& g, Candidate& c) {
+void quickLook(const GameState& g, const std::vector<BotTarget>& targets, Candidate& c) {
     const Pearl& shot = c.swap ? g.nextPearl : g.current;
     const Vec2 d = dirFromAngle(angleFromDelta(c.x - g.gunX, c.y - g.gunY));
     const float dx = d.x.toFloat(), dy = d.y.toFloat();
@@ -95,12 +118,20 @@ void quickLook(const GameState& g, Candidate& c) {
     c.ahead = squared(at, ahead) < squared(at, behind);
     const int side = c.ahead ? p.next : p.prev;
     int run = 1;
+    int through = kNoPearl;
     if (p.colour == shot.colour) {
-        run += runThrough(g, c.hit);
+        through = c.hit;
     } else if (touching(g, c.hit, side) && g.pearls[side].colour == shot.colour) {
-        run += runThrough(g, side);
+        through = side;
     }
-    c.quick = run >= 3 ? 100 * run : 10 * run;
+    if (through >= 0) run += runThrough(g, through);
+    c.quick = run >= 3 ? 100 * run + kTargetValue * targetsBeside(g, through, targets) : 10 * run;
+}
+
+int firstFree(const GameState& g) {
+    for (int p = 0; p < kPearlPool; ++p)
+        if (g.pearls[p].state == kPearlFree) return p;
+    return kNoPearl;
 }
 
 // How far along its track a chain's front is, 0 at the start to 1 at the hole.
@@ -118,31 +149,39 @@ float frontmost(const GameState& g) {
     return most;
 }
 
-// How far along its track the point lies (0 to 1), on the track that passes nearest.
-float alongTrack(const GameState& g, Vec2 at) {
+// The track that passes nearest the point, and how far along it the point lies (0 to 1).
+void nearestTrack(const GameState& g, Vec2 at, int& track, float& along) {
     int64_t best = INT64_MAX;
-    float along = 0;
     for (int t = 0; t < g.trackCount; ++t) {
         const TrackPath& path = g.tracks[t].path;
         for (int k = 0; k < path.count; k += 2) {
             const int64_t d = squared(path.points[k], at);
             if (d < best) {
                 best = d;
+                track = t;
                 along = float(k) / float(path.count);
             }
         }
     }
-    return along;
 }
 
-// Strategy: how much taking pearls matters. Nothing while the chains have yet to reach the
-// furthest target (but never past kStrategyReach of the way); then more and more as they
-// near their holes.
-float strategyUrgency(const GameState& g, const std::vector<BotTarget>& targets) {
-    float reach = 0.3f;
-    for (const BotTarget& t : targets) reach = std::max(reach, alongTrack(g, t.centre) + 0.08f);
-    reach = std::min(reach, kStrategyReach);
-    return std::clamp((frontmost(g) - reach) / std::max(0.05f, 0.95f - reach), 0.0f, 1.0f);
+// Strategy: how much taking pearls of each track matters. Nothing while its chain has yet to
+// reach the furthest target beside the track (but never past kStrategyReach of the way);
+// then more and more as it nears its hole. A chain is judged by its own front: taking pearls
+// of one that lags only keeps it from its targets.
+void strategyUrgency(const GameState& g, const std::vector<BotTarget>& targets, float (&urgency)[kTrackLimit]) {
+    float reach[kTrackLimit];
+    std::fill(std::begin(reach), std::end(reach), 0.3f);
+    for (const BotTarget& target : targets) {
+        int t = 0;
+        float along = 0;
+        nearestTrack(g, target.centre, t, along);
+        reach[t] = std::max(reach[t], along + 0.08f);
+    }
+    for (int t = 0; t < kTrackLimit; ++t) {
+        const float r = std::min(reach[t], kStrategyReach);
+        urgency[t] = t < g.trackCount ? std::clamp((frontOf(g, t) - r) / std::max(0.05f, 0.95f - r), 0.0f, 1.0f) : 0;
+    }
 }
 
 // How near the chains are to their holes: small while they are far, steep near the end.
@@ -212,7 +251,7 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
             c.x = x;
             c.y = y;
             c.swap = s == 1;
-            quickLook(game, c);
+            quickLook(game, targets, c);
             if (c.hit < 0) {
                 if (away.hit == kNoPearl && away.steps == 0 && !c.swap) away = c;
                 continue;
@@ -247,8 +286,13 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     if (away.steps > 0 && game.mode() != kModePuzzle) tried.push_back(away);
     // Strategy: with the chains far from their holes, a shot that frees no target only keeps
     // them from the targets; better to let them come.
-    urgency_ = game.mode() == kModeStrategy ? strategyUrgency(game, targets) : 1.0f;
-    const bool holdFire = game.mode() == kModeStrategy && urgency_ == 0.0f;
+    if (game.mode() == kModeStrategy) {
+        strategyUrgency(game, targets, urgency_);
+    } else {
+        std::fill(std::begin(urgency_), std::end(urgency_), 1.0f);
+    }
+    const bool holdFire = game.mode() == kModeStrategy &&
+                          std::all_of(std::begin(urgency_), std::end(urgency_), [](float u) { return u == 0; });
     bool any = false;
     for (const Candidate& c : tried) {
         const int value = trial(game, targets, c.x, c.y, c.swap, c.steps);
@@ -285,29 +329,30 @@ int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int
 
     const int steps = std::min(kMaxTrialSteps, flight + 2 + kSettleSteps);
     int popped = 0;
+    float taken = 0;  // the pearls popped, each weighed by its track's urgency
     int shotIndex = kNoPearl;
     std::vector<bool> freed(targets.size(), false);
     popped_ = 0;
     for (int s = 0; s < steps; ++s) {
+        // The gun takes the shot's place in the pool, the first free one, on the step after
+        // the fire (it may meet a pearl beside the gun within that same step).
+        if (shotIndex < 0 && g.now == int64_t(g.shotTimer.start) + 25) shotIndex = firstFree(g);
         levelStep(g);
         if (g.isLost()) return -1000000;
         if (g.isWon()) return 1000000 - s;
         for (int p = 0; p < kPearlPool; ++p) {
             const Pearl& pearl = g.pearls[p];
-            if (shotIndex < 0 && pearl.state == kPearlFlying) shotIndex = p;
             if (pearl.state != kPearlDying || pearl.stamp != g.now - 25) continue;
             popped += 1;
-            for (size_t t = 0; t < targets.size(); ++t) {
-                const Vec2 d = pearl.pos - targets[t].centre;
-                if (std::abs(d.x.raw()) <= (21_fx).raw() && std::abs(d.y.raw()) <= (21_fx).raw()) freed[t] = true;
-            }
+            taken += urgency_[pearl.track];
+            for (size_t t = 0; t < targets.size(); ++t)
+                if (inTargetBox(pearl.pos, targets[t])) freed[t] = true;
         }
         popped_ = popped;
     }
     // Strategy wants the chains to reach the targets: away from them, pearls are worth
     // taking only once a chain nears its hole.
-    const int perPop = int(100.0f * urgency_);
-    int value = perPop * popped - danger(g);
+    int value = int(100.0f * taken) - danger(g);
     value += kTargetValue * int(std::count(freed.begin(), freed.end(), true));
     // A shot that stays makes a pair for a later one.
     if (shotIndex >= 0 && g.pearls[shotIndex].state == kPearlOnTrack) {

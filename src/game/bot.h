@@ -49,8 +49,8 @@ private:
 
     std::unique_ptr<GameState> copy_;
     int trials_ = 0;
-    int popped_ = 0;        // of the last trial
-    float urgency_ = 1.0f;  // what a pearl taken is worth now, 0 to 1 (strategy: see bot.cpp)
+    int popped_ = 0;                   // of the last trial
+    float urgency_[kTrackLimit] = {};  // what a pearl taken from each track is worth now, 0 to 1 (see bot.cpp)
 };
 
 }  // namespace nacre

@@ -18,18 +18,21 @@ bool levelExists(int mode, int index) {
            iniGetString(kModeFiles[mode], std::to_string(index).c_str(), "level")[0] != 0;
 }
 
+bool ensurePlayer() {
+    // The profiles were loaded at start-up.
+    if (gProfiles.currentSlot >= 0 && gProfiles.slots[gProfiles.currentSlot].name[0] != 0) return true;
+    gProfile = Profile();
+    std::strncpy(gProfile.name, "Player", sizeof gProfile.name - 1);
+    return CreateProfile();
+}
+
 void startLevelDirectly(int mode, int level) {
     if (!levelExists(mode, level - 1)) {
         logWarn("--play: %s has no level %d; the game starts as usual",
                 mode >= 0 && mode < kModeCount ? kModeFiles[mode] : "?", level);
         return;
     }
-    // The profiles were loaded at start-up.
-    if (gProfiles.currentSlot < 0 || gProfiles.slots[gProfiles.currentSlot].name[0] == 0) {
-        gProfile = Profile();
-        std::strncpy(gProfile.name, "Player", sizeof gProfile.name - 1);
-        if (!CreateProfile()) return;
-    }
+    if (!ensurePlayer()) return;
     gProfile.mode = mode;
     gProfile.level[mode] = level - 1;
     SaveProfiles();

@@ -8,6 +8,10 @@ namespace nacre {
 // mode 0 to 3; level from 1. A level the mode file lacks is reported and nothing changes.
 void startLevelDirectly(int mode, int level);
 
+// A current player for a game started from the command line: the one there is, or a new one
+// named "Player". false when none could be made.
+bool ensurePlayer();
+
 // The mode file has a section for the level index (from 0).
 bool levelExists(int mode, int index);
 

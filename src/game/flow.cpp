@@ -201,9 +201,11 @@ void finishWon(GameState& game) {
     if (m != kModeStrategy)
         while (countPass(game) > 0) {
         }
-    if (gProfile.level[m] < kLastLevel) gProfile.score[m] += game.levelBonus;
-    gProfile.level[m] += 1;
-    SaveProfiles();
+    if (!game.host || !game.host->keepsProfile) {
+        if (gProfile.level[m] < kLastLevel) gProfile.score[m] += game.levelBonus;
+        gProfile.level[m] += 1;
+        SaveProfiles();
+    }
     if (game.host) {
         game.host->finished = true;
         game.host->leaveWon(game.now, game.bestShot, game.boss != nullptr);
@@ -213,9 +215,12 @@ void finishWon(GameState& game) {
 void finishLost(GameState& game) {
     if (game.host && game.host->finished) return;
     const int m = game.mode();
-    gProfile.lives[m] -= 1;
-    SaveProfiles();
-    const bool retry = m == kModeAdventure && gProfile.lives[m] >= 0;
+    const bool keep = game.host && game.host->keepsProfile;
+    if (!keep) {
+        gProfile.lives[m] -= 1;
+        SaveProfiles();
+    }
+    const bool retry = !keep && m == kModeAdventure && gProfile.lives[m] >= 0;
     if (!retry) gameMusicPlay("gameover");
     if (game.host) {
         game.host->finished = true;

@@ -25,13 +25,16 @@ public:
     // The element's normal picture (may be null) and position; false for an unknown name.
     virtual bool hudPicture(const char* element, Sprite*& image, int& x, int& y) = 0;
 
-    // The level is over: won (the profile already advanced and saved) or lost.
+    // The level is over: won (the profile already advanced and saved, unless keepsProfile) or lost.
     virtual void leaveWon(int playTimeMs, int bestShot, bool stage) = 0;
     // retry: the same level again; otherwise the game is over.
     virtual void leaveLost(bool retry) = 0;
 
     // Set once the level has handed over to the next screen; nothing may finish it again.
     bool finished = false;
+    // A level played beside the player's progress (the editor's test-play, a custom level):
+    // its end changes and saves nothing of the profile, and a lost life ends it.
+    bool keepsProfile = false;
     // The game's particle pool (drawn first among the effects) and its second pool.
     ParticlePool particles;
     ParticlePool effects;

@@ -7,6 +7,7 @@
 #include "game/profile.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
+#include "gfx/stretched_frame.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -88,6 +89,7 @@ void loadGameResources() {
     r.bubbles = load("data\\bubbles.tga", 40, 8);
     r.soapBubble = load("data\\soapbubble.tga", 100, 18);
     r.caustic = load("data\\gameinterf\\caustic2.tga", 2500, 32);
+    r.causticTile = grLoadStretchedFrame(r.caustic, kCausticTile, kCausticTile, kCausticTint);
     r.stone = load("data\\bubbles\\line.tga");
     r.rain = load("data\\bubbles\\rain.tga", 1000, 50);
     r.rainAdd = load("data\\bubbles\\rainadd.tga", 1000, 24);
@@ -109,6 +111,7 @@ void loadGameResources() {
 void releaseGameResources() {
     GameResources& r = gameResources();
     if (!r.loaded) return;
+    grReleaseSprite(r.causticTile);
     for (Sprite* s :
          {r.gunStop, r.gunShot, r.gunWin, r.gunLose, r.mob, r.mobLastic, r.shell, r.marker, r.bubbles, r.soapBubble,
           r.caustic, r.stone, r.rain, r.rainAdd, r.shadow, r.ring, r.flare, r.bonusGlow, r.redGlow})

@@ -8,7 +8,12 @@
 namespace nacre {
 
 class Sprite;
+class StretchedFrame;
 struct Sound;
+
+// The caustics: one frame of the caustic picture tinted blue, repeated in square tiles.
+constexpr int kCausticTile = 160;
+constexpr uint32_t kCausticTint = 0xFF0000FFu;
 
 enum GameEmitterIndex {
     kEmitSparkDot,
@@ -32,6 +37,7 @@ struct GameResources {
     Sprite* bubbles = nullptr;
     Sprite* soapBubble = nullptr;
     Sprite* caustic = nullptr;
+    StretchedFrame* causticTile = nullptr;  // the caustic's frame as one screen tile draws it
     Sprite* stone = nullptr;
     Sprite* rain = nullptr;
     Sprite* rainAdd = nullptr;

@@ -16,6 +16,7 @@
 #include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "gfx/stretched_frame.h"
 #include "gui/fonts.h"
 
 namespace nacre {
@@ -140,13 +141,21 @@ struct Painter {
         if (r.ring) drawCentred(grSpriteMode(r.ring), r.ring, x, y, r.ring->width, r.ring->frameHeight, kWhite, g.now);
     }
 
+    // Every tile shows the same frame, so it is stretched and tinted once (when the frame
+    // changes) and copied into the tiles; drawn the plain way, each tile filters and tints it.
     void caustics() const {
         if (!r.caustic) return;
-        const uint32_t tint = grMakeColor(0, 0, 255, 255);
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 5; ++col)
-                grDrawSpriteStretchColor(kModeTintedAdd, col * 160, row * 160, 160, 160, r.caustic, 0, 0,
-                                         r.caustic->width, r.caustic->frameHeight, tint, g.now);
+        const bool stretched = r.causticTile && grShortcutsOn();
+        if (stretched) r.causticTile->show(g.now);
+        for (int row = 0; row * kCausticTile < 480; ++row)
+            for (int col = 0; col * kCausticTile < 640; ++col) {
+                const int x = col * kCausticTile, y = row * kCausticTile;
+                if (stretched)
+                    grDrawSpriteColor(kModeAdditive, x, y, r.causticTile, kWhite, 0);
+                else
+                    grDrawSpriteStretchColor(kModeTintedAdd, x, y, kCausticTile, kCausticTile, r.caustic, 0, 0,
+                                             r.caustic->width, r.caustic->frameHeight, kCausticTint, g.now);
+            }
     }
 
     bool gunBusy() const { return g.shotTimer.isRunning(g.now) || g.shortTimer.isRunning(g.now); }
@@ -204,6 +213,22 @@ struct Painter {
     }
 };
 
+// A player's playfield has a plain seabed: a soft groove shows where each track runs, and
+// it stops where a tunnel hides the track.
+void drawGroove(const Track& track) {
+    const TrackPath& path = track.path;
+    for (int k = 1; k < path.count; ++k) {
+        const int along = k * path.step;
+        bool hidden = false;
+        for (const Tunnel& t : track.tunnels)
+            hidden = hidden || (t.finish > 0 && along >= t.start && along <= t.finish);
+        if (hidden) continue;
+        const int x0 = floorToInt(path.points[k - 1].x), y0 = floorToInt(path.points[k - 1].y);
+        const int x1 = floorToInt(path.points[k].x), y1 = floorToInt(path.points[k].y);
+        for (int d = -2; d <= 2; ++d) grDrawLine(x0 + d, y0, x1 + d, y1, d == 0 ? 0x70182838u : 0x40182838u);
+    }
+}
+
 }  // namespace
 
 int GameScreen::Draw() {
@@ -213,6 +238,8 @@ int GameScreen::Draw() {
     Painter paint{g, r, roundToInt(g.shakeX), roundToInt(g.shakeY)};
 
     if (g.background) grDrawSprite(paint.shakeX, paint.shakeY, g.background, g.now);
+    if (g.drawsGrooves)
+        for (int t = 0; t < g.trackCount; ++t) drawGroove(g.tracks[t]);
     const bool preview = g.now < g.openingTimer.start + kPreviewLength;
     const bool counting = g.now >= int64_t(g.winTimer.start) + 500;
     for (int t = 0; t < g.trackCount; ++t) {

@@ -56,6 +56,8 @@ struct LevelState {
     int trackCount = 0;
     Track tracks[kTrackLimit];
     int levelIndex = 0;
+    // The playfield's seabed is a plain one, so the drawing shows where the tracks run.
+    bool drawsGrooves = false;
 
     int spawned = 0;
     Fixed speed;

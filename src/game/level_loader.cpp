@@ -1,5 +1,6 @@
 // Setting up a level: a fresh LevelState, then the mode file's section for the current level
-// and its playfield in "data/levels.ini" with up to three tracks.
+// (or the section a level source names) and its playfield with up to three tracks, from
+// "data/levels.ini" or the player's own levels file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,13 +15,12 @@
 #include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/hud.h"
+#include "game/level_source.h"
 #include "game/profile.h"
 
 namespace nacre {
 
 namespace {
-
-constexpr const char* kLevelsFile = "data/levels.ini";
 
 // The INI store's result buffer is shared: keep a copy.
 std::string text(const char* file, const char* section, const char* key) { return iniGetString(file, section, key); }
@@ -35,14 +35,15 @@ int scaled(int v, float factor) { return Fixed::truncate(float(v) * factor); }
 
 void readTrack(GameState& g, Track& track, int index, const char* section) {
     const LevelConfig& c = g.config;
-    const std::string file = text(kLevelsFile, section, "track");
+    const char* levels = levelsFileFor(section);
+    const std::string file = text(levels, section, "track");
     loadTrack(track.path, file.c_str(), c.xoff, c.yoff, c.xmul, c.ymul, 480);
     track.marker.track = uint8_t(index);
 
-    track.finishW = clamp16(int64_t(iniGetInt(kLevelsFile, section, "xsFinish")) * g.shellWidth * c.xmul);
-    track.finishH = clamp16(int64_t(iniGetInt(kLevelsFile, section, "ysFinish")) * g.shellHeight * c.ymul);
-    int64_t x = int64_t(iniGetInt(kLevelsFile, section, "xFinish")) * c.xmul + c.xoff;
-    int64_t y = int64_t(iniGetInt(kLevelsFile, section, "yFinish")) * c.ymul + c.yoff;
+    track.finishW = clamp16(int64_t(iniGetInt(levels, section, "xsFinish")) * g.shellWidth * c.xmul);
+    track.finishH = clamp16(int64_t(iniGetInt(levels, section, "ysFinish")) * g.shellHeight * c.ymul);
+    int64_t x = int64_t(iniGetInt(levels, section, "xFinish")) * c.xmul + c.xoff;
+    int64_t y = int64_t(iniGetInt(levels, section, "yFinish")) * c.ymul + c.yoff;
     if (c.xmul < 0) x += track.finishW;
     if (c.ymul < 0) y -= std::abs(track.finishH);
     track.finishX = clamp16(x);
@@ -51,9 +52,9 @@ void readTrack(GameState& g, Track& track, int index, const char* section) {
     for (int k = 0; k < kTunnelLimit; ++k) {
         char key[24];
         std::snprintf(key, sizeof key, "LayerStart%d", k);
-        track.tunnels[k].start = clampDistance(iniGetInt(kLevelsFile, section, key));
+        track.tunnels[k].start = clampDistance(iniGetInt(levels, section, key));
         std::snprintf(key, sizeof key, "LayerFinish%d", k);
-        track.tunnels[k].finish = clampDistance(iniGetInt(kLevelsFile, section, key));
+        track.tunnels[k].finish = clampDistance(iniGetInt(levels, section, key));
     }
 }
 
@@ -72,18 +73,29 @@ void GameState::loadLevel(bool retry) {
     startBonuses(*this);
 
     const int m = mode();
-    const char* modeFile = kModeFiles[m];
+    const LevelSource* source = levelSource();
+    const char* modeFile = source ? source->numbersFile.c_str() : kModeFiles[m];
     levelIndex = gProfile.level[m];
-    char section[16];
-    std::snprintf(section, sizeof section, "%d", levelIndex);
+    char section[64];
+    std::snprintf(section, sizeof section, "%s",
+                  source ? source->numbersSection.c_str() : std::to_string(levelIndex).c_str());
     readLevelNumbers(config, modeFile, section, difficulty());
+    if (source) {
+        // A playfield from the editor plays as it was drawn, in its own place.
+        config.xmul = config.ymul = 1;
+        config.xoff = config.yoff = 0;
+        levelIndex = std::atoi(section);
+    }
     showShotsOrStars();
     speed = config.vMaxStart;
 
-    const std::string level = text(modeFile, section, "level");
-    gunX = clamp16(int64_t(iniGetInt(kLevelsFile, level.c_str(), "xgun")) * config.xmul + config.xoff);
-    gunY = clamp16(int64_t(iniGetInt(kLevelsFile, level.c_str(), "ygun")) * config.ymul + config.yoff);
-    background = gameLoadSprite(text(kLevelsFile, level.c_str(), "back").c_str());
+    const std::string level = source ? source->playfield : text(modeFile, section, "level");
+    const char* levels = levelsFileFor(level.c_str());
+    // A playfield of the player's own has a plain seabed: the tracks are drawn over it.
+    drawsGrooves = levels != std::string_view(kLevelsFile);
+    gunX = clamp16(int64_t(iniGetInt(levels, level.c_str(), "xgun")) * config.xmul + config.xoff);
+    gunY = clamp16(int64_t(iniGetInt(levels, level.c_str(), "ygun")) * config.ymul + config.yoff);
+    background = gameLoadSprite(text(levels, level.c_str(), "back").c_str());
 
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
@@ -92,13 +104,13 @@ void GameState::loadLevel(bool retry) {
         boss->SetMode(kBossMove);
     }
 
-    config.flevel.load(text(kLevelsFile, level.c_str(), "flevel").c_str());
+    config.flevel.load(text(levels, level.c_str(), "flevel").c_str());
     config.fgun.load(text(modeFile, section, "fgun").c_str());
 
     for (int k = 0; k < kTrackLimit; ++k) {
         char key[16];
         std::snprintf(key, sizeof key, "track%d", k);
-        const std::string trackSection = text(kLevelsFile, level.c_str(), key);
+        const std::string trackSection = text(levels, level.c_str(), key);
         if (trackSection.empty()) break;
         readTrack(*this, tracks[k], k, trackSection.c_str());
         trackCount = k + 1;
@@ -111,12 +123,12 @@ void GameState::loadLevel(bool retry) {
     const float stars = starFactor(difficulty());
     if (m == kModeAdventure)
         config.scoreStars = scaled(iniGetInt(kModeFiles[kModeAdventure], section, "scoreStars"), stars);
-    if (m == kModeStrategy) {
+    if (m == kModeStrategy && !source) {
         loadPointPairList(config.puzzlepoint, text(modeFile, section, "puzzlepoint").c_str(), 1, 1, 480);
         targetsLeft = config.puzzlepoint.count;
         createTargets(*this);
     }
-    if (!retry) {
+    if (!retry && !source) {
         config.live = uint8_t(iniGetInt(modeFile, section, "live"));
         if (config.live) loadPointList(config.livepoint, text(modeFile, section, "livepoint").c_str(), 1, 1, 480);
         config.scoreLive = scaled(iniGetInt(modeFile, section, "scoreLive"), stars);

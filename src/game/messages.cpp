@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "core/text.h"
-#include "gfx/font.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "gfx/font.h"
 
 namespace nacre {
 

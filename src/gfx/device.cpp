@@ -3,6 +3,7 @@
 // batch that collects vertices while texture and mode stay the same.
 #include "gfx/device.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,7 @@ struct DeviceState {
     int32_t forcedBackBuffer = kFmtNone;
     bool shortcuts = true;
     long presented = 0;  // frames shown since the process started, logged at the end
+    std::chrono::steady_clock::time_point firstPresent, lastPresent;
 };
 
 DeviceState& state() {
@@ -150,6 +152,8 @@ void grUseShortcuts(bool on) {
     if (d.backend) d.backend->setShortcuts(on);
 }
 
+bool grShortcutsOn() { return state().shortcuts; }
+
 void grSetTraceHook(GrTraceHook hook) { state().trace = hook ? hook : discardTrace; }
 
 void grTrace(const char* format, ...) {
@@ -191,7 +195,9 @@ void grDone() {
     dropAllPieces();
     if (!d.restarting) destroyAllSprites();
     stopBackend();
-    if (!d.restarting && d.presented > 0) logPrintf("frames presented: %ld\n", d.presented);
+    if (!d.restarting && d.presented > 0)
+        logPrintf("frames presented: %ld in %.3f s\n", d.presented,
+                  std::chrono::duration<double>(d.lastPresent - d.firstPresent).count());
     if (!d.restarting) {
         if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
         d.profile = platform::GlProfile::None;
@@ -241,7 +247,8 @@ void grFlip() {
         }
         if (platform::glContextAlive()) {
             d.backend->present();
-            ++d.presented;
+            d.lastPresent = std::chrono::steady_clock::now();
+            if (d.presented++ == 0) d.firstPresent = d.lastPresent;
         } else {
             grTrace("D3DERR_DEVICELOST\n");
         }

@@ -56,6 +56,9 @@ void grForceBackBufferFormat(int32_t code);
 // Diagnostics: false draws every frame the plain way (offscreen, blended and filtered as the
 // modes say), the reference the device's shortcuts must match; true (the default) again.
 void grUseShortcuts(bool on);
+// False while frames are drawn the plain way: the painters then draw their layers as they
+// are, without the shortcuts they take where the picture stays the same.
+bool grShortcutsOn();
 // Releases the device and every sprite, font and atlas page; back to the null device.
 void grDone();
 // True while a real device draws (false for the null device).

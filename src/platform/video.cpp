@@ -24,10 +24,13 @@ Size gWindowedSize = kGameSize;
 // Below this the picture's text is no longer readable.
 constexpr Size kMinimumWindow{320, 240};
 // Without vertical sync a visible window would redraw as fast as the processor allows; the
-// swap then waits out the rest of a short frame instead. Headless runs never wait.
+// swap then waits for its turn instead. Headless runs never wait. The turns come one frame
+// apart whatever each swap took (a software rasteriser draws the whole picture inside the
+// swap), and a wait that overslept is made up by the next one; a frame late by more than a
+// whole turn starts the count afresh.
 bool gPaceSwaps = false;
 bool gPacingAllowed = true;
-uint64_t gLastSwap = 0;
+uint64_t gNextSwap = 0;
 constexpr double kPacedFrameMs = 1000.0 / 120.0;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
@@ -255,12 +258,14 @@ bool glContextAlive() { return gContext != nullptr && SDL_GL_GetCurrentContext()
 void glSwapWindow() {
     if (!gWindow || !gContext) return;
     if (gPaceSwaps && gPacingAllowed) {
-        const double elapsedMs =
-            double(SDL_GetPerformanceCounter() - gLastSwap) * 1000.0 / double(SDL_GetPerformanceFrequency());
-        if (elapsedMs < kPacedFrameMs) SDL_Delay(Uint32(kPacedFrameMs - elapsedMs));
+        const double perMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+        const auto frame = uint64_t(kPacedFrameMs * perMs);
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (gNextSwap == 0 || now > gNextSwap + frame) gNextSwap = now;
+        if (now < gNextSwap) SDL_Delay(Uint32(double(gNextSwap - now) / perMs));
+        gNextSwap += frame;
     }
     SDL_GL_SwapWindow(gWindow);
-    gLastSwap = SDL_GetPerformanceCounter();
 }
 
 void setSwapPacing(bool allowed) { gPacingAllowed = allowed; }

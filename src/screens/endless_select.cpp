@@ -3,7 +3,10 @@
 
 #include <cstdio>
 
+#include "core/text.h"
+#include "game/custom_levels.h"
 #include "game/profile.h"
+#include "game/side_level_screen.h"
 #include "gui/menu_fish_school.h"
 #include "screens/hero.h"
 #include "screens/routes.h"
@@ -22,11 +25,36 @@ EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
     std::snprintf(icon, sizeof icon, "ico%d", int(gProfile.level[kModeEndless]));
     addElement(icon, kStateIgnore);
     selectEntry(level, gProfile.level[kModeEndless]);
+    addCustomLevels();
     focusElement(focusLevel ? "level" : "start");
     HeroSay(1);
 }
 
+// The player's own levels, one named at a time.
+void EndlessSelect::addCustomLevels() {
+    custom_ = customLevels();
+    if (custom_.empty()) return;
+    chosenCustom_ %= int(custom_.size());
+    if (Window* mine = addElement("mine", kStateNormal)) {
+        std::u16string caption = iniTranslate("#sel_mine");
+        for (char c : custom_[size_t(chosenCustom_)]) caption += char16_t(c);
+        mine->SetText16(caption.c_str());
+    }
+    if (custom_.size() > 1) addElement("minenext", kStateNormal);
+}
+
+int EndlessSelect::chosenCustom_ = 0;
+
 int EndlessSelect::OnCommand(Window* source) {
+    if (isElement(source, "mine") && !custom_.empty()) {
+        PushScreen(createSideLevel(customLevelSource(custom_[size_t(chosenCustom_)]), kModeEndless));
+        return 1;
+    }
+    if (isElement(source, "minenext")) {
+        ++chosenCustom_;
+        CloseScreen(this, CreateEndlessSelect(false));
+        return 1;
+    }
     if (isElement(source, "start")) {
         MenuFishSetEnabled(false);
         StartSelectedMode();

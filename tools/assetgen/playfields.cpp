@@ -1,9 +1,10 @@
-// The playfields: every track written as a point file (consecutive points exactly one step
-// apart, the game never resamples), each playfield's seabed in the theme of its adventure
-// stage (mirrored copies for mirrored levels), the strategy targets and the extra-life points
+// The playfields of data/curves/: every track written as a point file (consecutive points
+// exactly one step apart, the game never resamples), each playfield's seabed in the theme of
+// its adventure stage (mirrored copies for mirrored levels), the strategy targets and the extra-life points
 // of every playfield, the game screen's HUD pictures, and "tracks/ends.txt", which lists
 // where each track ends, how long it is and where its tunnels run, for the level designer
 // writing data/levels.ini.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -20,64 +21,45 @@ namespace {
 // The lighter sea blue of the HUD's buttons and plates.
 const Rgb kShallow = hexColour(0x2a86b8);
 
-struct Field {
-    const char* name;
-    std::vector<const char*> tracks;
-    Theme theme;
-    Pt gun;
-    // The mirrored uses the levels make of it: "x" left to right, "y" upside down.
-    std::vector<const char*> mirrors;
-};
-
-const std::vector<Field> kFields = {
-    // The reef.
-    {"field1", {"spiral"}, Theme::Reef, {320, 240}, {}},
-    {"field2", {"serpent_a", "serpent_b"}, Theme::Reef, {320, 240}, {"x"}},
-    {"field3", {"loop"}, Theme::Reef, {330, 240}, {"y"}},
-    {"field7", {"zigzag"}, Theme::Reef, {320, 240}, {"y"}},
-    {"field8", {"scurve"}, Theme::Reef, {255, 215}, {"x"}},
-    {"field9", {"horseshoe"}, Theme::Reef, {320, 280}, {"y"}},
-    // The kelp forest.
-    {"field4", {"triad_a", "triad_b", "triad_c"}, Theme::Kelp, {320, 255}, {}},
-    {"field5", {"tunnel"}, Theme::Kelp, {320, 335}, {"x"}},
-    {"field6", {"twin_a", "twin_b"}, Theme::Kelp, {320, 240}, {"y"}},
-    {"field10", {"lane_a", "lane_b", "lane_c"}, Theme::Kelp, {320, 162}, {"x"}},
-    {"field11", {"comb_a", "comb_b", "comb_c"}, Theme::Kelp, {320, 410}, {"y"}},
-    {"field12", {"columns"}, Theme::Kelp, {320, 400}, {"x"}},
-    // The wreck.
-    {"field13", {"crossing"}, Theme::Wreck, {490, 205}, {"x", "y"}},
-    {"field14", {"caves"}, Theme::Wreck, {320, 180}, {"y"}},
-    {"field15", {"cross_a", "cross_b"}, Theme::Wreck, {320, 90}, {"y"}},
-    {"field16", {"pincer_a", "pincer_b"}, Theme::Wreck, {320, 250}, {"y"}},
-    // The deep trench.
-    {"field17", {"arms_a", "arms_b"}, Theme::Trench, {320, 240}, {"y"}},
-    {"field18", {"whirl_a", "whirl_b", "whirl_c"}, Theme::Trench, {320, 180}, {"y"}},
-    {"field19", {"square"}, Theme::Trench, {300, 285}, {"x", "y"}},
-    {"field20", {"descent_a", "descent_b"}, Theme::Trench, {320, 240}, {"y"}},
-};
+// The seabed themes by their names in the curve files.
+bool themeNamed(const std::string& name, Theme& theme) {
+    static const std::pair<const char*, Theme> kThemes[] = {
+        {"reef", Theme::Reef}, {"kelp", Theme::Kelp}, {"wreck", Theme::Wreck}, {"trench", Theme::Trench}};
+    for (const auto& [n, t] : kThemes)
+        if (name == n) return theme = t, true;
+    return false;
+}
 
 // The strategy targets of a playfield come in these numbers, one file each.
 constexpr int kTargetCounts[] = {3, 5, 7, 9};
-
-int axesOf(const char* mirror) { return mirror[0] == 'x' ? 1 : 2; }
 
 Pt mirrored(Pt p, int axes) { return {axes & 1 ? 640 - p.x : p.x, axes & 2 ? 480 - p.y : p.y}; }
 
 std::vector<uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 void writeTrack(Output& out, const TrackDef& t) {
-    std::string text = std::to_string(t.points.size()) + " " + std::to_string(kTrackStep) + "\n";
-    char line[64];
-    for (const Pt& p : t.points) {
-        // The file's y axis points up; the game flips it into the screen's.
-        std::snprintf(line, sizeof line, "%.4f %.4f\n", p.x, 480 - p.y);
-        text += line;
-    }
-    out.write("tracks/" + t.name + ".trk", bytes(text));
+    out.write("tracks/" + t.name + ".trk", bytes(trackFileText(t.points)));
 }
 
-// count targets spread over the tracks in turn, each fish facing along its track; the file
-// holds screen points of the mirrored use (the game reads targets unmirrored).
+// The point of the track nearest k that lies in the open: a target under a tunnel's roof
+// could be neither seen nor reached by a shot, so it moves to the nearer mouth, a pearl and
+// a half clear of it.
+size_t outsideTunnels(const TrackDef& t, size_t k) {
+    constexpr int kClear = 48;
+    for (const TunnelSpan& span : t.tunnels) {
+        const int along = int(k) * kTrackStep;
+        if (along <= span.from - kClear || along >= span.to + kClear) continue;
+        const int before = span.from - kClear, after = span.to + kClear;
+        const int last = int(t.points.size()) - 2;
+        const bool back = before >= 0 && (along - before < after - along || after / kTrackStep > last);
+        k = size_t(std::clamp((back ? before : after) / kTrackStep, 0, last));
+    }
+    return k;
+}
+
+// count targets spread over the tracks in turn, each fish facing along its track and none
+// under a tunnel; the file holds screen points of the mirrored use (the game reads targets
+// unmirrored).
 void writeTargets(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, int count,
                   int axes) {
     std::string text = std::to_string(count) + "\n";
@@ -87,7 +69,7 @@ void writeTargets(Output& out, const std::string& name, const std::vector<const 
         const TrackDef& t = *tracks[size_t(i) % tracks.size()];
         const int slot = i / int(tracks.size());
         const double f = 0.14 + 0.66 * (slot + 0.5 * double(i % tracks.size()) / double(tracks.size())) / perTrack;
-        const size_t k = size_t(f * double(t.points.size() - 2));
+        const size_t k = outsideTunnels(t, size_t(f * double(t.points.size() - 2)));
         const Pt p = mirrored(t.points[k], axes), q = mirrored(t.points[k + 1], axes);
         const double len = std::hypot(q.x - p.x, q.y - p.y);
         const int u = int(std::lround((q.x - p.x) / len * 28)), v = int(std::lround((q.y - p.y) / len * 28));
@@ -120,14 +102,19 @@ void writeLivePoints(Output& out, const std::string& name, const std::vector<con
     out.write("tracks/" + name + ".live", bytes(text));
 }
 
-void writeField(Output& out, const std::vector<TrackDef>& all, const Field& f, const char* mirror, uint32_t seed) {
+void writeField(Output& out, const FieldDef& f, char mirror, uint32_t seed) {
+    Theme theme{};
+    if (!themeNamed(f.field.theme, theme)) {
+        std::fprintf(stderr, "assetgen: %s: no theme named \"%s\"\n", f.field.name.c_str(), f.field.theme.c_str());
+        std::exit(1);
+    }
     std::vector<const TrackDef*> tracks;
-    for (const char* name : f.tracks) tracks.push_back(&trackNamed(all, name));
-    const int axes = mirror ? axesOf(mirror) : 0;
-    const std::string picture = std::string(f.name) + (mirror ? mirror : "");
-    drawSeabed(out, {picture, f.theme, seed, tracks, f.gun, axes});
+    for (const TrackDef& t : f.tracks) tracks.push_back(&t);
+    const int axes = mirror == 'x' ? 1 : mirror == 'y' ? 2 : 0;
+    const std::string picture = f.field.name + (mirror ? std::string(1, mirror) : "");
+    drawSeabed(out, {picture, theme, seed, tracks, f.field.gun, axes});
     for (int n : kTargetCounts) writeTargets(out, picture, tracks, n, axes);
-    writeLivePoints(out, picture, tracks, f.gun, axes, seed);
+    writeLivePoints(out, picture, tracks, f.field.gun, axes, seed);
 }
 
 // HUD pictures: frame plates, the pause button in three states, the level plates, the bar,
@@ -224,23 +211,33 @@ void hudPictures(Output& out) {
 }  // namespace
 
 void generatePlayfields(Output& out) {
-    const std::vector<TrackDef> tracks = buildTracks();
+    const std::vector<FieldDef> fields = loadFields(NACRE_CURVE_DIR);
     std::string ends = "; track  points  length  end-x end-y (screen)  tunnels (from-to, pixels along)\n";
     char line[160];
-    for (const TrackDef& t : tracks) {
-        writeTrack(out, t);
-        std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f", t.name.c_str(), t.points.size(),
-                      (t.points.size() - 1) * kTrackStep, t.points.back().x, t.points.back().y);
-        ends += line;
-        for (const TunnelSpan& span : t.tunnels)
-            ends += " " + std::to_string(span.from) + "-" + std::to_string(span.to);
-        ends += "\n";
-    }
+    for (const FieldDef& f : fields)
+        for (const TrackDef& t : f.tracks) {
+            writeTrack(out, t);
+            std::snprintf(line, sizeof line, "%s %zu %zu %.1f %.1f", t.name.c_str(), t.points.size(),
+                          (t.points.size() - 1) * kTrackStep, t.points.back().x, t.points.back().y);
+            ends += line;
+            for (const TunnelSpan& span : t.tunnels)
+                ends += " " + std::to_string(span.from) + "-" + std::to_string(span.to);
+            ends += "\n";
+        }
     out.write("tracks/ends.txt", bytes(ends));
-    uint32_t seed = 7;
-    for (const Field& f : kFields) {
-        writeField(out, tracks, f, nullptr, seed++);
-        for (const char* mirror : f.mirrors) writeField(out, tracks, f, mirror, seed++);
+    // Playfields without a theme only carry tracks (the bosses' paths).
+    for (const FieldDef& f : fields) {
+        if (f.field.theme.empty()) continue;
+        uint32_t seed = uint32_t(f.field.seabed);
+        writeField(out, f, 0, seed++);
+        for (char mirror : f.field.mirrors) writeField(out, f, mirror, seed++);
+    }
+    // Plain seabeds for the playfields players draw in the level editor: the game draws
+    // their tracks over them.
+    for (const char* theme : {"reef", "kelp", "wreck", "trench"}) {
+        Theme t{};
+        themeNamed(theme, t);
+        drawSeabed(out, {std::string("plain_") + theme, t, 1, {}, {320, 240}, 0});
     }
     hudPictures(out);
 }

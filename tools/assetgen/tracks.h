@@ -1,23 +1,20 @@
-// The track shapes of the playfields: curves in screen pixels (y down), resampled so that
-// consecutive points lie exactly one step apart, each with the stretches that run under rock.
+// The playfields as the generator sees them: read from the curve files of data/curves/, each
+// track resampled by the game's own curve code so that its points lie exactly one step apart,
+// with the stretches that run under rock.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/curve_shape.h"
+
 namespace nacre::assetgen {
 
-struct Pt {
-    double x = 0, y = 0;
-};
-using Curve = std::vector<Pt>;
+using Pt = CurvePoint;
+using Curve = CurvePolyline;
+using TunnelSpan = TunnelRange;
 
-constexpr int kTrackStep = 4;
-
-// A stretch of a track hidden under rock, in pixels along the track.
-struct TunnelSpan {
-    int from = 0, to = 0;
-};
+constexpr int kTrackStep = kCurveStep;
 
 struct TrackDef {
     std::string name;
@@ -25,9 +22,14 @@ struct TrackDef {
     std::vector<TunnelSpan> tunnels;
 };
 
-// Every track of every playfield, by name.
-std::vector<TrackDef> buildTracks();
-const TrackDef& trackNamed(const std::vector<TrackDef>& tracks, const std::string& name);
+struct FieldDef {
+    Playfield field;
+    std::vector<TrackDef> tracks;
+};
+
+// Every curve file of the folder, in name order with numbers compared as numbers. A file
+// with any warning stops the generator: shipped playfields must load cleanly.
+std::vector<FieldDef> loadFields(const std::string& folder);
 
 // Distance from p to the nearest point of the curve.
 double distanceTo(const Curve& c, Pt p);

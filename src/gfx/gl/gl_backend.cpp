@@ -1,9 +1,9 @@
-// The OpenGL backend (GL 2.1 or GLES 2, see gl_api.h): one shader that implements the
-// drawing mode word, atlas textures in the device's layouts (16-bit ones as 16-bit GL
-// textures). A window whose drawable is exactly the picture's size is drawn into directly;
-// any other gets the picture in a framebuffer object, scaled into the window's letterboxed
-// picture rectangle when presented. On a software rasteriser every full-screen pass counts,
-// so quads that cannot show the difference skip blending and bilinear filtering.
+// The OpenGL backend (GL 2.1 or GLES 2, see gl_api.h): one shader source that implements
+// the drawing mode word, vertices streamed through one buffer, atlas textures in the device's
+// layouts (16-bit ones as 16-bit GL textures). A window whose drawable is exactly the picture's size is drawn into
+// directly; any other gets the picture in a framebuffer object, scaled into the window's letterboxed picture rectangle
+// when presented. On a software rasteriser every full-screen pass counts, so quads that cannot show the difference skip
+// blending and bilinear filtering.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,6 +18,8 @@ namespace nacre {
 namespace {
 
 constexpr int kMaxQuads = 4096;
+// The vertex stream: room for two of the largest batches.
+constexpr GLsizeiptr kStreamBytes = GLsizeiptr(kMaxQuads) * 4 * GLsizeiptr(sizeof(GrVertex)) * 2;
 
 const char* kVertexShader = R"(
 uniform vec2 uScreen;
@@ -39,13 +41,23 @@ void main() {
 }
 )";
 
-// One program per combination of the mode word's operations, chosen by the defines before
-// it: a software rasteriser runs every instruction of a shader for every pixel, so each
-// variant holds only what its mode needs.
+// One program per combination of the mode word's operations and of what the batch's vertices
+// carry, chosen by the defines before it: a software rasteriser runs every instruction of a
+// shader for every pixel (and interpolates every varying it reads), so each variant holds only
+// what its batch needs. A white diffuse colour multiplies by one and a black specular adds
+// nothing, so those variants leave them out. ALPHA_TEST 1 is the alpha test (reference 1,
+// "greater") as a discard; 2 gives a failing pixel no colour instead, which under additive
+// blending leaves the picture as the discard does, without the discard that keeps the
+// rasteriser off its fast paths; 0 leaves it out where it cannot show (the alpha blend of an
+// alpha of 1/255 moves a channel by at most one step).
 const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
+#if DIFFUSE
 varying vec4 vDiffuse;
+#endif
+#if SPECULAR
 varying vec3 vSpecular;
+#endif
 varying vec2 vUv;
 void main() {
 #if TEXTURED
@@ -56,7 +68,7 @@ void main() {
 #else
     vec4 t = vec4(1.0);
 #endif
-#if COLOUR_OP == 2
+#if COLOUR_OP == 2 || (COLOUR_OP == 4 && !DIFFUSE)
     vec3 colour = t.rgb;
 #elif COLOUR_OP == 3
     vec3 colour = vDiffuse.rgb;
@@ -65,28 +77,44 @@ void main() {
 #endif
 #if ALPHA_OP == 1
     float alpha = 1.0;
-#else
-#if ALPHA_OP == 2
+#elif ALPHA_OP == 2 || (ALPHA_OP == 4 && !DIFFUSE)
     float alpha = t.a;
 #elif ALPHA_OP == 3
     float alpha = vDiffuse.a;
 #else
     float alpha = t.a * vDiffuse.a;
 #endif
-    // Alpha test: reference 1, "greater".
-    if (alpha * 255.0 < 1.5) discard;
+#if SPECULAR
+    colour = min(colour + vSpecular, vec3(1.0));
 #endif
-    gl_FragColor = vec4(min(colour + vSpecular, vec3(1.0)), alpha);
+#if ALPHA_TEST == 1
+    if (alpha * 255.0 < 1.5) discard;
+    gl_FragColor = vec4(colour, alpha);
+#elif ALPHA_TEST == 2
+    gl_FragColor = vec4(colour, alpha) * step(1.5, alpha * 255.0);
+#else
+    gl_FragColor = vec4(colour, alpha);
+#endif
 }
 )";
 
-// The shader variant of a mode: its operations clamped to the ranges the device defines.
+enum AlphaTest { kTestNone, kTestDiscard, kTestNoColour };
+
+// The shader variant of a batch: its mode's operations clamped to the ranges the device
+// defines, and whether its vertices need their colours.
 struct Variant {
     bool textured, swapRedBlue;
     int alphaOp, colourOp;
-    int key() const { return (alphaOp * 8 + colourOp) * 4 + (textured ? 2 : 0) + (swapRedBlue ? 1 : 0); }
+    bool diffuse = true, specular = true;
+    AlphaTest test = kTestDiscard;
+    int key() const {
+        const int ops = (alphaOp * 8 + colourOp) * 4 + (textured ? 2 : 0) + (swapRedBlue ? 1 : 0);
+        return ((ops * 2 + (diffuse ? 1 : 0)) * 2 + (specular ? 1 : 0)) * 3 + int(test);
+    }
 };
-constexpr int kVariantKeys = (4 * 8 + 4) * 4 + 4;
+constexpr int kVariantKeys = ((4 * 8 + 4) * 4 + 4) * 12;
+// The picture copied as it is (the scaled present).
+constexpr Variant kCopy{true, false, kAlphaNone, kColourTexture, false, false, kTestNone};
 
 struct Upload {
     GLint internalFormat;
@@ -147,7 +175,7 @@ public:
             error = "framebuffer objects are missing";
             return false;
         }
-        if (!program(Variant{true, false, kAlphaNone, kColourTexture}, error)) return false;
+        if (!program(kCopy, error)) return false;
         glGenTextures(1, &pictureTexture_);
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         setSampling();
@@ -178,7 +206,8 @@ public:
                      GL_STATIC_DRAW);
         glGenBuffers(1, &vertexBuffer_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        bindVertexLayout();
+        glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+        bindVertexLayout(0);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -243,7 +272,6 @@ public:
         glEnable(GL_SCISSOR_TEST);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        bindVertexLayout();
         // The picture texture is the target now; it must not stay bound for sampling.
         glBindTexture(GL_TEXTURE_2D, 0);
         boundTexture_ = 0;
@@ -256,7 +284,7 @@ public:
     }
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
-        applyMode(mode, texture);
+        applyMode(mode, texture, vertices, vertexCount);
         if (texture && texture->handle) setFilter(*texture, shortcuts_ && pixelExact(vertices, vertexCount, *texture));
         for (int first = 0; first < vertexCount; first += kMaxQuads * 4) {
             const int count = std::min(vertexCount - first, kMaxQuads * 4);
@@ -266,7 +294,7 @@ public:
     }
 
     void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) override {
-        applyMode(mode, nullptr);
+        applyMode(mode, nullptr, vertices, count);
         streamVertices(vertices, count);
         glDrawArrays(GL_LINE_STRIP, 0, count);
     }
@@ -301,8 +329,8 @@ public:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glViewport(picture.x, drawable.height - picture.y - picture.height, picture.width, picture.height);
-        applyMode(grMode(kAlphaNone, kColourTexture, kStageOff, kBlendAlpha), nullptr);
-        useVariant(Variant{true, false, kAlphaNone, kColourTexture});
+        applyMode(grMode(kAlphaNone, kColourTexture, kStageOff, kBlendAlpha), nullptr, nullptr, 0);
+        useVariant(kCopy);
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
         boundTexture_ = pictureTexture_;
         // The picture texture's first row is the bottom one.
@@ -324,10 +352,15 @@ private:
     GLuint program(const Variant& v, std::string& error) {
         GLuint& made = programs_[size_t(v.key())];
         if (made) return made;
-        const std::string defines = "#define TEXTURED " + std::to_string(int(v.textured)) + "\n#define SWAP_RED_BLUE " +
-                                    std::to_string(int(v.swapRedBlue)) + "\n#define ALPHA_OP " +
-                                    std::to_string(v.alphaOp) + "\n#define COLOUR_OP " + std::to_string(v.colourOp) +
-                                    "\n";
+        std::string defines;
+        for (const auto& [name, value] : {std::pair{"TEXTURED", int(v.textured)},
+                                          {"SWAP_RED_BLUE", int(v.swapRedBlue)},
+                                          {"ALPHA_OP", v.alphaOp},
+                                          {"COLOUR_OP", v.colourOp},
+                                          {"DIFFUSE", int(v.diffuse)},
+                                          {"SPECULAR", int(v.specular)},
+                                          {"ALPHA_TEST", int(v.test)}})
+            defines += std::string("#define ") + name + " " + std::to_string(value) + "\n";
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, "", es_, error);
         GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, defines, es_, error) : 0;
         if (!fs) {
@@ -369,23 +402,31 @@ private:
         used_ = name;
     }
 
-    void bindVertexLayout() {
+    void bindVertexLayout(GLsizeiptr base) {
         const auto stride = GLsizei(sizeof(GrVertex));
+        const auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + GLsizeiptr(offset)); };
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GrVertex, x)));
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(GrVertex, diffuse)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(GrVertex, specular)));
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GrVertex, u)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GrVertex, x)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GrVertex, diffuse)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GrVertex, specular)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GrVertex, u)));
     }
 
-    // A fresh buffer store per batch keeps the driver from waiting for the previous one.
-    static void streamVertices(const GrVertex* vertices, int count) {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(count) * sizeof(GrVertex)), vertices, GL_STREAM_DRAW);
+    // Batches go one after the other into one buffer, so no batch overwrites vertices the
+    // driver may still read; when the buffer is full it gets a fresh store. A store per batch
+    // would cost a software rasteriser an allocation and its page faults every time.
+    void streamVertices(const GrVertex* vertices, int count) {
+        const auto bytes = GLsizeiptr(size_t(count) * sizeof(GrVertex));
+        if (streamed_ + bytes > kStreamBytes) {
+            glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+            streamed_ = 0;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, streamed_, bytes, vertices);
+        bindVertexLayout(streamed_);
+        streamed_ += bytes;
     }
 
     // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
@@ -421,17 +462,37 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
 
-    // Sets what changed of the mode word and the texture. The caller's texture stays bound
-    // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
-    // which is how a shadow gets the shape of its picture.
-    void applyMode(uint32_t mode, GrTexture* texture) {
-        mode = opaqueWhereItShows(mode, texture);
-        const int alphaOp = int(mode & 0xFF), colourOp = int((mode >> 8) & 0xFF), blend = int(mode >> 24);
+    // The variant that draws the batch: the plain way always the whole shader; otherwise
+    // without the vertex colours that change nothing and with the cheapest alpha test that
+    // gives the same picture.
+    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count) const {
+        const int alphaOp = std::clamp(int(mode & 0xFF), kAlphaNone, kAlphaModulate);
+        const int colourOp = std::clamp(int((mode >> 8) & 0xFF), kColourTexture, kColourModulate);
         const bool textured = texture && texture->handle;
         Upload upload{};
         const bool swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue;
-        useVariant(Variant{textured, swap, std::clamp(alphaOp, kAlphaNone, kAlphaModulate),
-                           std::clamp(colourOp, kColourTexture, kColourModulate)});
+        Variant v{textured, swap, alphaOp, colourOp};
+        if (alphaOp == kAlphaNone) v.test = kTestNone;
+        if (!shortcuts_) return v;
+        if (v.test == kTestDiscard) v.test = int(mode >> 24) == kBlendAdd ? kTestNoColour : kTestNone;
+        // The vertex colour alone (or without a texture) cannot go; a modulating one can when white.
+        const bool modulates = alphaOp == kAlphaModulate || colourOp == kColourModulate;
+        const bool needed = !textured || alphaOp == kAlphaVertex || colourOp == kColourVertex;
+        v.diffuse = needed || (modulates && !std::all_of(vertices, vertices + count,
+                                                         [](const GrVertex& x) { return x.diffuse == 0xFFFFFFFFu; }));
+        v.specular =
+            std::any_of(vertices, vertices + count, [](const GrVertex& x) { return (x.specular & 0xFFFFFFu) != 0; });
+        return v;
+    }
+
+    // Sets what changed of the mode word and the texture. The caller's texture stays bound
+    // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
+    // which is how a shadow gets the shape of its picture.
+    void applyMode(uint32_t mode, GrTexture* texture, const GrVertex* vertices, int count) {
+        mode = opaqueWhereItShows(mode, texture);
+        const int alphaOp = int(mode & 0xFF), blend = int(mode >> 24);
+        const bool textured = texture && texture->handle;
+        useVariant(variantFor(mode, texture, vertices, count));
         if (mode != mode_) {
             if (alphaOp == kAlphaNone) {
                 glDisable(GL_BLEND);
@@ -462,6 +523,7 @@ private:
     bool shortcuts_ = true, direct_ = false;
     int32_t backBuffer_ = kFmtX8R8G8B8;
     GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLsizeiptr streamed_ = 0;  // bytes of the vertex stream in use
     std::array<GLuint, kVariantKeys> programs_{};
     GLuint used_ = 0;
     uint32_t mode_ = 0;

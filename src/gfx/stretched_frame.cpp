@@ -1,0 +1,150 @@
+// Stretching a frame as the device would draw it: every destination pixel samples the atlas
+// page of the piece its centre falls in, bilinearly between the four nearest texels of that
+// page (clamped at the page's edges), and the result is multiplied by the colour.
+#include "gfx/stretched_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "gfx/atlas.h"
+#include "gfx/device.h"
+#include "gfx/draw.h"
+#include "gfx/sprite_store.h"
+
+namespace nacre {
+
+namespace {
+
+// A texel's alpha, red, green and blue, widened to 8-bit values as the device samples them.
+using Texel = std::array<float, 4>;
+
+// The texel at (x, y) of a page's pixels.
+inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format, bool eightBit, int x, int y) {
+    const uint8_t* at = pixels + y * pitch + x * format.bytesPerPixel;
+    uint32_t value = 0;
+    if (eightBit) {
+        std::memcpy(&value, at, sizeof value);
+        return {float((value >> format.alphaShift) & 0xFF), float((value >> format.redShift) & 0xFF),
+                float((value >> format.greenShift) & 0xFF), float((value >> format.blueShift) & 0xFF)};
+    }
+    for (int i = 0; i < format.bytesPerPixel; ++i) value |= uint32_t(at[i]) << (8 * i);
+    uint8_t r, g, b, a;
+    texFormatUnpack(format, value, r, g, b, a);
+    return {float(a), float(r), float(g), float(b)};
+}
+
+// The piece's page sampled bilinearly at the point (source picture coordinates), as the
+// device filters the piece's quad.
+Texel sample(const SpritePiece& piece, float sx, float sy) {
+    int pitch = 0;
+    const uint8_t* pixels = grTexturePixels(piece.page->texture, pitch);
+    const TexFormat& format = piece.page->format;
+    const bool eightBit = format.bytesPerPixel == 4 && format.alphaBits == 8 && format.redBits == 8 &&
+                          format.greenBits == 8 && format.blueBits == 8;
+    // Both lie above -1 (the point is inside the piece), so truncation after the shift floors.
+    const float px = float(piece.pageX) + sx - float(piece.sourceX) - 0.5f;
+    const float py = float(piece.pageY) + sy - float(piece.sourceY) - 0.5f;
+    const int x0 = int(px + 1.0f) - 1, y0 = int(py + 1.0f) - 1;
+    const float fx = px - float(x0), fy = py - float(y0);
+    const int left = std::max(x0, 0), right = std::min(x0 + 1, piece.page->width - 1);
+    const int top = std::max(y0, 0), bottom = std::min(y0 + 1, piece.page->height - 1);
+    const Texel t00 = readTexel(pixels, pitch, format, eightBit, left, top);
+    const Texel t10 = readTexel(pixels, pitch, format, eightBit, right, top);
+    const Texel t01 = readTexel(pixels, pitch, format, eightBit, left, bottom);
+    const Texel t11 = readTexel(pixels, pitch, format, eightBit, right, bottom);
+    Texel out;
+    for (size_t c = 0; c < 4; ++c) {
+        const float upper = t00[c] + (t10[c] - t00[c]) * fx, lower = t01[c] + (t11[c] - t01[c]) * fx;
+        out[c] = upper + (lower - upper) * fy;
+    }
+    return out;
+}
+
+uint32_t packed(const TexFormat& format, const uint8_t (&argb)[4]) {
+    const int bits[4] = {format.alphaBits, format.redBits, format.greenBits, format.blueBits};
+    const int shifts[4] = {format.alphaShift, format.redShift, format.greenShift, format.blueShift};
+    uint32_t value = 0;
+    for (int c = 0; c < 4; ++c)
+        if (bits[c] > 0) value |= uint32_t(argb[c] >> (8 - bits[c])) << shifts[c];
+    return value;
+}
+
+// The piece of the sprite whose source rectangle holds the point, or null.
+const SpritePiece* pieceAt(const Sprite& sprite, float x, float y, const SpritePiece* guess) {
+    const auto holds = [x, y](const SpritePiece& p) {
+        return x >= p.sourceX && x < p.sourceX + p.width && y >= p.sourceY && y < p.sourceY + p.height;
+    };
+    if (guess && holds(*guess)) return guess;
+    for (const SpritePiece& p : sprite.pieces) {
+        if (!p.page) break;
+        if (holds(p)) return &p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+StretchedFrame::StretchedFrame(Sprite* source, int width, int height, uint32_t colour)
+    : source_(source), colour_(colour) {
+    this->width = int16_t(width);
+    frameHeight = int16_t(height);
+}
+
+void StretchedFrame::reload() {
+    dropPieces();
+    atlasPlace(*this, width, frameHeight, grTexFormats().alpha);
+    shownRow_ = -1;
+}
+
+void StretchedFrame::show(int time) {
+    if (!source_ || !source_->hasPieces() || !hasPieces()) return;
+    const int row = grFrameRowOffset(source_, time);
+    if (row != shownRow_) make(row);
+}
+
+void StretchedFrame::make(int sourceRow) {
+    const float scaleX = float(source_->width) / float(width),
+                scaleY = float(source_->frameHeight) / float(frameHeight);
+    const float tint[4] = {float(colour_ >> 24) / 255.0f, float((colour_ >> 16) & 0xFF) / 255.0f,
+                           float((colour_ >> 8) & 0xFF) / 255.0f, float(colour_ & 0xFF) / 255.0f};
+    const SpritePiece* from = nullptr;
+    for (const SpritePiece& to : pieces) {
+        if (!to.page) break;
+        int pitch = 0;
+        uint8_t* out = grLockTexture(to.page->texture, pitch);
+        const TexFormat& outFormat = to.page->format;
+        for (int y = 0; y < to.height; ++y) {
+            const float sy = float(sourceRow) + (float(to.sourceY + y) + 0.5f) * scaleY;
+            for (int x = 0; x < to.width; ++x) {
+                const float sx = (float(to.sourceX + x) + 0.5f) * scaleX;
+                uint8_t argb[4] = {0, 0, 0, 0};
+                from = pieceAt(*source_, sx, sy, from);
+                if (from) {
+                    const Texel t = sample(*from, sx, sy);
+                    for (size_t c = 0; c < 4; ++c) argb[c] = uint8_t(std::clamp(t[c] * tint[c] + 0.5f, 0.0f, 255.0f));
+                }
+                const uint32_t value = packed(outFormat, argb);
+                uint8_t* at = out + (to.pageY + y) * pitch + (to.pageX + x) * outFormat.bytesPerPixel;
+                for (int i = 0; i < outFormat.bytesPerPixel; ++i) at[i] = uint8_t(value >> (8 * i));
+            }
+        }
+        grUnlockTexture(to.page->texture);
+    }
+    shownRow_ = sourceRow;
+}
+
+StretchedFrame* grLoadStretchedFrame(Sprite* source, int width, int height, uint32_t colour) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    const std::string name =
+        source->name + "@" + std::to_string(width) + "x" + std::to_string(height) + "#" + std::to_string(colour);
+    if (auto* shared = dynamic_cast<StretchedFrame*>(findSprite(name.c_str()))) {
+        ++shared->refCount;
+        return shared;
+    }
+    return static_cast<StretchedFrame*>(
+        registerSprite(std::make_unique<StretchedFrame>(source, width, height, colour), name.c_str(), "", ""));
+}
+
+}  // namespace nacre

@@ -1,0 +1,105 @@
+// Levels made in the editor, in the normal game: the endless selection offers a saved one and
+// plays it on the real game screen beside the player's progress, and a saved copy of a
+// shipped playfield takes its place in the shipped levels.
+#include <gtest/gtest.h>
+
+#include "core/curve_shape.h"
+#include "core/paths.h"
+#include "game/custom_levels.h"
+#include "game/flow.h"
+#include "game/game_screen.h"
+#include "game/level_editor.h"
+#include "game/side_level_screen.h"
+#include "screens/endless_select.h"
+#include "screens_between_fixture.h"
+
+namespace nacre {
+namespace {
+
+class CustomLevelsTest : public test::BetweenScreensTest {
+protected:
+    void save(const Playfield& f) {
+        std::vector<CurvePolyline> tracks;
+        for (const CurveTrack& t : f.tracks) tracks.push_back(trackPoints(t));
+        std::string error;
+        ASSERT_TRUE(saveCustomLevel(f, tracks, kModeEndless, 0, error)) << error;
+    }
+};
+
+TEST_F(CustomLevelsTest, TheEndlessSelectionPlaysASavedLevelAndLeavesTheProgressAlone) {
+    Playfield f = newPlayfield("reefrun");
+    f.gun = {300, 320};
+    save(f);
+    gProfile.mode = kModeEndless;
+    gProfile.level[kModeEndless] = 4;
+    gProfile.score[kModeEndless] = 1234;
+    show(CreateEndlessSelect(false));
+    Window* mine = top()->FindChild("mine");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(std::u16string(mine->text), u"My level: reefrun");
+
+    top()->OnCommand(mine);
+    collectClosedScreens();
+    step();
+    ASSERT_NE(currentGame, nullptr);
+    const GameState& g = currentGame->state;
+    EXPECT_EQ(g.trackCount, 1);
+    EXPECT_EQ(g.tracks[0].path.count, int(trackPoints(f.tracks[0]).size()));
+    EXPECT_EQ(g.gunX, 300);
+    EXPECT_EQ(g.gunY, 320);
+    EXPECT_TRUE(g.drawsGrooves);
+    EXPECT_NE(g.background, nullptr) << "the plain seabed";
+
+    levelUp(currentGame->state);
+    for (int i = 0; i < 2000 && currentGame; ++i) step();
+    EXPECT_EQ(currentGame, nullptr) << "the won level hands back";
+    EXPECT_EQ(topLayout(), kEndlessSelectLayout);
+    EXPECT_TRUE(SideLevelScreen::lastWon);
+    EXPECT_EQ(gProfile.level[kModeEndless], 4);
+    EXPECT_EQ(gProfile.score[kModeEndless], 1234);
+    EXPECT_EQ(gProfile.mode, kModeEndless);
+}
+
+TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {
+    Playfield field1;
+    ASSERT_TRUE(loadPlayfield("field1", field1));
+    field1.gun = {250, 200};
+    save(field1);
+    gProfile.mode = kModeEndless;
+    gProfile.level[kModeEndless] = 0;  // endless level 1 plays field1
+    show(createGameScreen(false));
+    ASSERT_NE(currentGame, nullptr);
+    EXPECT_EQ(currentGame->state.gunX, 250);
+    EXPECT_EQ(currentGame->state.gunY, 200);
+    EXPECT_EQ(currentGame->state.trackCount, 1);
+    EXPECT_TRUE(currentGame->state.drawsGrooves);
+}
+
+TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItsMirroredUsesToo) {
+    Playfield field7;
+    ASSERT_TRUE(loadPlayfield("field7", field7));
+    ASSERT_EQ(field7.mirrors, std::vector<char>{'y'});
+    field7.gun = {300, 200};
+    save(field7);
+    gProfile.mode = kModeAdventure;
+    gProfile.level[kModeAdventure] = 7;  // adventure level 8 plays field7 upside down
+    show(createGameScreen(false));
+    ASSERT_NE(currentGame, nullptr);
+    EXPECT_EQ(currentGame->state.gunX, 300);
+    EXPECT_EQ(currentGame->state.gunY, 480 - 200);
+    EXPECT_TRUE(currentGame->state.drawsGrooves) << "the plain seabed, not the old picture's grooves";
+}
+
+TEST_F(CustomLevelsTest, ANewPlayfieldCannotTakeTheNameOfAShippedTrack) {
+    Playfield f = newPlayfield("mine");
+    f.tracks[0].name = "spiral";  // field1's track
+    std::string error;
+    EXPECT_FALSE(saveCustomLevel(f, {trackPoints(f.tracks[0])}, kModeEndless, 0, error));
+    EXPECT_NE(error.find("field1"), std::string::npos) << error;
+    EXPECT_TRUE(resolveForRead("data/tracks/spiral.trk").string().starts_with(dataDir().string()))
+        << "the shipped track is still the one read";
+    EXPECT_TRUE(customLevels().empty());
+}
+
+}  // namespace
+}  // namespace nacre
