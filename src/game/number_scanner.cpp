@@ -1,11 +1,11 @@
 // Scanning numbers out of the text of track and point files.
 #include "game/number_scanner.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <type_traits>
+
+#include "core/real_chars.h"
 
 namespace nacre {
 
@@ -14,27 +14,11 @@ bool isDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 bool continuesNumber(uint8_t c) { return isDigit(c) || c == '.' || c == '-'; }
 constexpr size_t kTokenLimit = 64;
 
-// The number at the start of the token; false when it does not start with one. Where the C++
-// library has no from_chars for floating point (the browser build's), strtod reads it: that
-// library runs in the "C" locale, which from_chars follows too.
-template <class T>
-bool parseNumber(const char* first, const char* last, T& value) {
-#if !defined(__cpp_lib_to_chars)
-    if constexpr (std::is_floating_point_v<T>) {
-        char text[kTokenLimit + 1];
-        const size_t length = std::min(size_t(last - first), kTokenLimit);
-        std::copy(first, first + length, text);
-        text[length] = 0;
-        char* end = nullptr;
-        value = T(std::strtod(text, &end));
-        return end != text;
-    } else {
-        return std::from_chars(first, last, value).ec == std::errc();
-    }
-#else
+// The number at the start of the token; false when it does not start with one.
+bool parseNumber(const char* first, const char* last, int& value) {
     return std::from_chars(first, last, value).ec == std::errc();
-#endif
 }
+bool parseNumber(const char* first, const char* last, double& value) { return readReal(first, last, value) != first; }
 }  // namespace
 
 bool NumberScanner::nextToken(char* buffer, size_t capacity, size_t& length) {
