@@ -104,8 +104,8 @@ TEST_F(CreatureTest, AfterTheFlightTheMantaLeavesTheScreenWhicheverWayItSwims) {
         c.mantaDY = w.dy;
         c.mantaX = w.x;
         c.mantaY = w.y;
-        EXPECT_TRUE(runUntil(*g, kAquatikFinished, w.within)) << w.dx << "," << w.dy << " still at " << c.mantaX
-                                                              << "," << c.mantaY;
+        EXPECT_TRUE(runUntil(*g, kAquatikFinished, w.within))
+            << w.dx << "," << w.dy << " still at " << c.mantaX << "," << c.mantaY;
         EXPECT_EQ(c.counter, 0);
         const int x = c.mantaX, y = c.mantaY;
         steps(*g, 20);

@@ -19,11 +19,11 @@
 #include "game/state_digest.h"
 #include "game_data_fixture.h"
 #include "game_screen_fixture.h"
-#include "gui/fonts.h"
 #include "gfx/cursors.h"
 #include "gfx/font.h"
 #include "gfx/gfx.h"
 #include "gfx/sprite.h"
+#include "gui/fonts.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {

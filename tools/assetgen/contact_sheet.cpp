@@ -263,10 +263,10 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         cairo_surface_t* s = toSurface(p);
         const bool strip = isHeroClip(e.name, p);
         const auto named = declared.find(e.name);
-        const int frames = strip                                                ? p.height / kHeroFrameH
+        const int frames = strip                                                      ? p.height / kHeroFrameH
                            : named != declared.end() && p.height % named->second == 0 ? named->second
-                           : (p.height > p.width && p.height % p.width == 0)    ? p.height / p.width
-                                                                                : 1;
+                           : (p.height > p.width && p.height % p.width == 0)          ? p.height / p.width
+                                                                                      : 1;
         const int frameH = p.height / frames;
         if (strip) {
             for (int f = 0; f < frames; ++f) {
@@ -279,8 +279,8 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
             const double size = (place.w - 8.0) / grid;
             for (int f = 0; f < frames; ++f) {
                 const int row = f / grid, column = f % grid;
-                drawScaled(cr, s, 0, f * frameH, p.width, frameH, place.x + 4 + column * size,
-                           place.y + 4 + row * size, size, size);
+                drawScaled(cr, s, 0, f * frameH, p.width, frameH, place.x + 4 + column * size, place.y + 4 + row * size,
+                           size, size);
             }
         } else {
             drawScaled(cr, s, 0, 0, p.width, p.height, place.x + 4, place.y + 4, place.w - 8, place.h - 8);
