@@ -104,12 +104,15 @@ TEST(DamagedInput, ALevelWithoutPlayfieldsOrWithARandomTrackIsNotStarted) {
     EXPECT_NE(noLevels.errors.find("adventure level 1 cannot be played"), std::string::npos) << noLevels.errors;
     EXPECT_NE(noLevels.errors.find("[field1] is missing"), std::string::npos) << noLevels.errors;
 
-    TempDir randomTrack;
-    randomTrack.write("tracks/spiral.trk", noise(3000, 7));
-    const auto run = playOneStep(randomTrack);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.errors.find("spiral.trk is missing or holds no usable path"), std::string::npos) << run.errors;
-    EXPECT_FALSE(std::filesystem::exists(randomTrack / "profile.dat")) << "nothing started, nothing saved";
+    // Random bytes, and a count of points with none after it (they would read as zeros).
+    for (const std::string& track : {noise(3000, 7), std::string("7 7")}) {
+        TempDir damaged;
+        damaged.write("tracks/spiral.trk", track);
+        const auto run = playOneStep(damaged);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find("spiral.trk is missing or holds no usable path"), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(damaged / "profile.dat")) << "nothing started, nothing saved";
+    }
 }
 
 std::string tableWith(const char* name) {

@@ -22,16 +22,18 @@ constexpr const char* kLevelsFile = "data/levels.ini";
 std::string text(const char* file, const char* section, const char* key) { return iniGetString(file, section, key); }
 
 // A track section's file holds a path a chain can roll along: at least two points, spaced
-// about one step apart as the format promises (random bytes scan as scattered numbers).
+// about one step apart as the format promises (random bytes scan as scattered numbers, and a
+// file that ends before its count reads its missing points as zeros, piled on one spot).
 bool trackUsable(const std::string& file) {
     if (resolveForRead(file).empty()) return false;
     auto path = std::make_unique<TrackPath>();
     loadTrack(*path, file.c_str(), 0, 0, 1, 1, 480);
     if (path->count < 2 || path->step <= 0) return false;
-    const float limit = 2.0f * float(path->step);
+    const float shortest = 0.5f * float(path->step), longest = 2.0f * float(path->step);
     for (int k = 1; k < path->count; ++k) {
         const Vec2 d = path->points[k] - path->points[k - 1];
-        if (std::hypot(d.x.toFloat(), d.y.toFloat()) > limit) return false;
+        const float length = std::hypot(d.x.toFloat(), d.y.toFloat());
+        if (length < shortest || length > longest) return false;
     }
     return true;
 }
