@@ -110,6 +110,26 @@ TEST_F(FileTest, TwoOpenWritesOfOneFileDoNotMix) {
     EXPECT_EQ(user_.read("s.ini"), "first, longer");
 }
 
+// The hook copies saves to lasting storage in a browser: it must see every write that landed
+// and none that did not.
+TEST_F(FileTest, TheSavedHookSeesOnlyWritesThatLanded) {
+    static int saves = 0;
+    saves = 0;
+    fileSetSavedHook([] { ++saves; });
+    EXPECT_EQ(fileWriteAll("game.ini", "x=1", 3), 3);
+    EXPECT_EQ(saves, 1);
+    std::filesystem::create_directories(user_ / "taken");
+    EXPECT_EQ(fileWriteAll("taken", "x=1", 3), 0);  // a folder stands where the file would go
+    EXPECT_EQ(readAll("game.ini"), "x=1");
+    File* update = fileOpen("game.ini", kFileUpdate);
+    ASSERT_NE(update, nullptr);
+    fileClose(update);
+    EXPECT_EQ(saves, 1);
+    fileSetSavedHook(nullptr);
+    EXPECT_EQ(fileWriteAll("game.ini", "x=2", 3), 3);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST(StrCompareNoCase, FoldsOnlyTheLettersAToZ) {
     struct Case {
         const char* a;

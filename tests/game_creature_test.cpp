@@ -2,6 +2,7 @@
 // sets out on the score step, cannot be freed while its bubble grows or shrinks, comes back
 // only after another score step when nobody frees it, and gives one life at most.
 #include <algorithm>
+#include <utility>
 
 #include "game/aquatik.h"
 #include "game_step_fixture.h"
@@ -80,6 +81,36 @@ TEST_F(CreatureTest, ItIsFreedOnlyWhileExposedAndGivesOneLife) {
     steps(*g, 200);
     EXPECT_GE(g->creature.state, kAquatikDone) << "no second creature in a level";
     EXPECT_EQ(gProfile.lives[kModeAdventure], 3);
+}
+
+TEST_F(CreatureTest, AfterTheFlightTheMantaLeavesTheScreenWhicheverWayItSwims) {
+    const struct {
+        int dx, dy;
+        int x, y;    // where the flight ends
+        int within;  // steps at 5 pixels until it is out of sight, and the one that sees it
+    } ways[] = {
+        {1, 0, 300, 200, (640 + 64 + 10 - 300) / 5 + 2},
+        {-1, 0, 300, 200, (300 + 64 + 10) / 5 + 2},
+        {0, 1, 300, 200, (490 - 200) / 5 + 2},
+        {0, -1, 300, 200, (200 + 10) / 5 + 2},
+    };
+    for (const auto& w : ways) {
+        auto g = creatureLevel(0);
+        levelStep(*g);
+        Aquatik& c = g->creature;
+        c.state = kAquatikDone;
+        c.counter = 0;
+        c.mantaDX = w.dx;
+        c.mantaDY = w.dy;
+        c.mantaX = w.x;
+        c.mantaY = w.y;
+        EXPECT_TRUE(runUntil(*g, kAquatikFinished, w.within))
+            << w.dx << "," << w.dy << " still at " << c.mantaX << "," << c.mantaY;
+        EXPECT_EQ(c.counter, 0);
+        const int x = c.mantaX, y = c.mantaY;
+        steps(*g, 20);
+        EXPECT_EQ(std::pair(c.mantaX, c.mantaY), std::pair(x, y)) << "a finished manta swims no more";
+    }
 }
 
 TEST_F(CreatureTest, UnfreedItLeavesAndReturnsOnlyAfterAnotherScoreStep) {

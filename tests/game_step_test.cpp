@@ -20,8 +20,10 @@
 #include "game_data_fixture.h"
 #include "game_screen_fixture.h"
 #include "gfx/cursors.h"
+#include "gfx/font.h"
 #include "gfx/gfx.h"
 #include "gfx/sprite.h"
+#include "gui/fonts.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
@@ -157,6 +159,30 @@ TEST_F(StepTest, TheDefeatSwallowsTheChainsAndIsAnnounced) {
     runTo(screen, g.defeatTimer.start + 3000);
     EXPECT_LT(pearlsOnTracks(g), before) << "the defeat sequence";
     EXPECT_GE(timesHeard("move_forward"), 1);
+}
+
+TEST_F(StepTest, ATwoDigitLivesCountKeepsTheDefeatLineSpacedAndCentred) {
+    loadFonts();
+    GameScreen& screen = open();
+    GameState& g = screen.state;
+    gProfile.lives[kModeAdventure] = 12;
+    press(screen, kKeyLeftButton);
+    runTo(screen, 10000);
+    type(screen, "pdefeat");
+    runTo(screen, g.defeatTimer.start + 1200);
+    std::u16string count = hudText(screen, "you_have");
+    count.replace(count.find(u"%d"), 2, u"12");
+    const MessageEntry* l = shownEntry(screen, count.c_str());
+    const MessageEntry* r = shownEntry(screen, hudText(screen, "left_life"));
+    ASSERT_TRUE(l && r);
+    ASSERT_TRUE(l->holding() && r->holding());
+    const int lRight = l->posX + l->textX + grTextWidth(fontLevel, l->text, kMessageTextLimit);
+    const int rLeft = r->posX + r->textX, rRight = rLeft + grTextWidth(fontLevel, r->text, kMessageTextLimit);
+    EXPECT_NEAR(rLeft - lRight, fontLevel->spaceAdvance, 1) << "one space between the count and its words";
+    EXPECT_NEAR(l->posX + l->textX + rRight, 640, 2) << "centred";
+    SwitchToScreen(nullptr);
+    collectClosedScreens();
+    releaseFonts();
 }
 
 TEST_F(StepTest, TheOpeningsAnnouncementsLeaveWithoutWhatThePlayerEarned) {

@@ -1,8 +1,9 @@
 // Drawing operations on the real device (offscreen GL), checked by reading the frame back:
 // clipping and mirroring, the gradient kept by clips, animation frames, fills, lines,
-// pictures split over pieces, blending modes.
+// pictures split over pieces, pages filled as they are drawn, blending modes.
 #include <gmock/gmock.h>
 
+#include "gfx/atlas.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 
@@ -219,6 +220,31 @@ TEST_F(Draw, RotatedQuadAndViewportClip) {
     EXPECT_EQ(at(305, 305), 0xFF0000u);
     EXPECT_EQ(at(295, 305), 0u);
     EXPECT_EQ(at(310, 305), 0u);
+    grFlip();
+}
+
+// Pictures are decoded when their page is first drawn, and the page's pixels leave memory once
+// the driver has them; a picture placed on that page later is sent alone, next to the others.
+TEST_F(Draw, APageDrawnBeforeKeepsItsPicturesWhenAnotherJoinsIt) {
+    data.write("red.tga", test::solidTga(20, 20, 0xFF0000));
+    data.write("blue.tga", test::solidTga(20, 20, 0x0000FF));
+    Sprite* red = grLoadSprite("data/red.tga");
+    AtlasPage* page = red->pieces[0].page;
+    int pitch = 0;
+    EXPECT_EQ(grTexturePixels(page->texture, pitch), nullptr) << "decoded before it was drawn";
+    grBeginFrame();
+    grDrawSprite(10, 10, red, 0);
+    grFlip();
+    EXPECT_EQ(grTexturePixels(page->texture, pitch), nullptr) << "kept after the upload";
+
+    Sprite* blue = grLoadSprite("data/blue.tga");
+    ASSERT_EQ(blue->pieces[0].page, page);
+    grBeginFrame();
+    grDrawSprite(10, 10, red, 0);
+    grDrawSprite(40, 10, blue, 0);
+    readFrame();
+    EXPECT_THAT(at(20, 20), NearColour(0xFF0000, 1));
+    EXPECT_THAT(at(50, 20), NearColour(0x0000FF, 1));
     grFlip();
 }
 

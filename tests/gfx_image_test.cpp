@@ -27,7 +27,7 @@ Rgba texel(const Sprite* sprite, int x, int y) {
         if (!p.page) break;
         if (x < p.sourceX || y < p.sourceY || x >= p.sourceX + p.width || y >= p.sourceY + p.height) continue;
         int pitch = 0;
-        const uint8_t* pixels = grTexturePixels(p.page->texture, pitch);
+        const uint8_t* pixels = atlasPagePixels(*p.page, pitch);
         const TexFormat& f = p.page->format;
         const uint8_t* at = pixels + (p.pageY + y - p.sourceY) * pitch + (p.pageX + x - p.sourceX) * f.bytesPerPixel;
         uint32_t value = 0;

@@ -7,6 +7,7 @@
 
 #include "core/file.h"
 #include "game/game_screen.h"
+#include "game/profile.h"
 #include "game/state_digest.h"
 #include "screens/hero.h"
 #include "screens/screen_stack.h"
@@ -20,6 +21,7 @@ void writeProbe(const char* file) {
     char digest[32] = "none";
     if (currentGame) std::snprintf(digest, sizeof digest, "%016" PRIx64, stateDigest(currentGame->state));
     text += std::string("digest ") + digest + "\n";
+    text += "score " + (currentGame ? std::to_string(gProfile.score[currentGame->state.mode()]) : "none") + "\n";
     const Hero& h = hero();
     text += "hero " + std::to_string(h.event) + "\nsays ";
     for (int line = 0; h.text && line < h.lineCount(h.text); ++line) {

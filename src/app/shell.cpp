@@ -22,8 +22,10 @@
 #include "platform/clock.h"
 #include "platform/gamepad.h"
 #include "platform/joystick.h"
+#include "platform/main_loop.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
+#include "platform/user_storage.h"
 #include "platform/video.h"
 #include "screens/editor_screen.h"
 #include "screens/screen_stack.h"
@@ -73,6 +75,7 @@ int Shell::run() {
         platform::videoQuit();
         return 0;
     }
+    platform::userStorageStart();
     removeLeftoversOfInterruptedSaves();
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
@@ -105,18 +108,23 @@ int Shell::run() {
             logWarn("--edit: %s has no usable track; the game starts as usual", options_.editField.c_str());
     }
 
-    while (!quit_) {
-        platform::Event event;
-        if (platform::pollEvent(event)) {
-            handleEvent(event);
-        } else if (active_) {
-            pollJoystick();
-            if (gameTick()) closeWindow();
-        } else {
-            platform::waitEvent(event);
-            handleEvent(event);
-        }
+    return platform::runMainLoop([this] { return loopPass(); }, [this] { return shutDown(); });
+}
+
+bool Shell::loopPass() {
+    platform::Event event;
+    while (!quit_ && platform::pollEvent(event)) handleEvent(event);
+    if (quit_) return false;
+    if (active_) {
+        pollJoystick();
+        if (gameTick()) closeWindow();
+    } else if (platform::waitEvent(event)) {
+        handleEvent(event);
     }
+    return !quit_;
+}
+
+int Shell::shutDown() {
     if (recorder_) recorder_->recordQuit(stepsRun_);
 
     routing_.client = nullptr;

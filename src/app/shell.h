@@ -1,7 +1,8 @@
 // The shell: owns the window and the main loop. It reads the window settings, refuses a
 // second copy, creates the window, runs start-up, then alternates between waiting events and
 // game ticks (fixed 25 ms update steps, one frame drawn per tick) until the window closes,
-// and at the end shuts down and writes the settings back to game.ini.
+// and at the end shuts down and writes the settings back to game.ini. The loop's passes run
+// through platform/main_loop.h, which a browser page drives from its frame callback.
 #pragma once
 
 #include <memory>
@@ -29,10 +30,16 @@ class Shell {
 public:
     Shell(Options options, std::vector<ScriptEvent> script);
     ~Shell();
-    // The whole life of the program; the process exit code.
+    // The whole life of the program; the process exit code. In a browser it does not return
+    // (see platform/main_loop.h), so the shell must outlive the call.
     int run();
 
 private:
+    // One pass of the main loop: the waiting events, then a tick while the window is active;
+    // an inactive window waits for its next event. False once the window is closed.
+    bool loopPass();
+    // After the loop: shut-down, the settings written back; the exit code.
+    int shutDown();
     void handleEvent(const platform::Event& event);  // the window procedure
     void handleCharacter(const platform::Event& event);
     void closeWindow();

@@ -2,9 +2,10 @@
 // the first "track" line describe the playfield, the rest the track opened last.
 #include "core/curve_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <span>
+
+#include "core/real_chars.h"
 
 namespace nacre {
 namespace {
@@ -63,8 +64,8 @@ private:
         }
         for (size_t i = 0; i < n; ++i) {
             double v = 0;
-            const auto [end, ec] = std::from_chars(args[i].data(), args[i].data() + args[i].size(), v);
-            if (ec != std::errc() || end != args[i].data() + args[i].size() || !std::isfinite(v)) {
+            const char* last = args[i].data() + args[i].size();
+            if (args[i].empty() || readReal(args[i].data(), last, v) != last || !std::isfinite(v)) {
                 warn(std::string(key) + ": \"" + std::string(args[i]) + "\" is not a number");
                 return false;
             }
@@ -248,8 +249,8 @@ private:
 // The shortest text that reads back as exactly the same double.
 std::string num(double v) {
     char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
+    char* end = writeReal(buffer, buffer + sizeof buffer, v);
+    return end != buffer ? std::string(buffer, end) : "0";
 }
 
 std::string pair(double a, double b) { return num(a) + " " + num(b); }

@@ -46,6 +46,8 @@ std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::filesys
     return nullptr;
 }
 
+void (*gSavedHook)() = nullptr;
+
 // Flushes the stream to the disk before the rename makes it the real file.
 bool flushToDisk(std::FILE* stream) {
     return std::fflush(stream) == 0 && !std::ferror(stream) && fsync(fileno(stream)) == 0;
@@ -71,6 +73,7 @@ bool finish(File* handle) {
         std::filesystem::rename(file->temporary, file->target, ec);
         if (!ec) {
             syncDirectory(file->target.parent_path());
+            if (gSavedHook) gSavedHook();
             return true;
         }
     }
@@ -79,6 +82,8 @@ bool finish(File* handle) {
 }
 
 }  // namespace
+
+void fileSetSavedHook(void (*hook)()) { gSavedHook = hook; }
 
 File* fileOpen(const char* name, int mode) {
     if (!name || !*name) return nullptr;

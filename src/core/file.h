@@ -40,6 +40,10 @@ WholeRead fileReadWhole(const char* name, std::vector<uint8_t>& out, std::size_t
 // cannot be opened or the bytes did not all land (the old file is then kept as it was).
 int fileWriteAll(const char* name, const void* buffer, int count);
 
+// Called after every write that landed (its rename done); a platform whose files live in
+// memory installs it to copy them to lasting storage. Null for none.
+void fileSetSavedHook(void (*hook)());
+
 // Removes the temporary files that a write of the name left behind when the process died
 // before renaming them (".NAME.tmpPID-N" beside its target in the user directory); only the
 // exact pattern of that name. Run while no other process writes the user directory.

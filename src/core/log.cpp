@@ -1,6 +1,7 @@
 // The diagnostics log: lazy opening with the two header lines, warnings echoed to stderr.
 #include "core/log.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -53,6 +54,13 @@ void logPrintf(const char* format, ...) {
     const int length = std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     append(message, length);
+}
+
+void logMoment(const char* event) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    logPrintf("%s at %lld.%06lld (wall clock)\n", event, static_cast<long long>(micro / 1000000),
+              static_cast<long long>(micro % 1000000));
 }
 
 void logWarn(const char* format, ...) {

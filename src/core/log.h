@@ -13,6 +13,10 @@ void logPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // same line in the log. No line break needed.
 void logWarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A moment of the run for timing it from outside: "<event> at <seconds> (wall clock)", the
+// seconds since 1970 to the microsecond, comparable with a time the shell took at exec.
+void logMoment(const char* event);
+
 // Closes the log (tests and the end of the program).
 void logClose();
 

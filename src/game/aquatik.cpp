@@ -83,6 +83,14 @@ void mantaStep(GameState& game) {
     gameEmit(game, GameEmitter::Trail, c.mantaX + 23, c.mantaY + 13);
 }
 
+// After the flight the manta swims on out of sight: up or down until it is past -10 or 490, to
+// the side until it is as far out as the edge it set out from (its width and ten pixels more).
+bool mantaInView(const Aquatik& c) {
+    if (c.mantaY <= -10 || c.mantaY >= 490) return false;
+    const int w = widthOf(c.mantaImage);
+    return c.mantaDX == 0 || (-w - 10 < c.mantaX && c.mantaX < w + 640);
+}
+
 bool mantaPassed(const Aquatik& c) {
     const int64_t mx = int64_t(c.mantaX) * 4096, my = int64_t(c.mantaY) * 4096;
     if (c.mantaDY < 0) return my < c.pos.y.raw();
@@ -271,7 +279,7 @@ void AquatikUpdate(GameState& game, int ms) {
             }
             break;
         case kAquatikDone:
-            if (-10 < c.mantaY && c.mantaY < 490) {
+            if (mantaInView(c)) {
                 mantaStep(game);
                 c.counter += 1;
             } else {

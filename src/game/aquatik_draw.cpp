@@ -54,7 +54,7 @@ void AquatikDraw(const Aquatik& c) {
     }
     if ((s == kAquatikFreed || s == kAquatikFlying) && c.creatureImage)
         grDrawSprite(int(c.flyX), int(c.flyY), c.creatureImage, c.counter);
-    if (c.mantaImage) drawManta(c);
+    if (c.mantaImage && s != kAquatikFinished) drawManta(c);  // gone once it has swum away
     c.particles.Draw();
 }
 

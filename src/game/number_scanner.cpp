@@ -5,12 +5,20 @@
 #include <cmath>
 #include <type_traits>
 
+#include "core/real_chars.h"
+
 namespace nacre {
 
 namespace {
 bool isDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 bool continuesNumber(uint8_t c) { return isDigit(c) || c == '.' || c == '-'; }
 constexpr size_t kTokenLimit = 64;
+
+// The number at the start of the token; false when it does not start with one.
+bool parseNumber(const char* first, const char* last, int& value) {
+    return std::from_chars(first, last, value).ec == std::errc();
+}
+bool parseNumber(const char* first, const char* last, double& value) { return readReal(first, last, value) != first; }
 }  // namespace
 
 bool NumberScanner::nextToken(char* buffer, size_t capacity, size_t& length) {
@@ -30,8 +38,7 @@ T NumberScanner::next() {
     size_t length = 0;
     if (!nextToken(token, sizeof token, length)) return T();
     T value = T();
-    const std::from_chars_result r = std::from_chars(token, token + length, value);
-    if (r.ec != std::errc()) return T();
+    if (!parseNumber(token, token + length, value)) return T();
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return T();
     }

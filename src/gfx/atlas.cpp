@@ -1,9 +1,11 @@
-// Page registry, first-fit cell search and tiling of large pictures.
+// Page registry, first-fit cell search, tiling of large pictures, and filling pages with their
+// pictures just before they are first drawn.
 #include "gfx/atlas.h"
 
 #include <algorithm>
 
 #include "core/log.h"
+#include "gfx/sprite_store.h"
 
 namespace nacre {
 
@@ -20,12 +22,62 @@ bool AtlasPage::isEmpty() const {
     return true;
 }
 
+namespace {
+
+bool holdsPieceOn(const Sprite& sprite, const AtlasPage& page) {
+    for (const auto& piece : sprite.pieces) {
+        if (!piece.page) return false;
+        if (piece.page == &page) return true;
+    }
+    return false;
+}
+
+// The sprites with a piece on the page (only those waiting for pixels when waiting is set).
+std::vector<Sprite*> spritesOn(const AtlasPage& page, bool waiting) {
+    std::vector<Sprite*> found;
+    spriteRegistry().forEach([&](Sprite& sprite) {
+        if ((!waiting || !sprite.filled()) && holdsPieceOn(sprite, page)) found.push_back(&sprite);
+    });
+    return found;
+}
+
+void fillTexture(GrTexture* texture) {
+    auto& pages = atlasPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        AtlasPage* page = pages.at(i);
+        if (page && page->texture == texture) atlasFillPage(*page);
+    }
+    grSetTextureAwaitsFill(texture, false);  // a texture of no page waits for nothing
+}
+
+}  // namespace
+
 CBaseCounterManager<AtlasPage>& atlasPages() {
     // Pages release their textures through the device, so the device state is made first
     // and outlives them even when the program ends without grDone.
     grViewport();
     static CBaseCounterManager<AtlasPage> pages;
+    static const bool hooked = (grSetFillHook(fillTexture), true);
+    (void)hooked;
     return pages;
+}
+
+void atlasPiecePending(const SpritePiece& piece) {
+    if (piece.page->pendingPieces++ == 0) grSetTextureAwaitsFill(piece.page->texture, true);
+}
+
+void atlasPieceFilled(const SpritePiece& piece) {
+    if (--piece.page->pendingPieces == 0) grSetTextureAwaitsFill(piece.page->texture, false);
+}
+
+void atlasFillPage(AtlasPage& page) {
+    if (page.pendingPieces > 0) writeSpritePixels(spritesOn(page, true), nullptr);
+}
+
+const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch) {
+    atlasFillPage(page);
+    if (!grTexturePixelsComplete(page.texture)) writeSpritePixels(spritesOn(page, false), &page);
+    return grTexturePixels(page.texture, pitch);
 }
 
 namespace {

@@ -27,6 +27,8 @@ struct AtlasPage {
     GrTexture* texture = nullptr;
     TexFormat format;
     uint8_t cells[kCellsPerSide][kCellsPerSide] = {};
+    // Pieces placed here whose pictures are not decoded yet; the page is filled before it is drawn.
+    int pendingPieces = 0;
     // The registry reports pages by name and count; pages hold no references of their own.
     std::string name = "atlas page";
     int32_t refCount = 0;
@@ -42,5 +44,13 @@ CBaseCounterManager<AtlasPage>& atlasPages();
 bool atlasPlace(Sprite& sprite, int width, int height, const TexFormat& format);
 // Frees a piece's cells; a page left without used cells is released.
 void atlasFreePiece(SpritePiece& piece);
+// A piece placed and waiting for its pixels, and one that got them (or goes unfilled).
+void atlasPiecePending(const SpritePiece& piece);
+void atlasPieceFilled(const SpritePiece& piece);
+// Decodes every picture with a piece waiting on the page.
+void atlasFillPage(AtlasPage& page);
+// The page's pixels for reading (the atlas dump, tests): filled, and written again when the
+// device already let them go.
+const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch);
 
 }  // namespace nacre

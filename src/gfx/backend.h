@@ -16,10 +16,19 @@ struct GrTexture {
     int width = 0;
     int height = 0;
     TexFormat format;
-    std::vector<uint8_t> pixels;  // rows top first, in the format's layout
-    unsigned handle = 0;          // the backend's texture, 0 before the first upload
-    bool dirty = true;            // pixels changed since the last upload
-    bool nearest = false;         // the backend's texture samples without filtering
+    // A region written since the last upload, with its own pixels (rows top first, in the
+    // format's layout): a texture holds memory only for what waits to be sent.
+    struct Region {
+        GrRect rect;
+        std::vector<uint8_t> pixels;
+    };
+    std::vector<Region> written;
+    std::vector<uint8_t> whole;  // the regions laid out over zeros, for the first upload and reading
+    unsigned handle = 0;         // the backend's texture, 0 before the first upload
+    bool dirty = true;           // pixels changed since the last upload
+    bool awaitsFill = false;     // pixels still to be written before the texture is drawn
+    bool keepPixels = false;     // read on the processor: the pixels stay after an upload
+    bool nearest = false;        // the backend's texture samples without filtering
 };
 
 class Backend {
@@ -28,6 +37,7 @@ public:
     // The format code of the back buffer (X8R8G8B8 for 24/32-bit, R5G6B5 or X1R5G5B5 for 16-bit).
     virtual int32_t backBufferFormat() const = 0;
     virtual bool acceptsTextureFormat(int32_t code) const = 0;
+    // The first upload sends every pixel (whole); later ones only the written regions.
     virtual void uploadTexture(GrTexture& texture) = 0;
     virtual void deleteTexture(GrTexture& texture) = 0;
     // Off: every frame goes the plain way (the picture offscreen, every quad blended and

@@ -15,7 +15,8 @@ void dumpPage(AtlasPage& page, int index) {
     char name[16];
     std::snprintf(name, sizeof name, "%d%d%d.tga", index / 100 % 10, index / 10 % 10, index % 10);
     int pitch = 0;
-    const uint8_t* texels = grTexturePixels(page.texture, pitch);
+    const uint8_t* texels = atlasPagePixels(page, pitch);
+    if (!texels) return;
     const TexFormat& format = page.format;
     std::vector<uint8_t> bgr(size_t(page.width) * size_t(page.height) * 3);
     for (int y = 0; y < page.height; ++y) {

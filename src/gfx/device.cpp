@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/log.h"
 #include "gfx/atlas.h"
@@ -67,11 +68,54 @@ TexFormats nullFormats() {
     return chooseTexFormats(kFmtX8R8G8B8, all);
 }
 
+GrFillHook gFill = nullptr;
+
+// Lays the written regions over zeros, in the order they were written.
+void layOut(GrTexture& texture) {
+    const size_t pixelBytes = size_t(texture.format.bytesPerPixel);
+    const size_t pitch = size_t(texture.width) * pixelBytes;
+    texture.whole.assign(pitch * size_t(texture.height), 0);
+    for (const auto& region : texture.written) {
+        const GrRect& r = region.rect;
+        const size_t rowBytes = size_t(r.width) * pixelBytes;
+        for (int y = 0; y < r.height; ++y) {
+            std::memcpy(texture.whole.data() + size_t(r.y + y) * pitch + size_t(r.x) * pixelBytes,
+                        region.pixels.data() + size_t(y) * rowBytes, rowBytes);
+        }
+    }
+}
+
+// Whether the first region covers the texture (the pixels kept after an upload).
+bool startsWhole(const GrTexture& texture) {
+    if (texture.written.empty()) return false;
+    const GrRect& r = texture.written[0].rect;
+    return r.x == 0 && r.y == 0 && r.width == texture.width && r.height == texture.height;
+}
+
+// The driver keeps its own copy of what was uploaded, so the pixels go; a texture read on the
+// processor keeps them as one region over the whole texture, when they are all in memory.
+void upload(Backend& backend, GrTexture& texture) {
+    const bool complete = !texture.handle || startsWhole(texture);
+    if (!texture.handle) layOut(texture);
+    backend.uploadTexture(texture);
+    if (texture.dirty || !texture.handle) {  // a format the backend refused keeps its regions
+        texture.whole = {};
+        return;
+    }
+    if (texture.keepPixels && complete) {
+        if (texture.whole.empty()) layOut(texture);
+        texture.written = {{{0, 0, texture.width, texture.height}, std::move(texture.whole)}};
+    } else {
+        texture.written = {};
+    }
+    texture.whole = {};
+}
+
 void flushBatch() {
     DeviceState& d = state();
     if (d.queued == 0) return;
     if (d.backend) {
-        if (d.batchTexture && d.batchTexture->dirty) d.backend->uploadTexture(*d.batchTexture);
+        if (d.batchTexture && d.batchTexture->dirty) upload(*d.backend, *d.batchTexture);
         d.backend->drawQuads(d.batch.data(), d.queued, d.batchMode, d.batchTexture);
     }
     ++d.counting.drawCalls;
@@ -248,7 +292,10 @@ void grFlip() {
         if (platform::glContextAlive()) {
             d.backend->present();
             d.lastPresent = std::chrono::steady_clock::now();
-            if (d.presented++ == 0) d.firstPresent = d.lastPresent;
+            if (d.presented++ == 0) {
+                d.firstPresent = d.lastPresent;
+                logMoment("first frame presented");
+            }
         } else {
             grTrace("D3DERR_DEVICELOST\n");
         }
@@ -279,7 +326,6 @@ GrTexture* grCreateTexture(int width, int height, const TexFormat& format) {
     texture->width = width;
     texture->height = height;
     texture->format = format;
-    texture->pixels.assign(size_t(width) * size_t(height) * size_t(format.bytesPerPixel), 0);
     return texture.release();
 }
 
@@ -294,22 +340,40 @@ void grReleaseTexture(GrTexture* raw) {
     if (backendAlive && d.backend && texture->handle) d.backend->deleteTexture(*texture);
 }
 
-uint8_t* grLockTexture(GrTexture* texture, int& pitch) {
-    if (!texture) return nullptr;
+uint8_t* grLockTexture(GrTexture* texture, const GrRect& region, int& pitch) {
+    if (!texture || region.width <= 0 || region.height <= 0) return nullptr;
     if (state().batchTexture == texture) flushBatch();
-    pitch = texture->width * texture->format.bytesPerPixel;
-    return texture->pixels.data();
+    pitch = region.width * texture->format.bytesPerPixel;
+    texture->whole = {};
+    texture->written.push_back({region, std::vector<uint8_t>(size_t(pitch) * size_t(region.height))});
+    return texture->written.back().pixels.data();
 }
 
 void grUnlockTexture(GrTexture* texture) {
     if (texture) texture->dirty = true;
 }
 
-const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch) {
-    if (!texture) return nullptr;
+const uint8_t* grTexturePixels(GrTexture* texture, int& pitch) {
+    if (!texture || texture->written.empty()) return nullptr;
     pitch = texture->width * texture->format.bytesPerPixel;
-    return texture->pixels.data();
+    if (texture->written.size() == 1 && startsWhole(*texture)) return texture->written[0].pixels.data();
+    if (texture->whole.empty()) layOut(*texture);
+    return texture->whole.data();
 }
+
+bool grTexturePixelsComplete(const GrTexture* texture) {
+    return texture && (!texture->handle || startsWhole(*texture));
+}
+
+void grKeepTexturePixels(GrTexture* texture) {
+    if (texture) texture->keepPixels = true;
+}
+
+void grSetTextureAwaitsFill(GrTexture* texture, bool awaits) {
+    if (texture) texture->awaitsFill = awaits;
+}
+
+void grSetFillHook(GrFillHook hook) { gFill = hook; }
 
 const TexFormat& grTextureFormat(const GrTexture* texture) {
     static const TexFormat none{};
@@ -317,6 +381,7 @@ const TexFormat& grTextureFormat(const GrTexture* texture) {
 }
 
 GrVertex* grAllocVertices(int count, uint32_t mode, GrTexture* texture) {
+    if (texture && texture->awaitsFill && gFill) gFill(texture);
     DeviceState& d = state();
     if (count <= 0 || count > kBatchVertices) return nullptr;
     if (d.queued > 0 && (mode != d.batchMode || texture != d.batchTexture || d.queued + count > kBatchVertices)) {

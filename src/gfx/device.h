@@ -36,9 +36,14 @@ struct GrVertex {
 };
 static_assert(sizeof(GrVertex) == 32);
 
-// A device texture with its pixels also kept in memory in the format's layout, so pictures
-// are written (and dumped) by reading and modifying those pixels.
+// A device texture whose pixels are written region by region in memory, in the format's
+// layout. Once they are on a real device they are let go (the driver holds its own copy);
+// later writes send only their regions.
 struct GrTexture;
+
+struct GrRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 struct GrViewport {
     int left = 0, top = 0, right = 640, bottom = 480;
@@ -81,11 +86,23 @@ const TexFormats& grTexFormats();
 
 GrTexture* grCreateTexture(int width, int height, const TexFormat& format);
 void grReleaseTexture(GrTexture* texture);
-// The texture's pixels for writing (pitch in bytes); grUnlockTexture sends them to the device.
-uint8_t* grLockTexture(GrTexture* texture, int& pitch);
+// Pixels for writing the region, starting at zeros (the pointer is the region's first pixel,
+// pitch in bytes); grUnlockTexture sends them to the device when the texture is next drawn.
+uint8_t* grLockTexture(GrTexture* texture, const GrRect& region, int& pitch);
 void grUnlockTexture(GrTexture* texture);
-// The texture's pixels for reading (the atlas dump).
-const uint8_t* grTexturePixels(const GrTexture* texture, int& pitch);
+// The texture's pixels kept in memory for reading (the atlas dump), null when none are: the
+// regions written since the last upload laid over zeros.
+const uint8_t* grTexturePixels(GrTexture* texture, int& pitch);
+// True when grTexturePixels gives every pixel of the texture (not only the regions written
+// since an upload).
+bool grTexturePixelsComplete(const GrTexture* texture);
+// The texture is read on the processor: its pixels stay in memory after uploads.
+void grKeepTexturePixels(GrTexture* texture);
+// A texture whose pixels are still to be written: before its next quad is queued the fill
+// hook writes them (the atlas decodes the pictures placed on it).
+void grSetTextureAwaitsFill(GrTexture* texture, bool awaits);
+using GrFillHook = void (*)(GrTexture* texture);
+void grSetFillHook(GrFillHook hook);
 const TexFormat& grTextureFormat(const GrTexture* texture);
 
 // Room for count vertices (a multiple of 4: quads, corners top-left, bottom-left, top-right,

@@ -1,4 +1,4 @@
-// The decoder choice, loading a picture file, and the channel store shared by the decoders.
+// The decoder choice and loading (or probing) a picture file.
 #include "gfx/image.h"
 
 #include <algorithm>
@@ -17,6 +17,8 @@ int Image::loadFile(const char* name) {
     return loadMemory(std::move(buffer));
 }
 
+int Image::probeFile(const char* name) { return loadFile(name); }
+
 int Image::save(const char*, const uint8_t*, int, int, int) { return -1; }
 int Image::writeAlphaFromColourKey(const PixelRect&, const PixelDest&) { return -1; }
 
@@ -33,22 +35,6 @@ std::string pictureSizeProblem(int64_t width, int64_t height, size_t fileBytes, 
     return {};
 }
 
-void Image::storeChannels(const PixelDest& dest, int column, int row, const Channel* channels, const uint8_t* values,
-                          int count) {
-    const int bytes = dest.format->bytesPerPixel;
-    uint8_t* at = dest.surface + (dest.rect.y + row) * dest.pitch + (dest.rect.x + column) * bytes;
-    uint32_t pixel = 0;
-    for (int i = 0; i < bytes; ++i) pixel |= uint32_t(at[i]) << (8 * i);
-    for (int i = 0; i < count; ++i) {
-        const int bits = channels[i].bits;
-        if (bits == 0) continue;
-        const uint32_t mask = ((1u << bits) - 1) << channels[i].shift;
-        const uint32_t value = uint32_t(values[i] >> (8 - bits)) << channels[i].shift;
-        pixel = (pixel & ~mask) | (value & mask);
-    }
-    for (int i = 0; i < bytes; ++i) at[i] = uint8_t(pixel >> (8 * i));
-}
-
 std::unique_ptr<Image> imageCreateForName(const char* name) {
     if (!name) return nullptr;
     std::string lower(name, std::min<size_t>(std::char_traits<char>::length(name), 1023));
@@ -58,21 +44,47 @@ std::unique_ptr<Image> imageCreateForName(const char* name) {
     return nullptr;
 }
 
-std::unique_ptr<Image> imageLoad(const char* name) {
-    if (!name || !*name) return nullptr;
-    std::vector<uint8_t> buffer;
-    if (fileReadAll(name, buffer) == 0) return nullptr;
+namespace {
+
+// The decoder for the name; null, with the message box, for an unknown kind.
+std::unique_ptr<Image> decoderFor(const char* name) {
     auto image = imageCreateForName(name);
-    if (!image) {
-        platform::messageBox("unknown file format", name);
-        return nullptr;
-    }
-    if (image->loadMemory(std::move(buffer)) != 0) {
+    if (!image) platform::messageBox("unknown file format", name);
+    return image;
+}
+
+// One log line for a picture that failed (left empty) or loaded with a remark.
+std::unique_ptr<Image> reported(const char* name, std::unique_ptr<Image> image, int result) {
+    if (result != 0) {
         logWarn("picture \"%s\" left empty: %s", name, image->loadError.c_str());
     } else if (!image->loadError.empty()) {
         logWarn("picture \"%s\": %s", name, image->loadError.c_str());
     }
     return image;
+}
+
+}  // namespace
+
+std::unique_ptr<Image> imageLoad(const char* name) {
+    if (!name || !*name) return nullptr;
+    std::vector<uint8_t> buffer;
+    if (fileReadAll(name, buffer) == 0) return nullptr;
+    auto image = decoderFor(name);
+    if (!image) return nullptr;
+    const int result = image->loadMemory(std::move(buffer));
+    return reported(name, std::move(image), result);
+}
+
+std::unique_ptr<Image> imageProbe(const char* name) {
+    if (!name || !*name) return nullptr;
+    File* file = fileOpen(name, kFileRead);
+    const int bytes = fileSize(file);
+    fileClose(file);
+    if (bytes == 0) return nullptr;
+    auto image = decoderFor(name);
+    if (!image) return nullptr;
+    const int result = image->probeFile(name);
+    return reported(name, std::move(image), result);
 }
 
 }  // namespace nacre

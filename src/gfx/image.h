@@ -45,6 +45,10 @@ public:
     Image& operator=(const Image&) = delete;
 
     virtual int loadFile(const char* name);
+    // Reads only what the size and the pixel depth need (the header, the file's length) and
+    // checks them as a load would; 0 when a load would succeed as far as the header tells.
+    // The image then knows its size but holds no pixels: load the file before writing.
+    virtual int probeFile(const char* name);
     // Takes the file's bytes; 0 on success. A failed load leaves the image empty (width 0).
     virtual int loadMemory(std::vector<uint8_t> buffer) = 0;
     virtual int save(const char* name, const uint8_t* pixels, int bitsPerPixel, int width, int height);
@@ -71,27 +75,55 @@ protected:
         int bits;
         int shift;
     };
-    static void storeChannels(const PixelDest& dest, int column, int row, const Channel* channels,
-                              const uint8_t* values, int count);
     // Copies the source rectangle pixel by pixel: read(x, y, values) gives the 8-bit channel
     // values of an image pixel, and only those channels' bits change in the destination
     // (read, modify, write). Pixels outside the image write zeros.
     template <typename Read>
     void writeChannels(const PixelRect& source, const PixelDest& dest, const Channel* channels, int count,
                        Read read) const {
-        for (int row = 0; row < source.height; ++row) {
-            for (int column = 0; column < source.width; ++column) {
-                const int x = source.x + column, y = source.y + row;
-                uint8_t values[3] = {0, 0, 0};
-                if (x >= 0 && y >= 0 && x < absWidth() && y < absHeight()) read(x, y, values);
-                storeChannels(dest, column, row, channels, values, count);
-            }
+        switch (dest.format->bytesPerPixel) {
+            case 2: writeChannelsOf<2>(source, dest, channels, count, read); break;
+            case 3: writeChannelsOf<3>(source, dest, channels, count, read); break;
+            case 4: writeChannelsOf<4>(source, dest, channels, count, read); break;
+            default: break;
         }
     }
     static void colourChannels(const TexFormat& f, Channel out[3]) {
         out[0] = {f.redBits, f.redShift};
         out[1] = {f.greenBits, f.greenShift};
         out[2] = {f.blueBits, f.blueShift};
+    }
+
+private:
+    // The store with the pixel size fixed, so that a pixel is one load and one store.
+    template <int Bytes, typename Read>
+    void writeChannelsOf(const PixelRect& source, const PixelDest& dest, const Channel* channels, int count,
+                         Read read) const {
+        uint32_t keep = ~0u, masks[3] = {}, shifts[3] = {}, drops[3] = {};
+        int from[3] = {}, used = 0;
+        for (int i = 0; i < count; ++i) {
+            if (channels[i].bits == 0) continue;
+            masks[used] = ((1u << channels[i].bits) - 1) << channels[i].shift;
+            shifts[used] = uint32_t(channels[i].shift);
+            drops[used] = uint32_t(8 - channels[i].bits);
+            keep &= ~masks[used];
+            from[used++] = i;
+        }
+        for (int row = 0; row < source.height; ++row) {
+            const int y = source.y + row;
+            const bool rowInside = y >= 0 && y < absHeight();
+            uint8_t* at = dest.surface + (dest.rect.y + row) * dest.pitch + dest.rect.x * Bytes;
+            for (int column = 0; column < source.width; ++column, at += Bytes) {
+                const int x = source.x + column;
+                uint8_t values[3] = {0, 0, 0};
+                if (rowInside && x >= 0 && x < absWidth()) read(x, y, values);
+                uint32_t pixel = 0;
+                for (int b = 0; b < Bytes; ++b) pixel |= uint32_t(at[b]) << (8 * b);
+                pixel &= keep;
+                for (int i = 0; i < used; ++i) pixel |= (uint32_t(values[from[i]] >> drops[i]) << shifts[i]) & masks[i];
+                for (int b = 0; b < Bytes; ++b) at[b] = uint8_t(pixel >> (8 * b));
+            }
+        }
     }
 };
 
@@ -106,10 +138,16 @@ public:
     int writeColour(const PixelRect& source, const PixelDest& dest) override;
     bool hasColourKey() const override;
 
+    int probeFile(const char* name) override;
+
     uint8_t header[12] = {};
     uint8_t descriptor = 8;
 
 private:
+    // Takes the header from the file's first bytes (at least a header's worth) and checks it
+    // against the file's length: the problem that makes the file unusable, or empty. On success
+    // the size, the depth and the offset of the pixels are set.
+    std::string readHeader(const uint8_t* bytes, size_t available, size_t fileBytes);
     // The stored bytes of the pixel at (x, y), y counted from the top row.
     const uint8_t* pixelAt(int x, int y) const;
     // Blue, green, red of a palette index (colour map or grey ramp).
@@ -122,11 +160,15 @@ private:
 class JpegImage : public Image {
 public:
     int loadMemory(std::vector<uint8_t> buffer) override;
+    int probeFile(const char* name) override;
     int freeData() override;
     int writeAlpha(const PixelRect& source, const PixelDest& dest) override;
     int writeColour(const PixelRect& source, const PixelDest& dest) override;
 
 private:
+    // Reads the header (and decodes the pixels unless headerOnly); 0 on success.
+    int decode(const std::vector<uint8_t>& buffer, bool headerOnly);
+
     std::vector<uint8_t> pixels_;  // rows top first, red, green, blue (or grey)
     int components_ = 0;
 };
@@ -137,5 +179,8 @@ std::unique_ptr<Image> imageCreateForName(const char* name);
 // (the last with the message box "unknown file format"). A file that fails to decode gives
 // an empty image.
 std::unique_ptr<Image> imageLoad(const char* name);
+// The same answer and messages as imageLoad from the file's header alone (probeFile): a usable
+// image knows its size and depth but holds no pixels.
+std::unique_ptr<Image> imageProbe(const char* name);
 
 }  // namespace nacre

@@ -8,17 +8,23 @@ namespace nacre {
 
 namespace {
 
-std::unique_ptr<Image> loadUsable(const char* file) {
-    auto image = imageLoad(file);
+std::unique_ptr<Image> usable(std::unique_ptr<Image> image) {
     if (image && image->empty()) image.reset();
     return image;
 }
 
+std::unique_ptr<Image> readUsable(const char* file, PairRead read) {
+    return usable(read == PairRead::Probe ? imageProbe(file) : imageLoad(file));
+}
+
 }  // namespace
 
-ImagePair::ImagePair(const char* name, const char* colourFile, const char* alphaFile)
-    : colour_(loadUsable(colourFile)), alpha_(loadUsable(alphaFile)) {
-    if (alpha_ && colour_) {
+ImagePair::ImagePair(const char* name, const char* colourFile, const char* alphaFile, PairRead read)
+    : colour_(readUsable(colourFile, read)), alpha_(readUsable(alphaFile, read)) {
+    const bool probe = read == PairRead::Probe;
+    // Whether black palette entries make holes is in the pixels.
+    if (probe && !alpha_ && colour_ && colour_->bitsPerPixel == 8) colour_ = usable(imageLoad(colourFile));
+    if (probe && alpha_ && colour_) {
         if (alpha_->absWidth() != colour_->absWidth()) {
             platform::messageBox("x-size of texture != x-size of alpha", name);
         }
@@ -42,7 +48,7 @@ ImagePair::ImagePair(const char* name, const char* colourFile, const char* alpha
     if (colourSource_) {
         width_ = colourSource_->absWidth();
         height_ = colourSource_->absHeight();
-    } else {
+    } else if (probe) {
         platform::messageBox("file not found", name);
     }
 }

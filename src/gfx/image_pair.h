@@ -10,14 +10,21 @@ namespace nacre {
 
 enum class PairKind { Empty, AlphaImage, OwnAlpha, ColourKey, ColourOnly };
 
+// Probe: the files' headers give the size, the kind and the messages, and no pixels are read
+// (but for a palette picture without an alpha picture, whose black pixels decide its kind).
+// Decode: the pixels, silently, of files that a probe found usable (pass the others empty).
+enum class PairRead { Probe, Decode };
+
 class ImagePair {
 public:
     // Loads both files; name appears in the message boxes. Size mismatches are reported
     // (the colour image's size wins); a pair of which neither file is usable reports
     // "file not found" and stays empty.
-    ImagePair(const char* name, const char* colourFile, const char* alphaFile);
+    ImagePair(const char* name, const char* colourFile, const char* alphaFile, PairRead read);
 
     PairKind kind() const { return kind_; }
+    bool colourUsable() const { return colour_ != nullptr; }
+    bool alphaUsable() const { return alpha_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
     // The format the picture goes into: alpha, colour-key or colour format of the set.

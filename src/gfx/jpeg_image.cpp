@@ -9,6 +9,7 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include "core/file.h"
 #include "gfx/image.h"
 
 namespace nacre {
@@ -48,7 +49,15 @@ int JpegImage::freeData() {
     return 0;
 }
 
-int JpegImage::loadMemory(std::vector<uint8_t> buffer) {
+int JpegImage::loadMemory(std::vector<uint8_t> buffer) { return decode(buffer, false); }
+
+int JpegImage::probeFile(const char* name) {
+    std::vector<uint8_t> buffer;
+    fileReadAll(name, buffer);
+    return decode(buffer, true);
+}
+
+int JpegImage::decode(const std::vector<uint8_t>& buffer, bool headerOnly) {
     freeData();
     loadError.clear();
     jpeg_decompress_struct info{};
@@ -72,23 +81,28 @@ int JpegImage::loadMemory(std::vector<uint8_t> buffer) {
         loadError = sizeProblem;
         return 1;
     }
-    jpeg_start_decompress(&info);
-    const int rowBytes = int(info.output_width) * info.output_components;
-    pixels_.assign(size_t(rowBytes) * info.output_height, 0);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels_.data() + size_t(info.output_scanline) * size_t(rowBytes);
-        jpeg_read_scanlines(&info, &row, 1);
+    if (headerOnly) {
+        jpeg_calc_output_dimensions(&info);
+    } else {
+        jpeg_start_decompress(&info);
+        const int rowBytes = int(info.output_width) * info.output_components;
+        pixels_.assign(size_t(rowBytes) * info.output_height, 0);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels_.data() + size_t(info.output_scanline) * size_t(rowBytes);
+            jpeg_read_scanlines(&info, &row, 1);
+        }
     }
     width = int(info.output_width);
     height = int(info.output_height);
     components_ = info.output_components;
     bitsPerPixel = 8 * components_;
-    jpeg_finish_decompress(&info);
+    if (!headerOnly) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return 0;
 }
 
 int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
+    if (pixels_.empty()) return -1;  // probed only
     Channel channels[3];
     colourChannels(*dest.format, channels);
     writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
@@ -102,6 +116,7 @@ int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
 }
 
 int JpegImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
+    if (pixels_.empty()) return -1;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
         *alpha = pixels_[(size_t(y) * size_t(width) + size_t(x)) * size_t(components_)];

@@ -1,8 +1,9 @@
-// The sprite registry, loading and releasing sprites, reloading their pictures into the
-// atlas, and animation.
+// The sprite registry, loading and releasing sprites, placing their pictures in the atlas and
+// decoding them into it, and animation.
 #include "gfx/sprite.h"
 
 #include "core/file.h"
+#include "core/parallel.h"
 #include "gfx/atlas.h"
 #include "gfx/image_pair.h"
 #include "gfx/sprite_store.h"
@@ -47,13 +48,19 @@ Sprite* registerSprite(std::unique_ptr<Sprite> sprite, const char* name, const c
 Sprite::~Sprite() { dropPieces(); }
 
 void Sprite::dropPieces() {
-    for (auto& piece : pieces) atlasFreePiece(piece);
+    for (auto& piece : pieces) {
+        if (!filled_ && piece.page) atlasPieceFilled(piece);
+        atlasFreePiece(piece);
+    }
+    filled_ = true;
 }
 
 void Sprite::reload() {
     dropPieces();
-    ImagePair picture(name.c_str(), pictureFile.c_str(), alphaFile.c_str());
+    const ImagePair picture(name.c_str(), pictureFile.c_str(), alphaFile.c_str(), PairRead::Probe);
     if (picture.kind() == PairKind::Empty) return;
+    colourUsable_ = picture.colourUsable();
+    alphaUsable_ = picture.alphaUsable();
     if (width == 0 && frameHeight == 0) {
         width = int16_t(picture.width());
         frameHeight = int16_t(picture.height());
@@ -64,13 +71,55 @@ void Sprite::reload() {
     atlasPlace(*this, width, frameHeight * frameCount, format);
     for (const auto& piece : pieces) {
         if (!piece.page) break;
-        int pitch = 0;
-        uint8_t* surface = grLockTexture(piece.page->texture, pitch);
-        const PixelDest dest{
-            surface, {piece.pageX, piece.pageY, piece.width, piece.height}, pitch, &piece.page->format};
-        picture.write({piece.sourceX, piece.sourceY, piece.width, piece.height}, dest);
-        grUnlockTexture(piece.page->texture);
+        atlasPiecePending(piece);
+        filled_ = false;
     }
+}
+
+void Sprite::fill() { writeSpritePixels({this}, nullptr); }
+
+void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* only) {
+    std::vector<const Sprite*> todo;
+    for (Sprite* sprite : sprites) {
+        if (!only) {
+            if (sprite->filled_) continue;
+            sprite->filled_ = true;
+            for (const auto& piece : sprite->pieces) {
+                if (!piece.page) break;
+                atlasPieceFilled(piece);
+            }
+        }
+        todo.push_back(sprite);
+    }
+    std::vector<std::unique_ptr<ImagePair>> pictures(todo.size());
+    parallelFor(todo.size(), [&](size_t i) {
+        const Sprite& s = *todo[i];
+        pictures[i] = std::make_unique<ImagePair>(s.name.c_str(), s.colourUsable_ ? s.pictureFile.c_str() : "",
+                                                  s.alphaUsable_ ? s.alphaFile.c_str() : "", PairRead::Decode);
+    });
+    // Locking touches the device, so it happens here; the writes go to separate regions.
+    struct Write {
+        const ImagePair* picture;
+        PixelRect source;
+        PixelDest dest;
+        GrTexture* texture;
+    };
+    std::vector<Write> writes;
+    for (size_t i = 0; i < todo.size(); ++i) {
+        for (const auto& piece : todo[i]->pieces) {
+            if (!piece.page) break;
+            if (only && piece.page != only) continue;
+            const GrRect region{piece.pageX, piece.pageY, piece.width, piece.height};
+            int pitch = 0;
+            uint8_t* surface = grLockTexture(piece.page->texture, region, pitch);
+            writes.push_back({pictures[i].get(),
+                              {piece.sourceX, piece.sourceY, piece.width, piece.height},
+                              {surface, {0, 0, region.width, region.height}, pitch, &piece.page->format},
+                              piece.page->texture});
+        }
+    }
+    parallelFor(writes.size(), [&writes](size_t i) { writes[i].picture->write(writes[i].source, writes[i].dest); });
+    for (const Write& write : writes) grUnlockTexture(write.texture);
 }
 
 Sprite* grLoadSprite(const char* file, const char* alpha, bool reload) {

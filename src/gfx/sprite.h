@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nacre {
 
@@ -29,11 +30,16 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    // Drops the pieces, reads the picture and alpha files again and places them in the atlas.
+    // Drops the pieces, reads the headers of the picture and alpha files again and places the
+    // picture in the atlas. Its pixels follow when a page holding a piece is first drawn (fill):
+    // a picture that is never shown costs no memory and no decoding.
     virtual void reload();
+    // Decodes the picture into all its pieces, once.
+    void fill();
     // Frees the pieces' cells (and pages that become empty).
     void dropPieces();
     bool hasPieces() const { return pieces[0].page != nullptr; }
+    bool filled() const { return filled_; }
 
     int16_t width = 0;
     int16_t frameHeight = 0;
@@ -44,6 +50,15 @@ public:
     std::string pictureFile;
     std::string alphaFile;
     std::array<SpritePiece, kMaxSpritePieces> pieces{};
+
+private:
+    // The pixels of pieces on the pages, or pixels to come (false only while pieces wait).
+    bool filled_ = true;
+    // Which of the two files the probe found usable, so that decoding reads only those.
+    bool colourUsable_ = false;
+    bool alphaUsable_ = false;
+
+    friend void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* only);
 };
 
 // The sprite of the picture file (alpha null or empty: derived from the picture's name),

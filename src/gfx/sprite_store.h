@@ -16,6 +16,11 @@ Sprite* findSprite(const char* name);
 // loads it.
 Sprite* registerSprite(std::unique_ptr<Sprite> sprite, const char* name, const char* picture, const char* alpha);
 
+// Decodes the sprites' pictures (several at once) and writes them into their pieces: all of
+// them, for sprites waiting for their pixels (which then have them), or only those on the page
+// `only` (writing a page again whose pixels the device let go).
+void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* only);
+
 // Every sprite drops its pieces; pages go with them.
 void dropAllPieces();
 // Every sprite reloads, in registry order.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/atlas.h"
 #include "gfx/device.h"
@@ -42,9 +43,7 @@ inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format
 
 // The piece's page sampled bilinearly at the point (source picture coordinates), as the
 // device filters the piece's quad.
-Texel sample(const SpritePiece& piece, float sx, float sy) {
-    int pitch = 0;
-    const uint8_t* pixels = grTexturePixels(piece.page->texture, pitch);
+Texel sample(const SpritePiece& piece, const uint8_t* pixels, int pitch, float sx, float sy) {
     const TexFormat& format = piece.page->format;
     const bool eightBit = isEightBit(format);
     // Both lie above -1 (the point is inside the piece), so truncation after the shift floors.
@@ -141,6 +140,12 @@ void StretchedFrame::reload() {
     dropPieces();
     atlasPlace(*this, width, frameHeight, grTexFormats().alpha);
     shownRow_ = -1;
+    // The source's pages are read here, so their pixels stay in memory after the upload.
+    if (!source_) return;
+    for (const SpritePiece& piece : source_->pieces) {
+        if (!piece.page) break;
+        grKeepTexturePixels(piece.page->texture);
+    }
 }
 
 void StretchedFrame::show(int time) {
@@ -154,12 +159,20 @@ void StretchedFrame::make(int sourceRow) {
                 scaleY = float(source_->frameHeight) / float(frameHeight);
     const float tint[4] = {float(colour_ >> 24) / 255.0f, float((colour_ >> 16) & 0xFF) / 255.0f,
                            float((colour_ >> 8) & 0xFF) / 255.0f, float(colour_ & 0xFF) / 255.0f};
+    // Every source page is read before anything is written: a write may move a page's pixels.
+    std::array<const uint8_t*, kMaxSpritePieces> sourcePixels{};
+    std::array<int, kMaxSpritePieces> sourcePitch{};
+    for (size_t i = 0; i < source_->pieces.size() && source_->pieces[i].page; ++i) {
+        sourcePixels[i] = atlasPagePixels(*source_->pieces[i].page, sourcePitch[i]);
+    }
+    std::vector<std::vector<uint8_t>> made;
     const SpritePiece* from = nullptr;
     for (const SpritePiece& to : pieces) {
         if (!to.page) break;
-        int pitch = 0;
-        uint8_t* out = grLockTexture(to.page->texture, pitch);
         const TexFormat& outFormat = to.page->format;
+        const int pitch = to.width * outFormat.bytesPerPixel;
+        made.emplace_back(size_t(pitch) * size_t(to.height));
+        uint8_t* out = made.back().data();
         for (int y = 0; y < to.height; ++y) {
             const float sy = float(sourceRow) + (float(to.sourceY + y) + 0.5f) * scaleY;
             // A row inside one source piece (its two ends are) takes the quick way.
@@ -175,15 +188,22 @@ void StretchedFrame::make(int sourceRow) {
                 const float sx = (float(to.sourceX + x) + 0.5f) * scaleX;
                 uint8_t argb[4] = {0, 0, 0, 0};
                 from = pieceAt(*source_, sx, sy, from);
-                if (from) {
-                    const Texel t = sample(*from, sx, sy);
+                const size_t index = from ? size_t(from - source_->pieces.data()) : 0;
+                if (from && sourcePixels[index]) {
+                    const Texel t = sample(*from, sourcePixels[index], sourcePitch[index], sx, sy);
                     for (size_t c = 0; c < 4; ++c) argb[c] = uint8_t(std::clamp(t[c] * tint[c] + 0.5f, 0.0f, 255.0f));
                 }
                 const uint32_t value = packed(outFormat, argb);
-                uint8_t* at = out + (to.pageY + y) * pitch + (to.pageX + x) * outFormat.bytesPerPixel;
+                uint8_t* at = out + y * pitch + x * outFormat.bytesPerPixel;
                 for (int i = 0; i < outFormat.bytesPerPixel; ++i) at[i] = uint8_t(value >> (8 * i));
             }
         }
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        const SpritePiece& to = pieces[i];
+        int pitch = 0;
+        uint8_t* out = grLockTexture(to.page->texture, {to.pageX, to.pageY, to.width, to.height}, pitch);
+        std::memcpy(out, made[i].data(), made[i].size());
         grUnlockTexture(to.page->texture);
     }
     shownRow_ = sourceRow;

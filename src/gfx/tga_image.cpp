@@ -36,39 +36,46 @@ int TgaImage::freeData() {
     return 0;
 }
 
-int TgaImage::loadMemory(std::vector<uint8_t> buffer) {
-    freeData();
-    loadError.clear();
-    if (buffer.size() < size_t(kHeaderSize)) {
-        loadError = "shorter than a TGA header";
-        return 1;
-    }
-    std::memcpy(header, buffer.data(), sizeof header);
-    const int w = readLe16(&buffer[12]);
-    const int h = readLe16(&buffer[14]);
-    const int bpp = buffer[16];
-    descriptor = buffer[17];
-    if (bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) {
-        loadError = "unsupported TGA pixel depth " + std::to_string(bpp);
-        return 1;
-    }
-    if (const std::string problem = pictureSizeProblem(w, h, buffer.size(), 1); !problem.empty()) {
-        loadError = problem;
-        return 1;
-    }
+std::string TgaImage::readHeader(const uint8_t* bytes, size_t available, size_t fileBytes) {
+    if (available < size_t(kHeaderSize)) return "shorter than a TGA header";
+    std::memcpy(header, bytes, sizeof header);
+    const int w = readLe16(&bytes[12]);
+    const int h = readLe16(&bytes[14]);
+    const int bpp = bytes[16];
+    descriptor = bytes[17];
+    if (bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return "unsupported TGA pixel depth " + std::to_string(bpp);
+    if (std::string problem = pictureSizeProblem(w, h, fileBytes, 1); !problem.empty()) return problem;
     const int offset = header[1] != 0 ? kHeaderSize + kPaletteSize : kHeaderSize;
     const size_t needed = size_t(offset) + size_t(w) * size_t(h) * size_t(bpp / 8);
-    if (buffer.size() < needed) {
-        loadError =
-            "TGA header promises " + std::to_string(needed) + " bytes, the file holds " + std::to_string(buffer.size());
-        return 1;
+    if (fileBytes < needed) {
+        return "TGA header promises " + std::to_string(needed) + " bytes, the file holds " + std::to_string(fileBytes);
     }
-    file_ = std::move(buffer);
     pixelOffset_ = offset;
     width = w;
     height = h;
     bitsPerPixel = bpp;
+    return {};
+}
+
+int TgaImage::loadMemory(std::vector<uint8_t> buffer) {
+    freeData();
+    loadError = readHeader(buffer.data(), buffer.size(), buffer.size());
+    if (!loadError.empty()) return 1;
+    file_ = std::move(buffer);
     return 0;
+}
+
+int TgaImage::probeFile(const char* name) {
+    freeData();
+    File* file = fileOpen(name, kFileRead);
+    uint8_t bytes[kHeaderSize];
+    const int fileBytes = fileSize(file);
+    const int got = fileRead(file, bytes, kHeaderSize);
+    fileClose(file);
+    loadError = readHeader(bytes, size_t(got), size_t(fileBytes));
+    if (loadError.empty()) return 0;
+    freeData();
+    return 1;
 }
 
 const uint8_t* TgaImage::pixelAt(int x, int y) const {
@@ -82,6 +89,7 @@ const uint8_t* TgaImage::paletteEntry(uint8_t index) const {
 }
 
 int TgaImage::writeColour(const PixelRect& source, const PixelDest& dest) {
+    if (file_.empty()) return -1;  // probed only
     Channel channels[3];
     colourChannels(*dest.format, channels);
     writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
@@ -102,6 +110,7 @@ int TgaImage::writeColour(const PixelRect& source, const PixelDest& dest) {
 }
 
 int TgaImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
+    if (file_.empty()) return -1;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
         const uint8_t* p = pixelAt(x, y);
@@ -116,6 +125,7 @@ int TgaImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
 }
 
 int TgaImage::writeAlphaFromColourKey(const PixelRect& source, const PixelDest& dest) {
+    if (file_.empty()) return -1;
     if (bitsPerPixel != 8) return -1;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
@@ -126,7 +136,7 @@ int TgaImage::writeAlphaFromColourKey(const PixelRect& source, const PixelDest& 
 }
 
 bool TgaImage::hasColourKey() const {
-    if (bitsPerPixel != 8) return false;
+    if (bitsPerPixel != 8 || file_.empty()) return false;  // a probed image holds no pixels to look at
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const uint8_t* bgr = paletteEntry(pixelAt(x, y)[0]);

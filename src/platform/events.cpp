@@ -194,7 +194,11 @@ bool pollEvent(Event& event) {
     return takePending(event);
 }
 
-void waitEvent(Event& event) {
+bool waitEvent(Event& event) {
+#ifdef __EMSCRIPTEN__
+    (void)event;
+    return false;
+#else
     SDL_Event e;
     while (gPending.empty()) {
         if (SDL_WaitEvent(&e)) {
@@ -205,6 +209,8 @@ void waitEvent(Event& event) {
         }
     }
     takePending(event);
+    return true;
+#endif
 }
 
 }  // namespace nacre::platform

@@ -41,7 +41,8 @@ inline int packedY(uint32_t packed) { return int16_t(packed >> 16); }
 
 // Takes the next waiting event; false when none waits.
 bool pollEvent(Event& event);
-// Blocks until an event arrives.
-void waitEvent(Event& event);
+// Blocks until an event arrives; true then. False at once where the program must not block
+// (a browser page, which comes back with the next frame).
+bool waitEvent(Event& event);
 
 }  // namespace nacre::platform

@@ -1,5 +1,23 @@
 #include "platform/single_instance.h"
 
+#ifdef __EMSCRIPTEN__
+
+// A page is its own copy of the game: there is nothing to lock and nobody to ask.
+namespace nacre::platform {
+
+struct SingleInstance::State {};
+
+SingleInstance::SingleInstance(std::unique_ptr<State> state) : state_(std::move(state)) {}
+SingleInstance::~SingleInstance() = default;
+
+std::unique_ptr<SingleInstance> SingleInstance::acquire(const std::filesystem::path&) {
+    return std::unique_ptr<SingleInstance>(new SingleInstance(std::make_unique<State>()));
+}
+
+}  // namespace nacre::platform
+
+#else
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -108,3 +126,5 @@ std::unique_ptr<SingleInstance> SingleInstance::acquire(const std::filesystem::p
 }
 
 }  // namespace nacre::platform
+
+#endif

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -111,10 +115,19 @@ Size usableDisplaySize() {
     return {bounds.w, bounds.h};
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the window is the canvas, and its drawing buffer is the game's picture: the page
+// scales the canvas to the browser window, sharp and with its aspect kept, so the game's own
+// sizing (window sizes, full screen) leaves the buffer as it is.
+bool windowCreate(const char* title, int x, int y, int, int) {
+    const int w = kGameSize.width, h = kGameSize.height;
+    gWindow = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+#else
 bool windowCreate(const char* title, int x, int y, int width, int height) {
     const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
     gWindow = SDL_CreateWindow(title, x, y, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+#endif
     if (!gWindow) {
         logWarn("cannot create the window: %s", SDL_GetError());
         return false;
@@ -147,13 +160,31 @@ void windowRaise() {
     SDL_RaiseWindow(gWindow);
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's stage (the canvas and its frame) fills the screen; a browser grants that only
+// while it handles an input event, so the request waits for the next one.
+void windowSetFullScreen(bool fullScreen) {
+    if (!gWindow) return;
+    if (fullScreen) {
+        emscripten_request_fullscreen("#stage", EM_TRUE);
+    } else {
+        emscripten_exit_fullscreen();
+    }
+}
+#else
 void windowSetFullScreen(bool fullScreen) {
     if (!gWindow) return;
     SDL_SetWindowFullscreen(gWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
+#endif
 
 Size windowedSize() { return gWindowedSize; }
 
+#ifdef __EMSCRIPTEN__
+// The canvas keeps the game's size (see windowCreate); the size asked for is only kept.
+void windowResize(int width, int height) { gWindowedSize = {width, height}; }
+void windowCentre(int width, int height) { gWindowedSize = {width, height}; }
+#else
 void windowResize(int width, int height) {
     if (!gWindow) return;
     SDL_SetWindowSize(gWindow, width, height);
@@ -171,6 +202,7 @@ void windowCentre(int width, int height) {
     SDL_SetWindowPosition(gWindow, left + frame.left, top + frame.top);
     SDL_SetWindowAlwaysOnTop(gWindow, SDL_FALSE);
 }
+#endif
 
 int isFullScreen() { return gFullScreenFlag; }
 void setFullScreenFlag(int fullScreen) { gFullScreenFlag = fullScreen ? 1 : 0; }
@@ -209,6 +241,10 @@ GlProfile glContextCreate() {
     }
     // Presentation paces the loop; a driver that refuses vertical sync is paced by the swap.
     gPaceSwaps = (SDL_GL_SetSwapInterval(1) != 0 || SDL_GL_GetSwapInterval() == 0) && !videoIsHeadless();
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames pace a page, and a wait there would block the page.
+    gPaceSwaps = false;
+#endif
     return profile;
 }
 

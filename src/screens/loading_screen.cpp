@@ -1,6 +1,7 @@
 // The loading screen, the exit screen and start-up's progress.
 #include "screens/loading_screen.h"
 
+#include "core/log.h"
 #include "gfx/gfx.h"
 #include "gui/progress.h"
 #include "screens/routes.h"
@@ -101,6 +102,7 @@ void AdvanceLoading(float step) {
 void CompleteLoading() {
     gProgress = 1.0f;
     drawLoadingFrame();
+    logMoment("loading complete");
 }
 
 float loadingProgress() { return gProgress; }

@@ -1,37 +1,18 @@
 // Start and stop of the sound layer: the mixer, the audio device that renders it, and the
-// streaming thread whose passes refill the rings of streamed sounds and advance the fades.
-#include <chrono>
-#include <condition_variable>
-#include <thread>
-
+// streaming work whose passes refill the rings of streamed sounds and advance the fades.
 #include "platform/audio_device.h"
+#include "platform/periodic_work.h"
 #include "snd/sound_system.h"
 
 namespace nacre {
 
 namespace {
 
-// The device and the thread live apart from the sound list: stopping them must not hold the
-// sound lock, which the thread's pass takes.
+// The device and the streaming work live apart from the sound list: stopping them must not
+// hold the sound lock, which a streaming pass takes.
 struct Runtime {
     std::unique_ptr<platform::AudioDevice> device;
-    std::thread thread;
-    std::mutex wakeLock;
-    std::condition_variable wake;
-    bool stopping = false;
-
-    ~Runtime() { stopThread(); }
-
-    void stopThread() {
-        if (!thread.joinable()) return;
-        {
-            std::lock_guard lock(wakeLock);
-            stopping = true;
-        }
-        wake.notify_all();
-        thread.join();
-        stopping = false;
-    }
+    std::unique_ptr<platform::PeriodicWork> streaming;
 };
 
 Runtime& runtime() {
@@ -40,15 +21,6 @@ Runtime& runtime() {
 }
 
 void renderMixer(void* mixer, int16_t* out, int frames) { static_cast<Mixer*>(mixer)->render(out, frames); }
-
-void streamLoop() {
-    Runtime& run = runtime();
-    for (;;) {
-        sndStreamPass();
-        std::unique_lock lock(run.wakeLock);
-        if (run.wake.wait_for(lock, std::chrono::milliseconds(kStreamPeriodMs), [&] { return run.stopping; })) return;
-    }
-}
 
 // The fade step of one pass: 20 passes of 50 ms; the level rises (or falls) in steps of 0.05.
 void advanceFade(Sound& sound) {
@@ -118,7 +90,7 @@ void sndInit() {
         state.mixer.reset();
         return;
     }
-    if (!run.thread.joinable()) run.thread = std::thread(streamLoop);
+    if (!run.streaming) run.streaming = std::make_unique<platform::PeriodicWork>(kStreamPeriodMs, sndStreamPass);
 }
 
 void sndInitOffline() {
@@ -129,7 +101,7 @@ void sndInitOffline() {
 
 void sndDone() {
     Runtime& run = runtime();
-    run.stopThread();
+    run.streaming.reset();
     std::lock_guard lock(soundLock());
     auto& state = soundState();
     for (size_t i = state.list.size(); i-- > 0;) {

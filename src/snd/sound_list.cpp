@@ -15,6 +15,21 @@ namespace {
 constexpr size_t kInitialCapacity = 200;
 constexpr size_t kSpareSounds = 64;
 
+// Takes item out of the list (and out of the music slots); empty when the list did not hold it.
+std::shared_ptr<SoundItem> takeFromList(SoundState& state, SoundItem* item) {
+    std::shared_ptr<SoundItem> kept;
+    for (auto& place : state.list) {
+        if (place.get() == item) {
+            kept = std::move(place);
+            break;
+        }
+    }
+    if (!kept) return kept;
+    if (state.currentMusic == item) state.currentMusic = nullptr;
+    if (state.nextMusic == item) state.nextMusic = nullptr;
+    return kept;
+}
+
 }  // namespace
 
 SoundState& soundState() {
@@ -83,16 +98,8 @@ void collectItem(SoundItem* item) {
         sndDelete(item);
         return;
     }
-    std::shared_ptr<SoundItem> kept;
-    for (auto& place : state.list) {
-        if (place.get() == item) {
-            kept = std::move(place);
-            break;
-        }
-    }
+    std::shared_ptr<SoundItem> kept = takeFromList(state, item);
     if (!kept) return;
-    if (state.currentMusic == item) state.currentMusic = nullptr;
-    if (state.nextMusic == item) state.nextMusic = nullptr;
     // A sound held elsewhere (by a pass of the streaming thread) goes with its last holder.
     if (kept.use_count() != 1) return;
     auto& spare = state.spareSounds;
@@ -109,16 +116,8 @@ void sndDelete(SoundItem* item) {
     std::lock_guard lock(soundLock());
     if (!item) return;
     auto& state = soundState();
-    std::shared_ptr<SoundItem> kept;
-    for (auto& place : state.list) {
-        if (place.get() == item) {
-            kept = std::move(place);
-            break;
-        }
-    }
+    std::shared_ptr<SoundItem> kept = takeFromList(state, item);
     if (!kept) return;
-    if (state.currentMusic == item) state.currentMusic = nullptr;
-    if (state.nextMusic == item) state.nextMusic = nullptr;
     // A group takes its variants out of the list; another group that shares one keeps it alive.
     if (auto* group = dynamic_cast<SoundGroup*>(item)) {
         for (int i = 0; i < group->variantCount(); ++i) sndDelete(group->variants[i].get());

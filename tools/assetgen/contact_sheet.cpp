@@ -3,8 +3,10 @@
 // grid of their frames; wide pictures (fonts) get a row of their own.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,43 @@ bool matches(const std::string& name, const std::string& filter) {
 // full size, so the animation can be read like a comic strip.
 bool isHeroClip(const std::string& name, const Rgba& p) {
     return name.rfind("hero/", 0) == 0 && p.width == kHeroFrameW && p.height % kHeroFrameH == 0;
+}
+
+// Frame counts that the content's INI files give their strips (a menu fish kind's "lenght", an
+// animated widget's "length"), by the picture's name as the sheet labels it. Strips of square
+// frames need none: their count follows from the picture's shape.
+std::map<std::string, int> declaredFrames(const fs::path& dataDir) {
+    std::map<std::string, int> frames;
+    for (const auto& e : fs::recursive_directory_iterator(dataDir)) {
+        if (!e.is_regular_file() || e.path().extension() != ".ini") continue;
+        std::ifstream in(e.path());
+        std::string line, name;
+        int count = 0;
+        const auto record = [&] {
+            if (!name.empty() && count > 1) frames[name] = count;
+        };
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.rfind('[', 0) == 0) {
+                record();
+                name.clear();
+                count = 0;
+                continue;
+            }
+            const size_t eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+            if (key == "name") {
+                name = value;
+                std::replace(name.begin(), name.end(), '\\', '/');
+                if (name.rfind("data/", 0) == 0) name.erase(0, 5);
+            } else if (key == "lenght" || key == "length") {
+                count = std::atoi(value.c_str());
+            }
+        }
+        record();
+    }
+    return frames;
 }
 
 fs::path fontMetrics(const fs::path& dataDir, const std::string& picture) {
@@ -210,6 +249,7 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
     }
     if (column) y += kCell + kLabel;
 
+    const std::map<std::string, int> declared = declaredFrames(dataDir);
     Canvas sheet(kWidth, y + 10);
     cairo_t* cr = sheet.cr();
     setColour(cr, hexColour(0x0a1a30));
@@ -222,9 +262,12 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         cellBackground(cr, place.x + 3, place.y + 3, place.w - 6, place.h - 6);
         cairo_surface_t* s = toSurface(p);
         const bool strip = isHeroClip(e.name, p);
-        const int frames = strip                                             ? p.height / kHeroFrameH
-                           : (p.height > p.width && p.height % p.width == 0) ? p.height / p.width
-                                                                             : 1;
+        const auto named = declared.find(e.name);
+        const int frames = strip                                                      ? p.height / kHeroFrameH
+                           : named != declared.end() && p.height % named->second == 0 ? named->second
+                           : (p.height > p.width && p.height % p.width == 0)          ? p.height / p.width
+                                                                                      : 1;
+        const int frameH = p.height / frames;
         if (strip) {
             for (int f = 0; f < frames; ++f) {
                 drawScaled(cr, s, 0, f * kHeroFrameH, kHeroFrameW, kHeroFrameH,
@@ -236,8 +279,8 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
             const double size = (place.w - 8.0) / grid;
             for (int f = 0; f < frames; ++f) {
                 const int row = f / grid, column = f % grid;
-                drawScaled(cr, s, 0, f * p.width, p.width, p.width, place.x + 4 + column * size,
-                           place.y + 4 + row * size, size, size);
+                drawScaled(cr, s, 0, f * frameH, p.width, frameH, place.x + 4 + column * size, place.y + 4 + row * size,
+                           size, size);
             }
         } else {
             drawScaled(cr, s, 0, 0, p.width, p.height, place.x + 4, place.y + 4, place.w - 8, place.h - 8);

@@ -1,17 +1,16 @@
-// The OpenGL backend (GL 2.1 or GLES 2 through libepoxy): one shader source that implements
+// The OpenGL backend (GL 2.1 or GLES 2, see gl_api.h): one shader source that implements
 // the drawing mode word, vertices streamed through one buffer, atlas textures in the device's
 // layouts (16-bit ones as 16-bit GL textures). A window whose drawable is exactly the picture's size is drawn into
 // directly; any other gets the picture in a framebuffer object, scaled into the window's letterboxed picture rectangle
 // when presented. On a software rasteriser every full-screen pass counts, so quads that cannot show the difference skip
 // blending and bilinear filtering.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "core/log.h"
 #include "gfx/backend.h"
+#include "gfx/gl/gl_api.h"
 #include "platform/video.h"
 
 namespace nacre {
@@ -172,7 +171,7 @@ public:
         glGetIntegerv(GL_RED_BITS, &redBits);
         glGetIntegerv(GL_GREEN_BITS, &greenBits);
         if (!es_ && redBits == 5) backBuffer_ = greenBits == 6 ? kFmtR5G6B5 : kFmtX1R5G5B5;
-        if (!es_ && epoxy_gl_version() < 30 && !epoxy_has_gl_extension("GL_ARB_framebuffer_object")) {
+        if (!es_ && gl::version() < 30 && !gl::hasExtension("GL_ARB_framebuffer_object")) {
             error = "framebuffer objects are missing";
             return false;
         }
@@ -243,11 +242,14 @@ public:
             glBindTexture(GL_TEXTURE_2D, name);
             setSampling();
             glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
-                         upload.type, texture.pixels.data());
+                         upload.type, texture.whole.data());
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, upload.format, upload.type,
-                            texture.pixels.data());
+            for (const auto& region : texture.written) {
+                const GrRect& r = region.rect;
+                glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, upload.format, upload.type,
+                                region.pixels.data());
+            }
         }
         boundTexture_ = texture.handle;
         texture.dirty = false;
@@ -303,7 +305,7 @@ public:
     bool readFrame(std::vector<uint32_t>& argb) override {
         std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
-        if (direct_ && !es_) glReadBuffer(GL_BACK);
+        if (direct_ && !es_) gl::readBackBuffer();
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         argb.resize(size_t(width_) * size_t(height_));
         for (int y = 0; y < height_; ++y) {
