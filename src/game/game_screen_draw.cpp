@@ -1,6 +1,7 @@
 // The game screen's drawing, in its fixed order: the seabed, the finish shells and the
-// preview marker, the caustics (those four kept as one picture while they stay the same), the pearls with their bonus pictures and badges, the gun and
-// its aim guide, then the effects, the targets, the HUD and the messages.
+// preview marker, the caustics (those kept as one picture while they stay the same), the
+// pearls with their bonus pictures and badges, the gun and its aim guide, then the effects,
+// the targets, the HUD and the messages.
 #include <cmath>
 
 #include "core/trig.h"
