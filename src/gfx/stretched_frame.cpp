@@ -90,10 +90,8 @@ const SpritePiece* pieceAt(const Sprite& sprite, float x, float y, const SpriteP
 // One destination row whose samples all fall inside one piece, both pages in an 8-bit layout:
 // the same sampling as sample(), with the row's two source rows found once and the channels
 // the colour zeroes left at zero without sampling them (the caustics keep blue and alpha).
-void stretchRow(const SpritePiece& from, float sy, const SpritePiece& to, float scaleX, const float (&tint)[4],
-                const TexFormat& outFormat, uint8_t* out) {
-    int pitch = 0;
-    const uint8_t* pixels = grTexturePixels(from.page->texture, pitch);
+void stretchRow(const SpritePiece& from, const uint8_t* pixels, int pitch, float sy, const SpritePiece& to,
+                float scaleX, const float (&tint)[4], const TexFormat& outFormat, uint8_t* out) {
     const TexFormat& format = from.page->format;
     const float py = float(from.pageY) + sy - float(from.sourceY) - 0.5f;
     const int y0 = int(py + 1.0f) - 1;
@@ -179,9 +177,11 @@ void StretchedFrame::make(int sourceRow) {
             const float firstX = (float(to.sourceX) + 0.5f) * scaleX;
             const float lastX = (float(to.sourceX + to.width - 1) + 0.5f) * scaleX;
             from = pieceAt(*source_, firstX, sy, from);
-            if (from && isEightBit(outFormat) && isEightBit(from->page->format) &&
+            const size_t rowIndex = from ? size_t(from - source_->pieces.data()) : 0;
+            if (from && sourcePixels[rowIndex] && isEightBit(outFormat) && isEightBit(from->page->format) &&
                 pieceAt(*source_, lastX, sy, from) == from) {
-                stretchRow(*from, sy, to, scaleX, tint, outFormat, out + (to.pageY + y) * pitch + to.pageX * 4);
+                stretchRow(*from, sourcePixels[rowIndex], sourcePitch[rowIndex], sy, to, scaleX, tint, outFormat,
+                           out + y * pitch);
                 continue;
             }
             for (int x = 0; x < to.width; ++x) {
