@@ -310,7 +310,9 @@ public:
             glBindTexture(GL_TEXTURE_2D, name);
             setSampling();
             texture.nearest = false;
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            // GLES copies only what the framebuffer has, and its back buffer may lack alpha.
+            const GLenum layout = es_ ? GL_RGB : GL_RGBA;
+            glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout), width_, height_, 0, layout, GL_UNSIGNED_BYTE, nullptr);
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
         }
