@@ -181,6 +181,28 @@ TEST(DamagedInput, AProfileFileThatCannotBeReadWholeIsNeverWritten) {
     std::filesystem::remove(user / "profile.dat");
 }
 
+TEST(DamagedInput, AFirstStartWithAnUnreadableProfileFileSaysTheNewPlayerIsNotSaved) {
+    TempDir user;
+    user.write("profile.dat", tableWith("Ann"));
+    std::filesystem::resize_file(user / "profile.dat", 3ull << 30);
+    // The loading screen, the name entry, a name and the main menu.
+    const auto run = test::runScript(user,
+                                     "20 down enter\n20 up enter\n30 type Marina\n32 down enter\n"
+                                     "32 up enter\n50 probe main.txt\n60 quit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(user.read("main.txt").substr(0, 20), "screen data/main.ini") << "the player plays on";
+    for (const char* told :
+         {"Players: The players' file profile.dat cannot be read",
+          "the new player \"Marina\" is not saved: profile.dat could not be read",
+          "Players: Your players could not be read from profile.dat, so this new player is not saved"}) {
+        EXPECT_NE(run.errors.find(told), std::string::npos) << told << "\n" << run.errors;
+        EXPECT_NE(user.read("gerr.log").find(told), std::string::npos) << told;
+    }
+    EXPECT_EQ(std::filesystem::file_size(user / "profile.dat"), 3ull << 30);
+    EXPECT_EQ(user.read("profile.dat").substr(0, 2560), tableWith("Ann"));
+    std::filesystem::remove(user / "profile.dat");
+}
+
 TEST(DamagedInput, TheNextStartRemovesWhatAKilledSaveLeft) {
     TempDir user;
     user.write("profile.dat", tableWith("Ann"));

@@ -183,6 +183,88 @@ std::string playWithPause(int pauseAt, int pauseSteps, int digestAt, const char*
     return digestOf(user, "digest.txt");
 }
 
+// A level whose files are broken is never started from a menu: the menu stays, the message
+// box (headless: on stderr) and the log say so. Adventure level 1 and endless level 1 roll on
+// spiral.trk, puzzle level 2 on the two serpent tracks; the data folder without levels.ini
+// has no playfield at all.
+TEST(Menus, ALevelThatCannotBePlayedIsNotStartedAndTheMenuStays) {
+    TempDir noPlayfields;
+    for (const auto& entry : std::filesystem::directory_iterator(NACRE_BUILD_DATA_DIR))
+        if (entry.path().filename() != "levels.ini")
+            std::filesystem::create_symlink(entry.path(), noPlayfields / entry.path().filename().string());
+    const std::vector<std::string> brokenData = {"--data", noPlayfields.path().string()};
+    const struct {
+        const char* name;
+        Profile profile;
+        std::vector<const char*> brokenTracks;  // in the user folder
+        std::vector<std::string> args;
+        std::vector<std::string> steps;  // from the main menu (or the direct start)
+        const char* screen;
+        const char* level;
+    } cases[] = {
+        {"the adventure button",
+         player("Ann"),
+         {"spiral.trk"},
+         {},
+         {"click 71 199"},
+         "screen data/main.ini",
+         "adventure.ini level 1 cannot be played"},
+        {"the resume screen's continue",
+         player("Ann", kModeAdventure, 3),
+         {},
+         brokenData,
+         {"click 71 199", "enter"},
+         "screen data/resume.ini",
+         "adventure.ini level 4 cannot be played"},
+        {"the resume screen's start",
+         player("Ann", kModeAdventure, 3),
+         {},
+         brokenData,
+         {"click 71 199", "click 320 214"},
+         "screen data/resume.ini",
+         "adventure.ini level 1 cannot be played"},
+        {"the endless selection's start",
+         player("Ann"),
+         {"spiral.trk"},
+         {},
+         {"click 201 325", "enter"},
+         "screen data/select.ini",
+         "endless.ini level 1 cannot be played"},
+        {"the level-up screen's ok",
+         player("Ann"),
+         {"serpent_a.trk", "serpent_b.trk"},
+         {"--play", "puzzle", "1"},
+         {"type pwin", "wait", "enter"},
+         "screen data/levelup.ini",
+         "puzzle.ini level 2 cannot be played"},
+    };
+    for (const auto& c : cases) {
+        TempDir user;
+        writeTable(user, {c.profile}, 0);
+        for (const char* track : c.brokenTracks) user.write(std::string("tracks/") + track, "not a track\n");
+        Script s;
+        int step = kLoaded;
+        if (c.args.empty() || c.args[0] != "--play") s.key(step, "enter");
+        for (const std::string& command : c.steps) {
+            step += 20;
+            if (command == "wait") {
+                step += 400;  // a won level hands over about 400 steps after the cheat
+            } else if (command == "enter") {
+                s.key(step, "enter");
+            } else {
+                s.at(step, command);
+            }
+        }
+        s.at(step + 20, "probe after.txt").at(step + 30, "quit");
+        const auto run = test::runScript(user, s.text(), c.args);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+        EXPECT_EQ(screenOf(user, "after.txt"), c.screen) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find(c.level), std::string::npos) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find("Level: This level cannot be played"), std::string::npos) << c.name;
+        EXPECT_NE(user.read("gerr.log").find(c.level), std::string::npos) << c.name;
+    }
+}
+
 TEST(Menus, ResumingFromThePauseMenuContinuesTheGameExactlyWhereItStood) {
     const std::string unpaused = playWithPause(505, 0, 700);
     const std::string paused = playWithPause(505, 80, 700, "during.txt");

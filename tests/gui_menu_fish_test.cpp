@@ -2,6 +2,8 @@
 // come, the numbers they draw from the school's generator, their turns and their edges.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 #include "gui/menu_fish_school.h"
@@ -43,7 +45,14 @@ protected:
         school.timer[0] = 100_fx;
     }
 
-    MenuFishSchool school;
+    // The school releases its pictures as it goes, so it goes before the device does.
+    void TearDown() override {
+        owned.reset();
+        NullDevice::TearDown();
+    }
+
+    std::unique_ptr<MenuFishSchool> owned = std::make_unique<MenuFishSchool>();
+    MenuFishSchool& school = *owned;
 };
 
 TEST_F(MenuFishTest, FishComeOneByOneAfterTheirDelays) {

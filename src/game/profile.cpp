@@ -310,6 +310,8 @@ void LoadProfiles() {
     if (gProfile.upgrades[12] == 0) ResetUpgrades();
 }
 
+bool ProfilesSaved() { return !gTableFile.locked; }
+
 void SaveProfiles() {
     if (validSlot(gProfiles.currentSlot)) gProfiles.slots[gProfiles.currentSlot] = gProfile;
     // The counters describe the file: neither is written while the file is left alone.

@@ -53,6 +53,9 @@ extern ProfileTable gProfiles;
 // DeleteProfile.
 void LoadProfiles();
 void SaveProfiles();
+// False for the rest of the run when profile.dat is there but could not be read: saving
+// leaves it as it is.
+bool ProfilesSaved();
 // Appends the current profile (its name already typed) as a new player and makes it current.
 // 0 when the table is full.
 int CreateProfile();

@@ -56,8 +56,7 @@ int EndlessSelect::OnCommand(Window* source) {
         return 1;
     }
     if (isElement(source, "start")) {
-        MenuFishSetEnabled(false);
-        StartSelectedMode();
+        if (StartSelectedMode()) MenuFishSetEnabled(false);
         return 1;
     }
     if (isElement(source, "level")) {

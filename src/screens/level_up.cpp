@@ -56,7 +56,7 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
 
 int LevelUpScreen::OnCommand(Window* source) {
     if (!isElement(source, "ok")) return 0;
-    SwitchToScreen(ScreenForNextLevel());
+    if (NextLevelCanStart()) SwitchToScreen(ScreenForNextLevel());
     return 1;
 }
 

@@ -68,7 +68,7 @@ int MapScreen::OnCommand(Window* source) {
         return 1;
     }
     if (isElement(source, "ok") || isElement(source, "start")) {
-        SwitchToScreen(ScreenForNextLevel());
+        if (NextLevelCanStart()) SwitchToScreen(ScreenForNextLevel());
         return 1;
     }
     return 0;

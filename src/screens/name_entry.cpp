@@ -1,8 +1,11 @@
 // The name entry's field and the creation of the new profile.
 #include "screens/name_entry.h"
 
+#include "core/log.h"
+#include "core/text.h"
 #include "game/profile.h"
 #include "gui/edit.h"
+#include "platform/message_box.h"
 #include "screens/main_menu.h"
 #include "screens/screen_stack.h"
 
@@ -32,6 +35,12 @@ int NameEntry::OnCommand(Window* source) {
     if (!CreateProfile()) {
         gProfile = before;  // the table is full: nobody is renamed
         return 1;
+    }
+    if (!ProfilesSaved()) {
+        // The player was told at start-up; a new name is where they would expect a save.
+        logWarn("the new player \"%s\" is not saved: profile.dat could not be read", gProfile.name);
+        platform::messageBox(iniTranslateUtf8("#msg_players", "Players").c_str(),
+                             iniTranslateUtf8("#msg_players_unsaved", "This player is not saved.").c_str());
     }
     SwitchToScreen(CreateMainMenu(true));
     return 1;

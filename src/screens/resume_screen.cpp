@@ -32,6 +32,7 @@ int ResumeScreen::OnCommand(Window* source) {
     if (isElement(source, "start")) {
         StartModeAfresh(false);
     } else if (isElement(source, "continue")) {
+        if (!NextLevelCanStart()) return 1;
         MenuFishSetEnabled(false);
         SwitchToScreen(createGameScreen(false));
     } else if (isElement(source, "return") || isElement(source, kEscapeElement)) {

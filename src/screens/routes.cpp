@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "core/ini.h"
+#include "core/text.h"
 #include "game/direct_start.h"
 #include "game/game_screen.h"
+#include "game/level_check.h"
 #include "game/profile.h"
 #include "gui/menu_fish_school.h"
+#include "platform/message_box.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
 #include "screens/level_up.h"
@@ -72,23 +75,38 @@ Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel) {
     return level < shopFromLevel ? Route::Map : Route::Shop;
 }
 
-void StartSelectedMode() {
+bool LevelCanStart(int mode, int index) {
+    if (levelPlayable(mode, index)) return true;  // else its problems are logged
+    platform::messageBox(iniTranslateUtf8("#msg_level", "Level").c_str(),
+                         iniTranslateUtf8("#msg_level_unplayable", "This level cannot be played.").c_str());
+    return false;
+}
+
+bool NextLevelCanStart() {
+    const int mode = currentMode();
+    return !levelExists(mode, gProfile.level[mode]) || LevelCanStart(mode, gProfile.level[mode]);
+}
+
+bool StartSelectedMode() {
     gProfile.mode = currentMode();
     const int mode = gProfile.mode;
     const Route route = startRoute(gProfile);
     if (mode == kModeEndless) {
+        if (!LevelCanStart(mode, gProfile.level[mode])) return false;
         gProfile.score[mode] = 0;
         SwitchToScreen(route == Route::Game ? createGameScreen(false) : CreateHelpPage(0, mode));
     } else if (route == Route::Resume) {
         SwitchToScreen(CreateResumeScreen());
     } else {
-        StartModeAfresh(true);
+        return StartModeAfresh(true);
     }
+    return true;
 }
 
-void StartModeAfresh(bool helpFirst) {
-    MenuFishSetEnabled(false);
+bool StartModeAfresh(bool helpFirst) {
     const int mode = currentMode();
+    if (!LevelCanStart(mode, 0)) return false;
+    MenuFishSetEnabled(false);
     gProfile.level[mode] = 0;
     gProfile.lives[mode] = 3;
     gProfile.score[mode] = 0;
@@ -100,6 +118,7 @@ void StartModeAfresh(bool helpFirst) {
     } else {
         SwitchToScreen(createGameScreen(false));
     }
+    return true;
 }
 
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag) {

@@ -17,14 +17,22 @@ Route startRoute(const Profile& profile);
 // level from which the adventure shows the shop instead of the map.
 Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel);
 
+// Asked by every menu before it starts a level (index from 0): true when it can be played.
+// When it cannot, the player is told in a message box, the log says why, and the menu stays.
+bool LevelCanStart(int mode, int index);
+// The same for the level the profile's mode is at, as "continue" and "ok" start it; true when
+// the mode has no such level, as the end of the game follows instead.
+bool NextLevelCanStart();
+
 // The profile's `mode` starts: endless goes to its game (or its help page first), the other
-// modes offer to resume a game in progress, or start afresh.
-void StartSelectedMode();
+// modes offer to resume a game in progress, or start afresh. False, with nothing changed,
+// when the level it would start cannot be played.
+bool StartSelectedMode();
 
 // The mode's game starts over at its first level: progress, lives, score and upgrades reset.
 // helpFirst: the mode's help page comes first while it is pending (the resume screen's
-// "start" skips it).
-void StartModeAfresh(bool helpFirst);
+// "start" skips it). False, with nothing changed, when the first level cannot be played.
+bool StartModeAfresh(bool helpFirst);
 
 // After a won level (the profile already holds the next level).
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag);

@@ -341,8 +341,19 @@ public:
     void present() override {
         if (direct_) {
             platform::glSwapWindow();
-            return;
+        } else {
+            presentScaled();
         }
+        // An offscreen surface's swap does nothing, so nothing else ends a frame's work: the
+        // software driver then keeps every frame's vertex stores, gigabytes within seconds.
+        if (headless_) glFinish();
+    }
+
+    void finish() override { glFinish(); }
+
+private:
+    // The picture, drawn at its own size into a framebuffer, scaled into the window.
+    void presentScaled() {
         const platform::Size drawable = platform::drawableSize();
         const platform::Rect picture = platform::pictureRect();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -366,9 +377,6 @@ public:
         platform::glSwapWindow();
     }
 
-    void finish() override { glFinish(); }
-
-private:
     // The variant's program, compiled and linked on first use; 0 with the reason when the
     // driver refuses it.
     GLuint program(const Variant& v, std::string& error) {
@@ -543,6 +551,7 @@ private:
     int width_, height_;
     bool es_;
     bool shortcuts_ = true, direct_ = false;
+    const bool headless_ = platform::videoIsHeadless();
     int32_t backBuffer_ = kFmtX8R8G8B8;
     GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLsizeiptr streamed_ = 0;  // bytes of the vertex stream in use
