@@ -1,6 +1,6 @@
 // The device's life: restarting in the other display mode and after a lost context (every
 // sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
-// context, screenshots, the null device after grDone, and the fatal exit when no OpenGL
+// context, screenshots, the kept picture of a frame, the null device after grDone, and the fatal exit when no OpenGL
 // context can be had.
 #include <gmock/gmock.h>
 
@@ -136,6 +136,38 @@ TEST_F(Device, ScreenshotWritesThePresentedFrame) {
     grBeginFrame();
     grFlip();
     EXPECT_FALSE(std::filesystem::exists(user / "shots/frame.png"));
+}
+
+// The kept picture is the frame as it stood (the right way up, nothing drawn after it), drawn
+// again until another is kept or the device restarts; the plain way keeps none.
+TEST_F(Device, KeptFrameIsCopiedUntilReplacedOrTheDeviceRestarts) {
+    grBeginFrame();
+    grFillRect(0, 0, 320, 240, 0xFF336699);
+    grFillRect(600, 440, 640, 480, 0xFFC02040);
+    const uint32_t first = grKeepFrame();
+    grFillRect(100, 100, 120, 120, 0xFFFFFFFF);
+    grFlip();
+    ASSERT_NE(first, 0u);
+    grBeginFrame();
+    EXPECT_TRUE(grDrawKeptFrame(first));
+    readFrame();
+    EXPECT_EQ(at(10, 10), 0x336699u);
+    EXPECT_EQ(at(110, 110), 0x336699u);
+    EXPECT_EQ(at(620, 460), 0xC02040u);
+    EXPECT_EQ(at(400, 300), 0u);
+    const uint32_t second = grKeepFrame();
+    grFlip();
+    EXPECT_NE(second, first);
+    grBeginFrame();
+    EXPECT_FALSE(grDrawKeptFrame(first));
+    grFlip();
+    grInit(640, 480, 16, 0);
+    grBeginFrame();
+    EXPECT_FALSE(grDrawKeptFrame(second));
+    grUseShortcuts(false);
+    EXPECT_EQ(grKeepFrame(), 0u);
+    grUseShortcuts(true);
+    grFlip();
 }
 
 TEST_F(Device, DoneReturnsToTheNullDevice) {

@@ -131,6 +131,8 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
         SwitchToScreen(s.make());
         collectClosedScreens();
         for (int i = 0; i < s.steps; ++i) rootWindow()->Update(25);
+        // The first fast frame may keep a screen's lowest layers; the second copies them.
+        frame(true);
         const std::vector<uint32_t> fast = frame(true), plain = frame(false);
         ASSERT_EQ(fast.size(), plain.size());
         std::vector<uint32_t> difference(fast.size());

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/backdrop.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
 #include "screens/screen.h"
@@ -54,6 +55,7 @@ private:
     bool inOpening() const;
 
     Window* pauseButton_ = nullptr;
+    KeptBackdrop backdrop_;  // the picture of the playfield's lowest layers the device keeps
 };
 
 // The live game screen, or null.

@@ -1,6 +1,7 @@
 // The game screen's drawing, in its fixed order: the seabed, the finish shells and the
-// preview marker, the caustics, the pearls with their bonus pictures and badges, the gun and
-// its aim guide, then the effects, the targets, the HUD and the messages.
+// preview marker, the caustics (those kept as one picture while they stay the same), the
+// pearls with their bonus pictures and badges, the gun and its aim guide, then the effects,
+// the targets, the HUD and the messages.
 #include <cmath>
 
 #include "core/trig.h"
@@ -229,14 +230,13 @@ void drawGroove(const Track& track) {
     }
 }
 
-}  // namespace
-
-int GameScreen::Draw() {
-    if (!shown) return 1;
-    const GameResources& r = gameResources();
-    const GameState& g = state;
-    Painter paint{g, r, roundToInt(g.shakeX), roundToInt(g.shakeY)};
-
+// The seabed, the grooves, the finish shells with the markers and the caustics; while they
+// show what the device's kept picture shows, that picture is copied instead.
+void drawBackdrop(const Painter& paint, KeptBackdrop& kept) {
+    const GameState& g = paint.g;
+    BackdropKey key;
+    const bool keepable = grShortcutsOn() && backdropKey(g, paint.r, key);
+    if (keepable && key == kept.key && grDrawKeptFrame(kept.number)) return;
     if (g.background) grDrawSprite(paint.shakeX, paint.shakeY, g.background, g.now);
     if (g.drawsGrooves)
         for (int t = 0; t < g.trackCount; ++t) drawGroove(g.tracks[t]);
@@ -247,6 +247,19 @@ int GameScreen::Draw() {
         if (preview || counting) paint.marker(g.tracks[t]);
     }
     paint.caustics();
+    kept.number = keepable ? grKeepFrame() : 0;
+    kept.key = key;
+}
+
+}  // namespace
+
+int GameScreen::Draw() {
+    if (!shown) return 1;
+    const GameResources& r = gameResources();
+    const GameState& g = state;
+    Painter paint{g, r, roundToInt(g.shakeX), roundToInt(g.shakeY)};
+
+    drawBackdrop(paint, backdrop_);
 
     for (const Pearl& p : g.pearls) {
         if (p.state == kPearlDying) {

@@ -49,6 +49,10 @@ public:
     // Quads of 4 vertices each (top-left, bottom-left, top-right, bottom-right).
     virtual void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) = 0;
     virtual void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) = 0;
+    // Copies the picture target as drawn so far into the texture (made the first time; it keeps
+    // no pixels in memory and has no format, so it is sampled as it is). Its first row is the
+    // picture's bottom one.
+    virtual void copyPicture(GrTexture& texture) = 0;
     // The picture target as ARGB, top row first.
     virtual bool readFrame(std::vector<uint32_t>& argb) = 0;
     // Scales the picture into the window (letterboxed) unless it was drawn there, and swaps.

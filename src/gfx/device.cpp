@@ -48,6 +48,9 @@ struct DeviceState {
     std::string screenshotPath;
     int32_t forcedBackBuffer = kFmtNone;
     bool shortcuts = true;
+    GrTexture kept;           // the kept picture (grKeepFrame)
+    uint32_t keptNumber = 0;  // its number, 0 while none is kept
+    uint32_t lastKeptNumber = 0;
     long presented = 0;  // frames shown since the process started, logged at the end
     std::chrono::steady_clock::time_point firstPresent, lastPresent;
 };
@@ -182,6 +185,8 @@ void stopBackend() {
         d.queued = 0;
         d.sceneOpen = false;
     }
+    if (d.backend && d.kept.handle) d.backend->deleteTexture(d.kept);
+    d.keptNumber = 0;
     d.backend.reset();
     backendAlive = false;
 }
@@ -411,6 +416,34 @@ bool grReadFrame(std::vector<uint32_t>& argb, int& width, int& height) {
     width = d.width;
     height = d.height;
     return d.backend->readFrame(argb);
+}
+
+uint32_t grKeepFrame() {
+    DeviceState& d = state();
+    if (!d.backend || !d.shortcuts || !d.sceneOpen) return 0;
+    flushBatch();
+    d.kept.width = d.width;
+    d.kept.height = d.height;
+    d.backend->copyPicture(d.kept);
+    d.kept.dirty = false;
+    // Numbers never repeat (0 stays "none"), so a keeper's old number never draws a newer picture.
+    if (++d.lastKeptNumber == 0) ++d.lastKeptNumber;
+    d.keptNumber = d.lastKeptNumber;
+    return d.keptNumber;
+}
+
+bool grDrawKeptFrame(uint32_t number) {
+    DeviceState& d = state();
+    if (number == 0 || number != d.keptNumber || !d.backend || !d.shortcuts) return false;
+    GrVertex* v = grAllocVertices(4, grMode(kAlphaNone, kColourTexture, kStageOff, kBlendAlpha), &d.kept);
+    if (!v) return false;
+    // Corners top-left, bottom-left, top-right, bottom-right; the texture's first row is the bottom one.
+    const float w = float(d.width) - 0.5f, h = float(d.height) - 0.5f;
+    v[0] = {-0.5f, -0.5f, 0.5f, 0.5f, ~0u, 0, 0, 1};
+    v[1] = {-0.5f, h, 0.5f, 0.5f, ~0u, 0, 0, 0};
+    v[2] = {w, -0.5f, 0.5f, 0.5f, ~0u, 0, 1, 1};
+    v[3] = {w, h, 0.5f, 0.5f, ~0u, 0, 1, 0};
+    return true;
 }
 
 void grFinish() {

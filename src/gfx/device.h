@@ -124,6 +124,15 @@ struct GrFrameStats {
 };
 GrFrameStats grLastFrameStats();
 
+// A picture of the frame as drawn so far, kept by the device so that later frames copy it
+// (one opaque, unfiltered quad over the whole picture) instead of drawing again the layers
+// that made it: a screen's lowest layers while they show the same. grKeepFrame keeps the
+// picture (forgetting the one kept before) and gives its number, 0 where nothing is kept (the
+// null device, the plain way); grDrawKeptFrame draws the picture of that number and is false
+// when it is no longer kept (another was kept since, or the device restarted).
+uint32_t grKeepFrame();
+bool grDrawKeptFrame(uint32_t number);
+
 // Draws what is queued and waits until the device has finished (the benchmark's figure).
 void grFinish();
 

@@ -18,6 +18,11 @@ namespace nacre {
 
 namespace {
 
+bool isEightBit(const TexFormat& format) {
+    return format.bytesPerPixel == 4 && format.alphaBits == 8 && format.redBits == 8 && format.greenBits == 8 &&
+           format.blueBits == 8;
+}
+
 // A texel's alpha, red, green and blue, widened to 8-bit values as the device samples them.
 using Texel = std::array<float, 4>;
 
@@ -40,8 +45,7 @@ inline Texel readTexel(const uint8_t* pixels, int pitch, const TexFormat& format
 // device filters the piece's quad.
 Texel sample(const SpritePiece& piece, const uint8_t* pixels, int pitch, float sx, float sy) {
     const TexFormat& format = piece.page->format;
-    const bool eightBit = format.bytesPerPixel == 4 && format.alphaBits == 8 && format.redBits == 8 &&
-                          format.greenBits == 8 && format.blueBits == 8;
+    const bool eightBit = isEightBit(format);
     // Both lie above -1 (the point is inside the piece), so truncation after the shift floors.
     const float px = float(piece.pageX) + sx - float(piece.sourceX) - 0.5f;
     const float py = float(piece.pageY) + sy - float(piece.sourceY) - 0.5f;
@@ -81,6 +85,45 @@ const SpritePiece* pieceAt(const Sprite& sprite, float x, float y, const SpriteP
         if (holds(p)) return &p;
     }
     return nullptr;
+}
+
+// One destination row whose samples all fall inside one piece, both pages in an 8-bit layout:
+// the same sampling as sample(), with the row's two source rows found once and the channels
+// the colour zeroes left at zero without sampling them (the caustics keep blue and alpha).
+void stretchRow(const SpritePiece& from, const uint8_t* pixels, int pitch, float sy, const SpritePiece& to,
+                float scaleX, const float (&tint)[4], const TexFormat& outFormat, uint8_t* out) {
+    const TexFormat& format = from.page->format;
+    const float py = float(from.pageY) + sy - float(from.sourceY) - 0.5f;
+    const int y0 = int(py + 1.0f) - 1;
+    const float fy = py - float(y0);
+    const uint8_t* upper = pixels + std::max(y0, 0) * pitch;
+    const uint8_t* lower = pixels + std::min(y0 + 1, from.page->height - 1) * pitch;
+    const int shifts[4] = {format.alphaShift, format.redShift, format.greenShift, format.blueShift};
+    const int outShifts[4] = {outFormat.alphaShift, outFormat.redShift, outFormat.greenShift, outFormat.blueShift};
+    const auto texel = [](const uint8_t* row, int x) {
+        uint32_t value = 0;
+        std::memcpy(&value, row + x * 4, sizeof value);
+        return value;
+    };
+    for (int x = 0; x < to.width; ++x) {
+        const float sx = (float(to.sourceX + x) + 0.5f) * scaleX;
+        const float px = float(from.pageX) + sx - float(from.sourceX) - 0.5f;
+        const int x0 = int(px + 1.0f) - 1;
+        const float fx = px - float(x0);
+        const int left = std::max(x0, 0), right = std::min(x0 + 1, from.page->width - 1);
+        const uint32_t t00 = texel(upper, left), t10 = texel(upper, right);
+        const uint32_t t01 = texel(lower, left), t11 = texel(lower, right);
+        uint32_t value = 0;
+        for (size_t c = 0; c < 4; ++c) {
+            if (tint[c] == 0.0f) continue;
+            const auto channel = [shift = shifts[c]](uint32_t t) { return float((t >> shift) & 0xFF); };
+            const float top = channel(t00) + (channel(t10) - channel(t00)) * fx;
+            const float bottom = channel(t01) + (channel(t11) - channel(t01)) * fx;
+            const float v = top + (bottom - top) * fy;
+            value |= uint32_t(uint8_t(std::clamp(v * tint[c] + 0.5f, 0.0f, 255.0f))) << outShifts[c];
+        }
+        std::memcpy(out + x * 4, &value, sizeof value);
+    }
 }
 
 }  // namespace
@@ -130,6 +173,17 @@ void StretchedFrame::make(int sourceRow) {
         uint8_t* out = made.back().data();
         for (int y = 0; y < to.height; ++y) {
             const float sy = float(sourceRow) + (float(to.sourceY + y) + 0.5f) * scaleY;
+            // A row inside one source piece (its two ends are) takes the quick way.
+            const float firstX = (float(to.sourceX) + 0.5f) * scaleX;
+            const float lastX = (float(to.sourceX + to.width - 1) + 0.5f) * scaleX;
+            from = pieceAt(*source_, firstX, sy, from);
+            const size_t rowIndex = from ? size_t(from - source_->pieces.data()) : 0;
+            if (from && sourcePixels[rowIndex] && isEightBit(outFormat) && isEightBit(from->page->format) &&
+                pieceAt(*source_, lastX, sy, from) == from) {
+                stretchRow(*from, sourcePixels[rowIndex], sourcePitch[rowIndex], sy, to, scaleX, tint, outFormat,
+                           out + y * pitch);
+                continue;
+            }
             for (int x = 0; x < to.width; ++x) {
                 const float sx = (float(to.sourceX + x) + 0.5f) * scaleX;
                 uint8_t argb[4] = {0, 0, 0, 0};

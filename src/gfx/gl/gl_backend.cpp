@@ -302,6 +302,25 @@ public:
         glDrawArrays(GL_LINE_STRIP, 0, count);
     }
 
+    void copyPicture(GrTexture& texture) override {
+        if (!texture.handle) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            texture.handle = name;
+            glBindTexture(GL_TEXTURE_2D, name);
+            setSampling();
+            texture.nearest = false;
+            // GLES copies only what the framebuffer has, and its back buffer may lack alpha.
+            const GLenum layout = es_ ? GL_RGB : GL_RGBA;
+            glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout), width_, height_, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, texture.handle);
+        }
+        boundTexture_ = texture.handle;
+        // The framebuffer being drawn is the one read; the scissor does not clip a copy.
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    }
+
     bool readFrame(std::vector<uint32_t>& argb) override {
         std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
