@@ -93,6 +93,24 @@ protected:
         out[1] = {f.greenBits, f.greenShift};
         out[2] = {f.blueBits, f.blueShift};
     }
+    // The quick way for a rectangle inside the image into a layout whose written channels are
+    // whole bytes (the common case): put(y, x, count, to, bytes) writes count pixels of image row
+    // y from column x into their bytes at to, bytes apart, and leaves the other bytes as they
+    // are. False, with nothing written, for a rectangle reaching outside the image.
+    template <typename Put>
+    bool putWholeBytes(const PixelRect& source, const PixelDest& dest, Put put) const {
+        if (source.x < 0 || source.y < 0 || source.x + source.width > absWidth() ||
+            source.y + source.height > absHeight())
+            return false;
+        const int bytes = dest.format->bytesPerPixel;
+        for (int row = 0; row < source.height; ++row) {
+            uint8_t* to = dest.surface + (dest.rect.y + row) * dest.pitch + dest.rect.x * bytes;
+            put(source.y + row, source.x, source.width, to, bytes);
+        }
+        return true;
+    }
+    // The byte of the pixel a channel fills, or -1 when it is not a whole byte.
+    static int wholeByte(int bits, int shift) { return bits == 8 && shift % 8 == 0 ? shift / 8 : -1; }
 
 private:
     // The store with the pixel size fixed, so that a pixel is one load and one store.
