@@ -33,6 +33,12 @@ void loadingFrame(bool last) {
     if (!root) return;
     const bool draw = last || !gDrawnYet || Clock::now() - gLastDrawn >= kFrameGap;
     if (draw) {
+        if (!gDrawnYet) {
+            // The first frame shows pictures not decoded yet: they decode together.
+            grBeginGather();
+            root->Draw();
+            grEndGather();
+        }
         grBeginFrame();
         root->Draw();
     }
