@@ -299,6 +299,33 @@ TEST_F(Pictures, DecoderFollowsTheNameInAnyCase) {
     EXPECT_EQ(imageLoad(""), nullptr);
 }
 
+// A probe reads a file once, and answers with the image, the size and the messages a load gives.
+TEST_F(Pictures, AProbeAnswersAsALoadDoes) {
+    data.write("fine.tga", test::solidTga(3, 2, 0x102030));
+    data.write("fine.jpg", encodeJpeg(8, 4, 3, 0x80));
+    data.write("empty.tga", "");
+    data.write("empty.jpg", "");
+    data.write("short.tga", "TGA");
+    data.write("photo.jpeg", encodeJpeg(8, 8, 3, 0x80));
+    data.write("empty.png", "");
+    for (const char* name :
+         {"data/fine.tga", "data/fine.jpg", "data/empty.tga", "data/empty.jpg", "data/short.tga", "data/missing.tga",
+          "data/missing.jpg", "data/photo.jpeg", "data/empty.png", "data/missing.png"}) {
+        testing::internal::CaptureStderr();
+        const auto loaded = imageLoad(name);
+        const std::string loadSaid = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        const auto probed = imageProbe(name);
+        const std::string probeSaid = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(probed == nullptr, loaded == nullptr) << name;
+        if (probed && loaded) {
+            EXPECT_EQ(probed->width, loaded->width) << name;
+            EXPECT_EQ(probed->height, loaded->height) << name;
+        }
+        EXPECT_EQ(probeSaid, loadSaid) << name;
+    }
+}
+
 TEST_F(Pictures, SaveWritesAFileThatLoadsBack) {
     const uint8_t bgr[2 * 2 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     TgaImage out;

@@ -124,11 +124,11 @@ TEST_F(RenderTest, TheLoadingScreenShowsItsFirstStepAndItsFullBar) {
     data.write("empty.tga", test::solidTga(400, 20, 0x0000FF));
     data.write("full.tga", test::solidTga(400, 20, 0xFF0000));
     data.write("first.ini",
-               "[main]\r\n[tagline]\r\ntype=sprite\r\n[loading]\r\ntype=progress\r\nx=100\r\ny=400\r\nxs=400\r\nys="
-               "20\r\n0=empty\r\n"
-               "1=full\r\n[empty]\r\nx=100\r\ny=400\r\nignore=data/empty.tga\r\n[full]\r\nx=100\r\ny=400\r\n"
-               "ignore=data/full.tga\r\n[press]\r\ntype=sprite\r\n"
-               "[loading_text]\r\ntype=text\r\n");
+               "[main]\r\n[tagline]\r\ntype=sprite\r\n"
+               "[loading]\r\ntype=progress\r\nx=100\r\ny=400\r\nxs=400\r\nys=20\r\n0=empty\r\n1=full\r\n"
+               "[empty]\r\nx=100\r\ny=400\r\nignore=data/empty.tga\r\n"
+               "[full]\r\nx=100\r\ny=400\r\nignore=data/full.tga\r\n"
+               "[press]\r\ntype=sprite\r\n[loading_text]\r\ntype=text\r\n");
     createRootWindow();
     PushScreen(CreateLoadingScreen());
     // The length of the full bar in the frame a step presents.

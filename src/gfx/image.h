@@ -46,8 +46,10 @@ public:
 
     virtual int loadFile(const char* name);
     // Reads only what the size and the pixel depth need (the header, the file's length) and
-    // checks them as a load would; 0 when a load would succeed as far as the header tells.
-    // The image then knows its size but holds no pixels: load the file before writing.
+    // checks them as a load would; 0 when a load would succeed as far as the header tells,
+    // kNoFile for a missing or empty file. The image then knows its size but holds no pixels:
+    // load the file before writing.
+    static constexpr int kNoFile = -1;
     virtual int probeFile(const char* name);
     // Takes the file's bytes; 0 on success. A failed load leaves the image empty (width 0).
     virtual int loadMemory(std::vector<uint8_t> buffer) = 0;

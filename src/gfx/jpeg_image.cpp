@@ -53,7 +53,7 @@ int JpegImage::loadMemory(std::vector<uint8_t> buffer) { return decode(buffer, f
 
 int JpegImage::probeFile(const char* name) {
     std::vector<uint8_t> buffer;
-    fileReadAll(name, buffer);
+    if (fileReadAll(name, buffer) == 0) return kNoFile;
     return decode(buffer, true);
 }
 

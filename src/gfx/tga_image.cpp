@@ -70,6 +70,10 @@ int TgaImage::probeFile(const char* name) {
     File* file = fileOpen(name, kFileRead);
     uint8_t bytes[kHeaderSize];
     const int fileBytes = fileSize(file);
+    if (fileBytes == 0) {
+        fileClose(file);
+        return kNoFile;
+    }
     const int got = fileRead(file, bytes, kHeaderSize);
     fileClose(file);
     loadError = readHeader(bytes, size_t(got), size_t(fileBytes));
