@@ -139,8 +139,15 @@ bool placeBlock(Sprite& sprite, int sourceX, int sourceY, int w, int h, const Te
         for (size_t i = 0; i < pages.size(); ++i) {
             AtlasPage* page = pages.at(i);
             if (!page || !sameFormat(page->format, format) || page->width < w || page->height < h) continue;
+            if (columns >= page->noFitColumns && rows >= page->noFitRows) continue;
             int column = 0, row = 0;
-            if (!findCells(*page, columns, rows, column, row)) continue;
+            if (!findCells(*page, columns, rows, column, row)) {
+                if (columns * rows < page->noFitColumns * page->noFitRows) {
+                    page->noFitColumns = columns;
+                    page->noFitRows = rows;
+                }
+                continue;
+            }
             markCells(*page, column, row, columns, rows, 1);
             *piece = {int16_t(sourceX),
                       int16_t(sourceY),
@@ -179,6 +186,7 @@ void atlasFreePiece(SpritePiece& piece) {
     if (!page) return;
     markCells(*page, piece.pageX / kCellSize, piece.pageY / kCellSize, (piece.width + kCellSize - 1) / kCellSize,
               (piece.height + kCellSize - 1) / kCellSize, 0);
+    page->noFitColumns = page->noFitRows = kCellsPerSide + 1;
     piece = SpritePiece{};
     if (page->isEmpty()) atlasPages().remove(page);
 }
