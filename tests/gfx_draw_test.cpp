@@ -275,6 +275,12 @@ TEST_F(Draw, AGatheringDrawDecodesThePagesItMeets) {
     EXPECT_THAT(at(100, 100), NearColour(0xFF0000, 1));
     EXPECT_THAT(at(400, 100), NearColour(0x0000FF, 1));
     EXPECT_THAT(at(100, 350), NearColour(0x00FF00, 1));
+    // Inside a frame a gathering draw is a draw.
+    grBeginGather();
+    grDrawSprite(300, 250, red, 0);
+    grEndGather();
+    readFrame();
+    EXPECT_THAT(at(400, 350), NearColour(0xFF0000, 1));
     grFlip();
 }
 

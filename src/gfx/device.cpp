@@ -385,13 +385,15 @@ void grSetFillHook(GrFillHook hook) { gFill = hook; }
 
 void grBeginGather() {
     DeviceState& d = state();
-    flushBatch();  // the batch serves as scratch room for the gathering draws
+    if (d.sceneOpen) return;  // inside a frame the draws go on as usual
+    flushBatch();             // the batch serves as scratch room for the gathering draws
     d.gathering = true;
     d.gathered.clear();
 }
 
 void grEndGather() {
     DeviceState& d = state();
+    if (!d.gathering) return;
     d.gathering = false;
     if (gFill && !d.gathered.empty()) gFill(d.gathered);
     d.gathered = {};

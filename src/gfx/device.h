@@ -107,7 +107,8 @@ void grSetFillHook(GrFillHook hook);
 // A screen's first frame meets many textures waiting for their pixels, each filled as its
 // first quad comes. Outside a frame, what is drawn between grBeginGather and grEndGather
 // reaches nothing and only gathers those textures; grEndGather has the hook fill them all at
-// once, so that their pictures decode together, before the frame is drawn for real.
+// once, so that their pictures decode together, before the frame is drawn for real. Inside a
+// frame both do nothing.
 void grBeginGather();
 void grEndGather();
 const TexFormat& grTextureFormat(const GrTexture* texture);
