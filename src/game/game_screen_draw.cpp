@@ -118,7 +118,9 @@ struct Painter {
         const int w = t.finishW, h = t.finishH;
         const float cx = float(t.finishX) + std::abs(w) / 2.0f, cy = float(t.finishY) + std::abs(h) / 2.0f;
         const uint32_t glow = uint32_t(std::min(t.glowAlpha, 255)) << 24 | 0xFFFFFF;
-        if (r.redGlow) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
+        // Without alpha the glow leaves the picture as it is: no pixels to fill for it.
+        const bool glows = r.redGlow && (glow >> 24) != 0;
+        if (glows) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
         if (r.shell) {
             const int cycle = grSpriteCycleTime(r.shell), frames = grSpriteFrameCount(r.shell);
             const int time = frames > 0 ? t.shellFrame * cycle / frames : 0;
@@ -127,7 +129,7 @@ struct Painter {
             grDrawSpriteStretchColor(grSpriteMode(r.shell), x, y, w, h, r.shell, 0, 0, r.shell->width,
                                      r.shell->frameHeight, kWhite, time);
         }
-        if (r.redGlow) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
+        if (glows) drawCentred(kModeFaded, r.redGlow, cx, cy, r.redGlow->width, r.redGlow->frameHeight, glow, 0);
     }
 
     void marker(const Track& t) const {
@@ -234,6 +236,14 @@ void drawGroove(const Track& track) {
 // show what the device's kept picture shows, that picture is copied instead.
 void drawBackdrop(const Painter& paint, KeptBackdrop& kept) {
     const GameState& g = paint.g;
+    // A software rasteriser spends some 50 ms setting up its first copy into the kept
+    // picture. The first frame of the level, which comes late anyway, makes a copy of nothing
+    // and throws it away, so that the first backdrop kept in play (when the opening's markers
+    // have run) does not stall.
+    if (!kept.readied) {
+        grKeepFrame();
+        kept.readied = true;
+    }
     BackdropKey key;
     const bool keepable = grShortcutsOn() && backdropKey(g, paint.r, key);
     if (keepable && key == kept.key && grDrawKeptFrame(kept.number)) return;

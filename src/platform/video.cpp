@@ -12,6 +12,7 @@
 
 #include "core/log.h"
 #include "platform/sdl_window.h"
+#include "platform/swap_turns.h"
 
 namespace nacre::platform {
 
@@ -24,13 +25,12 @@ Size gWindowedSize = kGameSize;
 // Below this the picture's text is no longer readable.
 constexpr Size kMinimumWindow{320, 240};
 // Without vertical sync a visible window would redraw as fast as the processor allows; the
-// swap then waits for its turn instead. Headless runs never wait. The turns come one frame
-// apart whatever each swap took (a software rasteriser draws the whole picture inside the
-// swap), and a wait that overslept is made up by the next one; a frame late by more than a
-// whole turn starts the count afresh.
+// swap then waits for its turn instead (see swap_turns.h). Headless runs never wait. The
+// turns come one frame apart whatever each swap took (a software rasteriser draws the whole
+// picture inside the swap), so a wait that overslept, or a frame that came late, is made up
+// by the next ones.
 bool gPaceSwaps = false;
 bool gPacingAllowed = true;
-uint64_t gNextSwap = 0;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
@@ -258,11 +258,11 @@ void glSwapWindow() {
     if (!gWindow || !gContext) return;
     if (gPaceSwaps && gPacingAllowed) {
         const double perMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
-        const auto frame = uint64_t(kPacedFrameMs * perMs);
+        static SwapTurns turns(uint64_t(kPacedFrameMs * perMs));
         const uint64_t now = SDL_GetPerformanceCounter();
-        if (gNextSwap == 0 || now > gNextSwap + frame) gNextSwap = now;
-        if (now < gNextSwap) SDL_Delay(Uint32(double(gNextSwap - now) / perMs));
-        gNextSwap += frame;
+        const uint64_t turn = turns.take(now);
+        // Whole milliseconds, rounded down: waking a little early costs no turn.
+        if (now < turn) SDL_Delay(Uint32(double(turn - now) / perMs));
     }
     SDL_GL_SwapWindow(gWindow);
 }
