@@ -13,9 +13,11 @@
 #include "app/script.h"
 #include "app/shell.h"
 #include "core/paths.h"
+#include "platform/heap_policy.h"
 
 int main(int argc, char** argv) {
     using namespace nacre;
+    platform::useFixedHeapThresholds();
     std::string error;
     const auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
