@@ -29,6 +29,10 @@ struct AtlasPage {
     uint8_t cells[kCellsPerSide][kCellsPerSide] = {};
     // Pieces placed here whose pictures are not decoded yet; the page is filled before it is drawn.
     int pendingPieces = 0;
+    // A block of cells found not to fit since cells were last freed here: a block at least as
+    // wide and as tall does not fit either, and the search skips the page.
+    int noFitColumns = kCellsPerSide + 1;
+    int noFitRows = kCellsPerSide + 1;
     // The registry reports pages by name and count; pages hold no references of their own.
     std::string name = "atlas page";
     int32_t refCount = 0;
