@@ -126,6 +126,34 @@ TEST_F(SpriteStore, AnimationSplitsThePictureIntoFrames) {
     EXPECT_EQ(grSpriteCycleTime(nullptr), 0);
 }
 
+// Frames 100 rows high in a picture cut into two tiles at row 256: the last frame's texels lie
+// in both, the middle frame has none, and an alpha of 1 still counts as visible.
+TEST_F(SpriteStore, FrameBoundsHoldEveryVisibleTexelOfTheFrame) {
+    data.write("spark.tga", test::solidTga(20, 300, 0xFFFFFF));
+    data.write("_spark.tga", test::makeTga({20, 300, 8}, [](int x, int y) -> uint32_t {
+                   if (x >= 3 && x < 7 && y >= 10 && y < 15) return 0xFF;
+                   if ((x == 1 && y == 250) || (x == 18 && y == 290)) return 1;
+                   return 0;
+               }));
+    data.write("plain.tga", test::solidTga(8, 16, 0x102030));
+    Sprite* spark = grLoadSprite("data/spark.tga");
+    grSetSpriteAnimation(spark, 300, 3);
+    ASSERT_NE(spark->pieces[1].page, nullptr);
+    const auto box = [](Sprite* s, int frame) {
+        const FrameBounds b = grSpriteFrameBounds(s, frame);
+        return std::tuple(int(b.x), int(b.y), int(b.width), int(b.height));
+    };
+    EXPECT_EQ(box(spark, 0), std::tuple(3, 10, 4, 5));
+    EXPECT_TRUE(grSpriteFrameBounds(spark, 1).empty());
+    EXPECT_EQ(box(spark, 2), std::tuple(1, 50, 18, 41));
+    EXPECT_TRUE(grSpriteFrameBounds(spark, 3).empty());
+    // Without alpha every texel shows.
+    Sprite* plain = grLoadSprite("data/plain.tga");
+    grSetSpriteAnimation(plain, 100, 2);
+    EXPECT_EQ(box(plain, 1), std::tuple(0, 0, 8, 8));
+    EXPECT_TRUE(grSpriteFrameBounds(nullptr, 0).empty());
+}
+
 TEST_F(SpriteStore, LibraryDefinesSpritesByNameWithAnimation) {
     data.write("fx/glow.tga", test::solidTga(32, 64, 0x808080));
     data.write("fx/_glow.tga", test::makeTga({32, 64, 8}, [](int, int) { return 0x80u; }));

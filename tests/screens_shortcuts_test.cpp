@@ -99,9 +99,24 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
     const struct {
         const char* name;
         std::function<std::unique_ptr<Screen>()> make;
-        int steps;  // update steps before the picture: the opening animations run
+        int steps;                        // update steps before the picture: the opening animations run
+        std::function<void()> then = {};  // what happens after them
     } screens[] = {
         {"game", [] { return createGameScreen(false); }, 200},
+        // Both pools full of every kind of particle, each frame of each picture on screen.
+        {"game_particles", [] { return createGameScreen(false); }, 200,
+         [] {
+             GameResources& r = gameResources();
+             for (int burst = 0; burst < 30; ++burst) {
+                 for (Emitter& e : r.emitters) {
+                     e.ex = int16_t(40 + burst * 19 % 560);
+                     e.ey = int16_t(60 + burst * 53 % 360);
+                     currentGame->particles.Emit(e);
+                     currentGame->effects.Emit(e);
+                 }
+                 rootWindow()->Update(25);
+             }
+         }},
         {"game_later", [] { return createGameScreen(false); }, 700},
         // The device restarts under loaded pictures: the layers made from them are made again.
         {"game_after_restart",
@@ -131,6 +146,7 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
         SwitchToScreen(s.make());
         collectClosedScreens();
         for (int i = 0; i < s.steps; ++i) rootWindow()->Update(25);
+        if (s.then) s.then();
         // The first fast frame may keep a screen's lowest layers; the second copies them.
         frame(true);
         const std::vector<uint32_t> fast = frame(true), plain = frame(false);

@@ -2,6 +2,7 @@
 #include "game/particles.h"
 
 #include "core/trig.h"
+#include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
 
@@ -48,11 +49,29 @@ void ParticlePool::Update(int ms) {
     }
 }
 
+namespace {
+
+// Texels of alpha 0 leave the picture as it was when the texture's alpha decides what shows
+// (blended or added); then only the frame's visible rectangle needs drawing.
+bool trimsTransparentTexels(uint32_t mode) {
+    const int alphaOp = int(mode & 0xFF), blend = int(mode >> 24);
+    return (alphaOp == kAlphaTexture || alphaOp == kAlphaModulate) && (blend == kBlendAlpha || blend == kBlendAdd);
+}
+
+}  // namespace
+
 void ParticlePool::drawOne(const Particle& p) {
     Sprite* sprite = p.emitter->sprite;
+    const uint32_t mode = p.emitter->mode;
     const int time = int(int64_t(grSpriteCycleTime(sprite)) * p.life.raw() >> 12);
-    grDrawSpriteColor(p.emitter->mode, (p.x.raw() >> 12) - sprite->width / 2,
-                      (p.y.raw() >> 12) - sprite->frameHeight / 2, sprite, 0, time);
+    const int x = (p.x.raw() >> 12) - sprite->width / 2, y = (p.y.raw() >> 12) - sprite->frameHeight / 2;
+    if (!grShortcutsOn() || !trimsTransparentTexels(mode) || sprite->frameHeight <= 0) {
+        grDrawSpriteColor(mode, x, y, sprite, 0, time);
+        return;
+    }
+    // Most particle frames are a small spark or bubble inside a wide transparent border.
+    const FrameBounds b = grSpriteFrameBounds(sprite, grFrameRowOffset(sprite, time) / sprite->frameHeight);
+    if (!b.empty()) grDrawSpriteRectColor(mode, x + b.x, y + b.y, b.width, b.height, sprite, b.x, b.y, 0, time);
 }
 
 void ParticlePool::Draw() const {

@@ -48,6 +48,7 @@ Sprite* registerSprite(std::unique_ptr<Sprite> sprite, const char* name, const c
 Sprite::~Sprite() { dropPieces(); }
 
 void Sprite::dropPieces() {
+    frameBounds.clear();
     for (auto& piece : pieces) {
         if (!filled_ && piece.page) atlasPieceFilled(piece);
         atlasFreePiece(piece);

@@ -23,6 +23,12 @@ struct SpritePiece {
 
 constexpr int kMaxSpritePieces = 32;
 
+// A rectangle inside one frame (frame coordinates); empty when width or height is 0.
+struct FrameBounds {
+    int16_t x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 class Sprite {
 public:
     Sprite() = default;
@@ -50,6 +56,8 @@ public:
     std::string pictureFile;
     std::string alphaFile;
     std::array<SpritePiece, kMaxSpritePieces> pieces{};
+    // Per frame, the texels that are not fully transparent (grSpriteFrameBounds); empty until asked.
+    std::vector<FrameBounds> frameBounds;
 
 private:
     // The pixels of pieces on the pages, or pixels to come (false only while pieces wait).
@@ -69,6 +77,12 @@ void grReleaseSprite(Sprite* sprite);
 void grSetSpriteAnimation(Sprite* sprite, int cycleTime, int frameCount);
 int grSpriteFrameCount(const Sprite* sprite);
 int grSpriteCycleTime(const Sprite* sprite);
+// The smallest rectangle of the frame holding every texel that is not fully transparent as the
+// device stores it: drawn alone, unscaled, it leaves the picture as the whole frame does under
+// alpha blending or adding, on fewer pixels. Empty for a frame with nothing to show, the whole
+// frame for a picture without alpha. Found from the page pixels when first asked (and again
+// after the sprite reloads).
+FrameBounds grSpriteFrameBounds(Sprite* sprite, int frame);
 
 // Loads (and releases once) every sprite an INI library file defines, one section each.
 void grLoadSpriteLibrary(const char* file);
