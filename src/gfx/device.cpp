@@ -72,6 +72,7 @@ TexFormats nullFormats() {
 }
 
 GrFillHook gFill = nullptr;
+GrFrameEndHook gFrameEnd = nullptr;
 
 // Lays the written regions over zeros, in the order they were written.
 void layOut(GrTexture& texture) {
@@ -305,6 +306,7 @@ void grFlip() {
             grTrace("D3DERR_DEVICELOST\n");
         }
     }
+    if (gFrameEnd) gFrameEnd();
     grTrace("grFlip - FINISH\n");
 }
 
@@ -363,7 +365,11 @@ const uint8_t* grTexturePixels(GrTexture* texture, int& pitch) {
     pitch = texture->width * texture->format.bytesPerPixel;
     if (texture->written.size() == 1 && startsWhole(*texture)) return texture->written[0].pixels.data();
     if (texture->whole.empty()) layOut(*texture);
-    return texture->whole.data();
+    if (texture->handle) return texture->whole.data();
+    // Nothing sent yet: the laid-out pixels are all there is, so they replace the regions.
+    texture->written = {{{0, 0, texture->width, texture->height}, std::move(texture->whole)}};
+    texture->whole = {};
+    return texture->written[0].pixels.data();
 }
 
 bool grTexturePixelsComplete(const GrTexture* texture) {
@@ -379,6 +385,19 @@ void grSetTextureAwaitsFill(GrTexture* texture, bool awaits) {
 }
 
 void grSetFillHook(GrFillHook hook) { gFill = hook; }
+
+bool grDropUnsentPixels(GrTexture* texture) {
+    DeviceState& d = state();
+    if (!texture || texture->keepPixels || texture->written.empty() || !d.backend) return false;
+    if (!d.backend->acceptsTextureFormat(texture->format.format)) return false;
+    if (d.batchTexture == texture) flushBatch();
+    if (!texture->dirty) return false;  // what it holds was just sent
+    texture->written = {};
+    texture->whole = {};
+    return true;
+}
+
+void grSetFrameEndHook(GrFrameEndHook hook) { gFrameEnd = hook; }
 
 const TexFormat& grTextureFormat(const GrTexture* texture) {
     static const TexFormat none{};

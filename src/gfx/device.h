@@ -103,6 +103,13 @@ void grKeepTexturePixels(GrTexture* texture);
 void grSetTextureAwaitsFill(GrTexture* texture, bool awaits);
 using GrFillHook = void (*)(GrTexture* texture);
 void grSetFillHook(GrFillHook hook);
+// Lets go of the pixels written into the texture since its last upload (none for a texture
+// read on the processor, or without a real device, where they are the only copy); true when
+// there were some. Whoever wrote them writes them again before the texture is next drawn.
+bool grDropUnsentPixels(GrTexture* texture);
+// The hook called when a frame has been presented; the default does nothing.
+using GrFrameEndHook = void (*)();
+void grSetFrameEndHook(GrFrameEndHook hook);
 const TexFormat& grTextureFormat(const GrTexture* texture);
 
 // Room for count vertices (a multiple of 4: quads, corners top-left, bottom-left, top-right,
