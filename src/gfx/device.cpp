@@ -89,6 +89,13 @@ void layOut(GrTexture& texture) {
     }
 }
 
+// The laid-out pixels become the texture's one region (moved: a list of regions would copy them).
+void keepWhole(GrTexture& texture) {
+    texture.written.clear();
+    texture.written.push_back({{0, 0, texture.width, texture.height}, std::move(texture.whole)});
+    texture.whole = {};
+}
+
 // Whether the first region covers the texture (the pixels kept after an upload).
 bool startsWhole(const GrTexture& texture) {
     if (texture.written.empty()) return false;
@@ -108,7 +115,7 @@ void upload(Backend& backend, GrTexture& texture) {
     }
     if (texture.keepPixels && complete) {
         if (texture.whole.empty()) layOut(texture);
-        texture.written = {{{0, 0, texture.width, texture.height}, std::move(texture.whole)}};
+        keepWhole(texture);
     } else {
         texture.written = {};
     }
@@ -367,8 +374,7 @@ const uint8_t* grTexturePixels(GrTexture* texture, int& pitch) {
     if (texture->whole.empty()) layOut(*texture);
     if (texture->handle) return texture->whole.data();
     // Nothing sent yet: the laid-out pixels are all there is, so they replace the regions.
-    texture->written = {{{0, 0, texture->width, texture->height}, std::move(texture->whole)}};
-    texture->whole = {};
+    keepWhole(*texture);
     return texture->written[0].pixels.data();
 }
 

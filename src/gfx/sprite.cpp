@@ -108,9 +108,9 @@ void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* onl
                 endRow = std::max(endRow, piece.sourceY + piece.height);
             }
         }
-        pictures[i] = std::make_unique<ImagePair>(s.name.c_str(), s.colourUsable_ ? s.pictureFile.c_str() : "",
-                                                  s.alphaUsable_ ? s.alphaFile.c_str() : "", PairRead::Decode,
-                                                  firstRow, endRow);
+        pictures[i] =
+            std::make_unique<ImagePair>(s.name.c_str(), s.colourUsable_ ? s.pictureFile.c_str() : "",
+                                        s.alphaUsable_ ? s.alphaFile.c_str() : "", PairRead::Decode, firstRow, endRow);
     });
     // Locking touches the device, so it happens here; the writes go to separate regions.
     struct Write {

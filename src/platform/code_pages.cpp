@@ -14,12 +14,13 @@ namespace {
 
 struct Mapping {
     unsigned long start = 0, end = 0;
-    bool code = false;       // mapped read and execute only, from a file
-    bool untouched = true;   // no page of it was ever written (no private copies)
+    bool code = false;      // mapped read and execute only, from a file
+    bool untouched = true;  // no page of it was ever written (no private copies)
 };
 
 void release(const Mapping& m) {
-    if (m.code && m.untouched && m.end > m.start) madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED);
+    if (m.code && m.untouched && m.end > m.start)
+        madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED);
 }
 
 }  // namespace
