@@ -38,7 +38,8 @@ static_assert(sizeof(GrVertex) == 32);
 
 // A device texture whose pixels are written region by region in memory, in the format's
 // layout. Once they are on a real device they are let go (the driver holds its own copy);
-// later writes send only their regions.
+// later writes send only their regions, and regions not sent by the end of a frame may be let
+// go too (grDropUnsentPixels).
 struct GrTexture;
 
 struct GrRect {
