@@ -103,6 +103,20 @@ TEST_F(IniTest, WritesEditTheImageAndRewriteTheFile) {
     EXPECT_EQ(iniGetInt("data\\w.ini", "n", "score"), -42);
 }
 
+// Reads of one section in a row, then an edit that moves it (a longer value above it, a new key
+// under its header): the reads after the edit find the section where it stands now.
+TEST_F(IniTest, ReadsAfterAnEditFindTheSectionWhereItStandsNow) {
+    data_.write("m.ini", "[a]\r\nk=1\r\n[b]\r\nk=2\r\nj=3\r\n");
+    EXPECT_EQ(iniGetString("data/m.ini", "b", "k"), std::string("2"));
+    EXPECT_EQ(iniGetString("data/m.ini", "b", "j"), std::string("3"));
+    iniSetString("data/m.ini", "a", "k", "a value longer than the one before");
+    EXPECT_EQ(iniGetString("data/m.ini", "b", "k"), std::string("2"));
+    iniSetString("data/m.ini", "b", "new", "4");
+    EXPECT_EQ(iniGetString("data/m.ini", "b", "j"), std::string("3"));
+    EXPECT_EQ(iniGetString("data/m.ini", "b", "new"), std::string("4"));
+    EXPECT_EQ(iniGetString("data/m.ini", "B", "k"), std::string("2"));  // another spelling, the same section
+}
+
 // Files A, B, C hold "old" and M is missing; at "*" all four are rewritten on disk with "new".
 // Each read after "*" expects o (old), n (new) or e (empty).
 struct CaseOfLoads {

@@ -276,5 +276,41 @@ TEST_F(Draw, APageNotDrawnLetsItsPixelsGoAndIsWrittenAgainWhenDrawn) {
     grFlip();
 }
 
+// A gathering draw decodes the pictures of every page it meets at once and leaves the pages it
+// does not meet waiting; the frame drawn after it shows those pictures.
+TEST_F(Draw, AGatheringDrawDecodesThePagesItMeets) {
+    data.write("red.tga", test::solidTga(200, 200, 0xFF0000));
+    data.write("blue.tga", test::solidTga(200, 200, 0x0000FF));
+    data.write("green.tga", test::solidTga(200, 200, 0x00FF00));
+    Sprite* red = grLoadSprite("data/red.tga");
+    Sprite* blue = grLoadSprite("data/blue.tga");
+    Sprite* green = grLoadSprite("data/green.tga");
+    ASSERT_NE(red->pieces[0].page, blue->pieces[0].page);
+    ASSERT_NE(blue->pieces[0].page, green->pieces[0].page);
+    grBeginGather();
+    grDrawSprite(0, 0, red, 0);
+    grDrawSprite(300, 0, blue, 0);
+    grEndGather();
+    int pitch = 0;
+    EXPECT_NE(grTexturePixels(red->pieces[0].page->texture, pitch), nullptr);
+    EXPECT_NE(grTexturePixels(blue->pieces[0].page->texture, pitch), nullptr);
+    EXPECT_EQ(grTexturePixels(green->pieces[0].page->texture, pitch), nullptr) << "decoded without being met";
+    grBeginFrame();
+    grDrawSprite(0, 0, red, 0);
+    grDrawSprite(300, 0, blue, 0);
+    grDrawSprite(0, 250, green, 0);
+    readFrame();
+    EXPECT_THAT(at(100, 100), NearColour(0xFF0000, 1));
+    EXPECT_THAT(at(400, 100), NearColour(0x0000FF, 1));
+    EXPECT_THAT(at(100, 350), NearColour(0x00FF00, 1));
+    // Inside a frame a gathering draw is a draw.
+    grBeginGather();
+    grDrawSprite(300, 250, red, 0);
+    grEndGather();
+    readFrame();
+    EXPECT_THAT(at(400, 350), NearColour(0xFF0000, 1));
+    grFlip();
+}
+
 }  // namespace
 }  // namespace nacre

@@ -43,9 +43,9 @@ Rgba texel(const Sprite* sprite, int x, int y) {
 
 int32_t pageFormat(const Sprite* sprite) { return sprite->pieces[0].page->format.format; }
 
-// A JPEG whose row y holds rowValue(y) in every component.
+// A JPEG whose row y holds rowValue(y) in its first component, componentStep more in each next one.
 template <typename RowValue>
-std::string encodeJpegRows(int width, int height, int components, RowValue rowValue) {
+std::string encodeJpegRows(int width, int height, int components, RowValue rowValue, int componentStep = 0) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -62,7 +62,8 @@ std::string encodeJpegRows(int width, int height, int components, RowValue rowVa
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> row(size_t(width) * size_t(components));
     while (info.next_scanline < info.image_height) {
-        std::fill(row.begin(), row.end(), uint8_t(rowValue(int(info.next_scanline))));
+        const int value = rowValue(int(info.next_scanline));
+        for (size_t i = 0; i < row.size(); ++i) row[i] = uint8_t(value + int(i % size_t(components)) * componentStep);
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&info, &r, 1);
     }
@@ -73,8 +74,10 @@ std::string encodeJpegRows(int width, int height, int components, RowValue rowVa
     return bytes;
 }
 
-std::string encodeJpeg(int width, int height, int components, uint8_t value) {
-    return encodeJpegRows(width, height, components, [value](int) { return value; });
+// Every pixel the same: value in the first component, componentStep more in each next one.
+std::string encodeJpeg(int width, int height, int components, uint8_t value, int componentStep = 0) {
+    return encodeJpegRows(
+        width, height, components, [value](int) { return int(value); }, componentStep);
 }
 
 class Pictures : public test::NullDevice {};
@@ -159,6 +162,58 @@ TEST_F(Pictures, WritesKeepOtherChannelsInSixteenBitLayouts) {
     colour.writeColour({0, 0, 1, 1}, key);
     EXPECT_EQ(pixel, uint16_t(0xF800 | (0x80 >> 2) << 5 | 0x40 >> 3));
     EXPECT_EQ(colour.writeAlphaFromColourKey({0, 0, 1, 1}, dest), -1);
+}
+
+// A rectangle inside the picture, into a layout of whole-byte channels, takes the quick way; one
+// reaching a column past the picture takes the per-pixel way. Both must leave the same bytes
+// inside the picture, the channels not written included, for every depth and every layout.
+TEST_F(Pictures, TheQuickWayWritesWhatThePerPixelWayWrites) {
+    auto image = [](const std::string& bytes, std::unique_ptr<Image> into) {
+        EXPECT_EQ(into->loadMemory(std::vector<uint8_t>(bytes.begin(), bytes.end())), 0);
+        return into;
+    };
+    auto mixed = [](int x, int y) {
+        return uint32_t(x * 37 + y * 11) << 24 | uint32_t(x * 53) << 16 | uint32_t(y * 91) << 8 | uint32_t(x + y * 7);
+    };
+    const struct {
+        const char* name;
+        std::unique_ptr<Image> picture;
+    } pictures[] = {
+        {"grey", image(test::makeTga({7, 3, 8}, [](int x, int y) { return uint32_t(x * 30 + y); }),
+                       std::make_unique<TgaImage>())},
+        {"palette", image(test::makeTga(
+                              {7, 3, 8, false, true}, [](int x, int) { return uint32_t(x); },
+                              [](int i) { return uint32_t(i * 0x102030); }),
+                          std::make_unique<TgaImage>())},
+        {"16 bits", image(test::makeTga({7, 3, 16}, mixed), std::make_unique<TgaImage>())},
+        {"24 bits, bottom row first", image(test::makeTga({7, 3, 24, false}, mixed), std::make_unique<TgaImage>())},
+        {"24 bits, top row first", image(test::makeTga({7, 3, 24, true}, mixed), std::make_unique<TgaImage>())},
+        {"32 bits", image(test::makeTga({7, 3, 32}, mixed), std::make_unique<TgaImage>())},
+        {"jpeg", image(encodeJpeg(7, 3, 3, 0x3C, 50), std::make_unique<JpegImage>())},
+        {"grey jpeg", image(encodeJpeg(7, 3, 1, 0x5A), std::make_unique<JpegImage>())},
+    };
+    for (const int32_t code :
+         {kFmtR8G8B8, kFmtA8R8G8B8, kFmtX8R8G8B8, kFmtR5G6B5, kFmtX1R5G5B5, kFmtA1R5G5B5, kFmtA4R4G4B4}) {
+        const TexFormat& format = texFormatOf(code);
+        for (const auto& [name, picture] : pictures) {
+            // Both ways start from the same bytes; the rectangle's first column lies at x = 1.
+            const int pitch = 9 * format.bytesPerPixel;
+            std::vector<uint8_t> quick(size_t(pitch) * 4), perPixel(quick.size());
+            for (size_t i = 0; i < quick.size(); ++i) quick[i] = perPixel[i] = uint8_t(i * 13 + 5);
+            picture->writeColour({0, 0, 7, 3}, {quick.data(), {1, 1, 7, 3}, pitch, &format});
+            picture->writeAlpha({0, 0, 7, 3}, {quick.data(), {1, 1, 7, 3}, pitch, &format});
+            picture->writeColour({0, 0, 8, 3}, {perPixel.data(), {1, 1, 8, 3}, pitch, &format});
+            picture->writeAlpha({0, 0, 8, 3}, {perPixel.data(), {1, 1, 8, 3}, pitch, &format});
+            for (int y = 0; y < 4; ++y) {
+                const size_t row = size_t(y) * size_t(pitch);
+                const size_t inside = y == 0 ? 0 : size_t(8 * format.bytesPerPixel);  // x = 0 to 7
+                EXPECT_TRUE(std::equal(quick.begin() + long(row), quick.begin() + long(row + inside),
+                                       perPixel.begin() + long(row)))
+                    << texFormatName(code) << ", " << name << ", row " << y;
+            }
+            EXPECT_NE(quick, perPixel) << texFormatName(code) << ", " << name << ": the column past the picture";
+        }
+    }
 }
 
 TEST_F(Pictures, JpegWithAnAlphaOfAnotherWidthWarnsAndStillLoads) {
@@ -275,6 +330,33 @@ TEST_F(Pictures, DecoderFollowsTheNameInAnyCase) {
     EXPECT_NE(err.find("unknown file format"), std::string::npos) << err;
     EXPECT_EQ(imageLoad("data/missing.tga"), nullptr);
     EXPECT_EQ(imageLoad(""), nullptr);
+}
+
+// A probe reads a file once, and answers with the image, the size and the messages a load gives.
+TEST_F(Pictures, AProbeAnswersAsALoadDoes) {
+    data.write("fine.tga", test::solidTga(3, 2, 0x102030));
+    data.write("fine.jpg", encodeJpeg(8, 4, 3, 0x80));
+    data.write("empty.tga", "");
+    data.write("empty.jpg", "");
+    data.write("short.tga", "TGA");
+    data.write("photo.jpeg", encodeJpeg(8, 8, 3, 0x80));
+    data.write("empty.png", "");
+    for (const char* name :
+         {"data/fine.tga", "data/fine.jpg", "data/empty.tga", "data/empty.jpg", "data/short.tga", "data/missing.tga",
+          "data/missing.jpg", "data/photo.jpeg", "data/empty.png", "data/missing.png"}) {
+        testing::internal::CaptureStderr();
+        const auto loaded = imageLoad(name);
+        const std::string loadSaid = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        const auto probed = imageProbe(name);
+        const std::string probeSaid = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(probed == nullptr, loaded == nullptr) << name;
+        if (probed && loaded) {
+            EXPECT_EQ(probed->width, loaded->width) << name;
+            EXPECT_EQ(probed->height, loaded->height) << name;
+        }
+        EXPECT_EQ(probeSaid, loadSaid) << name;
+    }
 }
 
 TEST_F(Pictures, SaveWritesAFileThatLoadsBack) {

@@ -90,6 +90,25 @@ TEST_F(SpriteStore, ReleasingTheLastReferenceFreesCellsAndEmptyPages) {
     grReleaseSprite(nullptr);
 }
 
+// A block that did not fit on a page fits there again once cells are freed: the first fit
+// still comes first.
+TEST_F(SpriteStore, FreedCellsTakeABlockThatDidNotFitBefore) {
+    data.write("top.tga", test::solidTga(256, 128, 0x102030));
+    data.write("bottom.tga", test::solidTga(256, 96, 0x102030));
+    data.write("square.tga", test::solidTga(100, 100, 0x302010));
+    data.write("again.tga", test::solidTga(100, 100, 0x203010));
+    Sprite* top = grLoadSprite("data/top.tga");
+    Sprite* bottom = grLoadSprite("data/bottom.tga");
+    ASSERT_EQ(top->pieces[0].page, bottom->pieces[0].page);
+    Sprite* square = grLoadSprite("data/square.tga");
+    EXPECT_NE(square->pieces[0].page, bottom->pieces[0].page);  // two rows of cells were left
+    grReleaseSprite(top);
+    Sprite* again = grLoadSprite("data/again.tga");
+    EXPECT_EQ(again->pieces[0].page, bottom->pieces[0].page);
+    EXPECT_EQ(std::tuple(again->pieces[0].pageX, again->pieces[0].pageY), std::tuple(0, 0));
+    for (Sprite* s : {bottom, square, again}) grReleaseSprite(s);
+}
+
 TEST_F(SpriteStore, AnimationSplitsThePictureIntoFrames) {
     data.write("anim.tga", test::solidTga(16, 64, 0x102030));
     Sprite* anim = grLoadSprite("data/anim.tga");

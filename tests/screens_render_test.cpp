@@ -1,12 +1,14 @@
 // A test screen drawn on the real device (offscreen GL) and checked in its screenshot: the
 // background, a mirrored picture of negative width, a button's caps around its stretched
-// middle, the additive add-image of a focused element, and a caption.
+// middle, the additive add-image of a focused element, and a caption. Then the frames that
+// start-up's progress steps draw.
 #include <gmock/gmock.h>
 
 #include "gfx/screenshot.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 #include "gui/widget_factory.h"
+#include "screens/loading_screen.h"
 #include "screens/screen.h"
 #include "screens/screen_stack.h"
 
@@ -113,6 +115,37 @@ TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
     EXPECT_THAT(at(347, 247), NearColour(0xFF0000, 8));
     EXPECT_EQ(at(296, 196), 0u);
     EXPECT_THAT(at(320, 220), NearColour(0x001E3C, 8));
+}
+
+// Steps quicker than a frame leave their drawing to a later step, but the first step and the
+// end of start-up always draw. A frame is drawn before the update of its step, so it shows the
+// bar as the steps before left it: empty in the first, all but the end's fill in the last.
+TEST_F(RenderTest, TheLoadingScreenShowsItsFirstStepAndItsFullBar) {
+    data.write("empty.tga", test::solidTga(400, 20, 0x0000FF));
+    data.write("full.tga", test::solidTga(400, 20, 0xFF0000));
+    data.write("first.ini",
+               "[main]\r\n[tagline]\r\ntype=sprite\r\n"
+               "[loading]\r\ntype=progress\r\nx=100\r\ny=400\r\nxs=400\r\nys=20\r\n0=empty\r\n1=full\r\n"
+               "[empty]\r\nx=100\r\ny=400\r\nignore=data/empty.tga\r\n"
+               "[full]\r\nx=100\r\ny=400\r\nignore=data/full.tga\r\n"
+               "[press]\r\ntype=sprite\r\n[loading_text]\r\ntype=text\r\n");
+    createRootWindow();
+    PushScreen(CreateLoadingScreen());
+    // The length of the full bar in the frame a step presents.
+    auto shownBy = [&](auto step) {
+        grRequestScreenshot("step.png");
+        step();
+        std::vector<uint32_t> shot;
+        int w = 0, h = 0;
+        if (!readPng("step.png", shot, w, h) || w != 640) return -1;
+        int filled = 0;
+        while (filled < 400 && channel(shot[410 * 640 + 100 + size_t(filled)], 16) > 0xF0) ++filled;
+        return filled;
+    };
+    EXPECT_EQ(shownBy([] { AdvanceLoading(0.25f); }), 0);
+    for (int i = 0; i < 5; ++i) AdvanceLoading(0.1f);
+    EXPECT_EQ(shownBy([] { CompleteLoading(); }), 300);
+    destroyRootWindow();
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ constexpr const char* kCommonSounds = "data/snd/snd1.ini";
 }  // namespace
 
 StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
+    // The loading frames are drawn as the steps finish: start-up has its work to do instead of
+    // waiting out a frame's time.
+    const bool paced = platform::swapPacing();
+    platform::setSwapPacing(false);
     setWindowIconFromPicture("data/bubbles/blue/pearl1.tga", "data/bubbles/blue/_pearl1.tga");
     platform::setSystemCursorVisible(false);
     grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
@@ -56,6 +60,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     AdvanceLoading(0.1f);  // the hero's start
     AdvanceLoading(0.1f);  // after the hero
     CompleteLoading();     // the end of start-up fills the bar whatever the steps added up to
+    platform::setSwapPacing(paced);
 }
 
 StartUp::~StartUp() {

@@ -8,13 +8,26 @@
 
 namespace nacre {
 
+namespace {
+
+// Where the first header named section ends in the slot's image, or kIniNotFound.
+size_t sectionIn(IniSlot& slot, std::string_view section) {
+    if (slot.lastSectionAt == kIniNotFound || slot.lastSection != section) {
+        slot.lastSectionAt = iniFindSection(slot.image, section);
+        slot.lastSection = section;
+    }
+    return slot.lastSectionAt;
+}
+
+}  // namespace
+
 const char* iniGetString(const char* file, const char* section, const char* key) {
     if (!section || !key) return kIniEmptyText;
-    const IniSlot* slot = iniFindImage(file);
+    IniSlot* slot = iniFindImage(file);
     if (!slot) return kIniEmptyText;
-    bool found = false;
-    const std::string_view value = iniFindValue(slot->image, section, key, &found);
-    return found ? iniStoreResult(value) : kIniEmptyText;
+    size_t p = sectionIn(*slot, section);
+    if (p != kIniNotFound) p = iniFindEntry(slot->image, p, key);
+    return p == kIniNotFound ? kIniEmptyText : iniStoreResult(iniValueAt(slot->image, p));
 }
 
 int iniGetInt(const char* file, const char* section, const char* key) {
@@ -32,6 +45,7 @@ void iniSetString(const char* file, const char* section, const char* key, const 
     IniSlot* slot = iniFindImage(file);
     if (!slot) return;
     iniEditImage(slot->image, sectionText, keyText, valueText);
+    slot->lastSectionAt = kIniNotFound;
     iniWriteBack(*slot);
 }
 

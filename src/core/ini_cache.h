@@ -13,6 +13,10 @@ namespace nacre {
 struct IniSlot {
     IniImage image;    // empty for a missing or empty file
     std::string name;  // as the caller spelled it, at most 255 characters
+    // Reads mostly come section by section: the section the last read found, as it was spelled,
+    // and where its header ends. An edit of the image forgets it.
+    std::string lastSection;
+    size_t lastSectionAt = kIniNotFound;
 };
 
 // The slot holding file, loading it into the newest slot when neither does. Null for a null

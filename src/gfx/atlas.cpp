@@ -44,13 +44,31 @@ std::vector<Sprite*> spritesOn(const AtlasPage& page, Which which) {
     return found;
 }
 
-void fillTexture(GrTexture* texture) {
+// The pictures waiting on the textures' pages, decoded together (after the pages that let
+// their pixels go got theirs again).
+void fillTextures(std::span<GrTexture* const> textures) {
     auto& pages = atlasPages();
     for (size_t i = 0; i < pages.size(); ++i) {
         AtlasPage* page = pages.at(i);
-        if (page && page->texture == texture) atlasFillPage(*page);
+        if (!page || !page->pixelsDropped) continue;
+        if (std::find(textures.begin(), textures.end(), page->texture) == textures.end()) continue;
+        page->pixelsDropped = false;
+        writeSpritePixels(spritesOn(*page, Which::Filled), page);
     }
-    grSetTextureAwaitsFill(texture, false);  // a texture of no page waits for nothing
+    std::vector<Sprite*> waiting;
+    spriteRegistry().forEach([&](Sprite& sprite) {
+        if (sprite.filled()) return;
+        for (const auto& piece : sprite.pieces) {
+            if (!piece.page) break;
+            if (std::find(textures.begin(), textures.end(), piece.page->texture) != textures.end()) {
+                waiting.push_back(&sprite);
+                break;
+            }
+        }
+    });
+    writeSpritePixels(waiting, nullptr);
+    for (GrTexture* texture : textures)
+        grSetTextureAwaitsFill(texture, false);  // a texture of no page waits for nothing
 }
 
 }  // namespace
@@ -60,7 +78,7 @@ CBaseCounterManager<AtlasPage>& atlasPages() {
     // and outlives them even when the program ends without grDone.
     grViewport();
     static CBaseCounterManager<AtlasPage> pages;
-    static const bool hooked = (grSetFillHook(fillTexture), grSetFrameEndHook(atlasDropUndrawnPixels), true);
+    static const bool hooked = (grSetFillHook(fillTextures), grSetFrameEndHook(atlasDropUndrawnPixels), true);
     (void)hooked;
     return pages;
 }
@@ -148,8 +166,15 @@ bool placeBlock(Sprite& sprite, int sourceX, int sourceY, int w, int h, const Te
         for (size_t i = 0; i < pages.size(); ++i) {
             AtlasPage* page = pages.at(i);
             if (!page || !sameFormat(page->format, format) || page->width < w || page->height < h) continue;
+            if (columns >= page->noFitColumns && rows >= page->noFitRows) continue;
             int column = 0, row = 0;
-            if (!findCells(*page, columns, rows, column, row)) continue;
+            if (!findCells(*page, columns, rows, column, row)) {
+                if (columns * rows < page->noFitColumns * page->noFitRows) {
+                    page->noFitColumns = columns;
+                    page->noFitRows = rows;
+                }
+                continue;
+            }
             markCells(*page, column, row, columns, rows, 1);
             *piece = {int16_t(sourceX),
                       int16_t(sourceY),
@@ -188,6 +213,7 @@ void atlasFreePiece(SpritePiece& piece) {
     if (!page) return;
     markCells(*page, piece.pageX / kCellSize, piece.pageY / kCellSize, (piece.width + kCellSize - 1) / kCellSize,
               (piece.height + kCellSize - 1) / kCellSize, 0);
+    page->noFitColumns = page->noFitRows = kCellsPerSide + 1;
     piece = SpritePiece{};
     if (page->isEmpty()) atlasPages().remove(page);
 }

@@ -32,6 +32,10 @@ struct AtlasPage {
     // Pixels written here were let go before the page was drawn (a picture decoded for another
     // page also fills its pieces on this one): every picture on it is written again first.
     bool pixelsDropped = false;
+    // A block of cells found not to fit since cells were last freed here: a block at least as
+    // wide and as tall does not fit either, and the search skips the page.
+    int noFitColumns = kCellsPerSide + 1;
+    int noFitRows = kCellsPerSide + 1;
     // The registry reports pages by name and count; pages hold no references of their own.
     std::string name = "atlas page";
     int32_t refCount = 0;

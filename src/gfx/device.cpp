@@ -3,6 +3,7 @@
 // batch that collects vertices while texture and mode stay the same.
 #include "gfx/device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -51,6 +52,8 @@ struct DeviceState {
     GrTexture kept;           // the kept picture (grKeepFrame)
     uint32_t keptNumber = 0;  // its number, 0 while none is kept
     uint32_t lastKeptNumber = 0;
+    bool gathering = false;  // see grBeginGather
+    std::vector<GrTexture*> gathered;
     long presented = 0;  // frames shown since the process started, logged at the end
     std::chrono::steady_clock::time_point firstPresent, lastPresent;
 };
@@ -405,14 +408,36 @@ bool grDropUnsentPixels(GrTexture* texture) {
 
 void grSetFrameEndHook(GrFrameEndHook hook) { gFrameEnd = hook; }
 
+void grBeginGather() {
+    DeviceState& d = state();
+    if (d.sceneOpen) return;  // inside a frame the draws go on as usual
+    flushBatch();             // the batch serves as scratch room for the gathering draws
+    d.gathering = true;
+    d.gathered.clear();
+}
+
+void grEndGather() {
+    DeviceState& d = state();
+    if (!d.gathering) return;
+    d.gathering = false;
+    if (gFill && !d.gathered.empty()) gFill(d.gathered);
+    d.gathered = {};
+}
+
 const TexFormat& grTextureFormat(const GrTexture* texture) {
     static const TexFormat none{};
     return texture ? texture->format : none;
 }
 
 GrVertex* grAllocVertices(int count, uint32_t mode, GrTexture* texture) {
-    if (texture && texture->awaitsFill && gFill) gFill(texture);
     DeviceState& d = state();
+    if (d.gathering) {
+        if (texture && texture->awaitsFill &&
+            std::find(d.gathered.begin(), d.gathered.end(), texture) == d.gathered.end())
+            d.gathered.push_back(texture);
+        return count > 0 && count <= kBatchVertices ? d.batch.data() : nullptr;
+    }
+    if (texture && texture->awaitsFill && gFill) gFill({&texture, 1});
     if (count <= 0 || count > kBatchVertices) return nullptr;
     if (d.queued > 0 && (mode != d.batchMode || texture != d.batchTexture || d.queued + count > kBatchVertices)) {
         flushBatch();
@@ -427,6 +452,7 @@ GrVertex* grAllocVertices(int count, uint32_t mode, GrTexture* texture) {
 
 void grDrawLineStrip(const GrVertex* vertices, int count, uint32_t mode) {
     DeviceState& d = state();
+    if (d.gathering) return;
     flushBatch();
     if (d.backend) d.backend->drawLineStrip(vertices, count, mode);
     ++d.counting.drawCalls;

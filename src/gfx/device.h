@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "gfx/texture_format.h"
@@ -102,7 +103,7 @@ void grKeepTexturePixels(GrTexture* texture);
 // A texture whose pixels are still to be written: before its next quad is queued the fill
 // hook writes them (the atlas decodes the pictures placed on it).
 void grSetTextureAwaitsFill(GrTexture* texture, bool awaits);
-using GrFillHook = void (*)(GrTexture* texture);
+using GrFillHook = void (*)(std::span<GrTexture* const> textures);
 void grSetFillHook(GrFillHook hook);
 // Lets go of the pixels written into the texture since its last upload (none for a texture
 // read on the processor, or without a real device, where they are the only copy); true when
@@ -111,6 +112,13 @@ bool grDropUnsentPixels(GrTexture* texture);
 // The hook called when a frame has been presented; the default does nothing.
 using GrFrameEndHook = void (*)();
 void grSetFrameEndHook(GrFrameEndHook hook);
+// A screen's first frame meets many textures waiting for their pixels, each filled as its
+// first quad comes. Outside a frame, what is drawn between grBeginGather and grEndGather
+// reaches nothing and only gathers those textures; grEndGather has the hook fill them all at
+// once, so that their pictures decode together, before the frame is drawn for real. Inside a
+// frame both do nothing.
+void grBeginGather();
+void grEndGather();
 const TexFormat& grTextureFormat(const GrTexture* texture);
 
 // Room for count vertices (a multiple of 4: quads, corners top-left, bottom-left, top-right,

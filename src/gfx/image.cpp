@@ -17,7 +17,11 @@ int Image::loadFile(const char* name) {
     return loadMemory(std::move(buffer));
 }
 
-int Image::probeFile(const char* name) { return loadFile(name); }
+int Image::probeFile(const char* name) {
+    std::vector<uint8_t> buffer;
+    if (fileReadAll(name, buffer) == 0) return kNoFile;
+    return loadMemory(std::move(buffer));
+}
 
 int Image::save(const char*, const uint8_t*, int, int, int) { return -1; }
 int Image::writeAlphaFromColourKey(const PixelRect&, const PixelDest&) { return -1; }
@@ -79,13 +83,18 @@ std::unique_ptr<Image> imageLoad(const char* name, int firstRow, int endRow) {
 
 std::unique_ptr<Image> imageProbe(const char* name) {
     if (!name || !*name) return nullptr;
-    File* file = fileOpen(name, kFileRead);
-    const int bytes = fileSize(file);
-    fileClose(file);
-    if (bytes == 0) return nullptr;
-    auto image = decoderFor(name);
-    if (!image) return nullptr;
+    auto image = imageCreateForName(name);
+    if (!image) {
+        // As from a load: the message for a file of an unknown kind that holds something.
+        File* file = fileOpen(name, kFileRead);
+        const int bytes = fileSize(file);
+        fileClose(file);
+        if (bytes > 0) platform::messageBox("unknown file format", name);
+        return nullptr;
+    }
+    // The probe opens the file once: a missing or empty one gives no image and no message.
     const int result = image->probeFile(name);
+    if (result == Image::kNoFile) return nullptr;
     return reported(name, std::move(image), result);
 }
 

@@ -46,8 +46,10 @@ public:
 
     virtual int loadFile(const char* name);
     // Reads only what the size and the pixel depth need (the header, the file's length) and
-    // checks them as a load would; 0 when a load would succeed as far as the header tells.
-    // The image then knows its size but holds no pixels: load the file before writing.
+    // checks them as a load would; 0 when a load would succeed as far as the header tells,
+    // kNoFile for a missing or empty file. The image then knows its size but holds no pixels:
+    // load the file before writing.
+    static constexpr int kNoFile = -1;
     virtual int probeFile(const char* name);
     // Takes the file's bytes; 0 on success. A failed load leaves the image empty (width 0).
     virtual int loadMemory(std::vector<uint8_t> buffer) = 0;
@@ -97,6 +99,24 @@ protected:
         out[1] = {f.greenBits, f.greenShift};
         out[2] = {f.blueBits, f.blueShift};
     }
+    // The quick way for a rectangle inside the image into a layout whose written channels are
+    // whole bytes (the common case): put(y, x, count, to, bytes) writes count pixels of image row
+    // y from column x into their bytes at to, bytes apart, and leaves the other bytes as they
+    // are. False, with nothing written, for a rectangle reaching outside the image.
+    template <typename Put>
+    bool putWholeBytes(const PixelRect& source, const PixelDest& dest, Put put) const {
+        if (source.x < 0 || source.y < 0 || source.x + source.width > absWidth() ||
+            source.y + source.height > absHeight())
+            return false;
+        const int bytes = dest.format->bytesPerPixel;
+        for (int row = 0; row < source.height; ++row) {
+            uint8_t* to = dest.surface + (dest.rect.y + row) * dest.pitch + dest.rect.x * bytes;
+            put(source.y + row, source.x, source.width, to, bytes);
+        }
+        return true;
+    }
+    // The byte of the pixel a channel fills, or -1 when it is not a whole byte.
+    static int wholeByte(int bits, int shift) { return bits == 8 && shift % 8 == 0 ? shift / 8 : -1; }
 
 private:
     // The store with the pixel size fixed, so that a pixel is one load and one store.

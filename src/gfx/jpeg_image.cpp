@@ -55,7 +55,7 @@ int JpegImage::loadMemory(std::vector<uint8_t> buffer) { return decode(buffer, f
 
 int JpegImage::probeFile(const char* name) {
     std::vector<uint8_t> buffer;
-    fileReadAll(name, buffer);
+    if (fileReadAll(name, buffer) == 0) return kNoFile;
     return decode(buffer, true);
 }
 
@@ -120,6 +120,24 @@ int JpegImage::decode(const std::vector<uint8_t>& buffer, bool headerOnly) {
 
 int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
     if (pixels_.empty()) return -1;  // probed only
+    const TexFormat& f = *dest.format;
+    const int r = wholeByte(f.redBits, f.redShift), g = wholeByte(f.greenBits, f.greenShift);
+    const int b = wholeByte(f.blueBits, f.blueShift);
+    auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
+        if (y < keptFirst_ || y >= keptEnd_) {  // a row the decode left out
+            for (int i = 0; i < count; ++i, to += bytes) to[r] = to[g] = to[b] = 0;
+            return;
+        }
+        const uint8_t* from =
+            pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
+        if (components_ == 1) {
+            for (int i = 0; i < count; ++i, to += bytes) to[r] = to[g] = to[b] = from[i];
+            return;
+        }
+        for (int i = 0; i < count; ++i, from += components_, to += bytes)
+            to[r] = from[0], to[g] = from[1], to[b] = from[2];
+    };
+    if (r >= 0 && g >= 0 && b >= 0 && putWholeBytes(source, dest, put)) return 0;
     Channel channels[3];
     colourChannels(*dest.format, channels);
     writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
@@ -135,6 +153,17 @@ int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
 
 int JpegImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
     if (pixels_.empty()) return -1;
+    const int a = wholeByte(dest.format->alphaBits, dest.format->alphaShift);
+    auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
+        if (y < keptFirst_ || y >= keptEnd_) {  // a row the decode left out
+            for (int i = 0; i < count; ++i, to += bytes) to[a] = 0;
+            return;
+        }
+        const uint8_t* from =
+            pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
+        for (int i = 0; i < count; ++i, from += components_, to += bytes) to[a] = *from;
+    };
+    if (a >= 0 && putWholeBytes(source, dest, put)) return 0;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
         if (y < keptFirst_ || y >= keptEnd_) return;

@@ -70,6 +70,10 @@ int TgaImage::probeFile(const char* name) {
     File* file = fileOpen(name, kFileRead);
     uint8_t bytes[kHeaderSize];
     const int fileBytes = fileSize(file);
+    if (fileBytes == 0) {
+        fileClose(file);
+        return kNoFile;
+    }
     const int got = fileRead(file, bytes, kHeaderSize);
     fileClose(file);
     loadError = readHeader(bytes, size_t(got), size_t(fileBytes));
@@ -90,6 +94,22 @@ const uint8_t* TgaImage::paletteEntry(uint8_t index) const {
 
 int TgaImage::writeColour(const PixelRect& source, const PixelDest& dest) {
     if (file_.empty()) return -1;  // probed only
+    const TexFormat& f = *dest.format;
+    const int r = wholeByte(f.redBits, f.redShift), g = wholeByte(f.greenBits, f.greenShift);
+    const int b = wholeByte(f.blueBits, f.blueShift);
+    auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
+        const uint8_t* from = pixelAt(x, y);
+        if (bitsPerPixel == 8) {
+            for (int i = 0; i < count; ++i, to += bytes) {
+                const uint8_t* bgr = paletteEntry(from[i]);
+                to[r] = bgr[2], to[g] = bgr[1], to[b] = bgr[0];
+            }
+            return;
+        }
+        const int step = bitsPerPixel / 8;
+        for (int i = 0; i < count; ++i, from += step, to += bytes) to[r] = from[2], to[g] = from[1], to[b] = from[0];
+    };
+    if (r >= 0 && g >= 0 && b >= 0 && bitsPerPixel != 16 && putWholeBytes(source, dest, put)) return 0;
     Channel channels[3];
     colourChannels(*dest.format, channels);
     writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
@@ -111,6 +131,18 @@ int TgaImage::writeColour(const PixelRect& source, const PixelDest& dest) {
 
 int TgaImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
     if (file_.empty()) return -1;
+    const int a = wholeByte(dest.format->alphaBits, dest.format->alphaShift);
+    auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
+        const uint8_t* from = pixelAt(x, y);
+        if (bitsPerPixel == 8) {
+            for (int i = 0; i < count; ++i, to += bytes) to[a] = paletteEntry(from[i])[0];
+            return;
+        }
+        const int step = bitsPerPixel / 8;
+        if (bitsPerPixel == 32) from += 3;
+        for (int i = 0; i < count; ++i, from += step, to += bytes) to[a] = *from;
+    };
+    if (a >= 0 && bitsPerPixel != 16 && putWholeBytes(source, dest, put)) return 0;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
         const uint8_t* p = pixelAt(x, y);

@@ -32,7 +32,6 @@ constexpr Size kMinimumWindow{320, 240};
 bool gPaceSwaps = false;
 bool gPacingAllowed = true;
 uint64_t gNextSwap = 0;
-constexpr double kPacedFrameMs = 1000.0 / 120.0;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
@@ -271,6 +270,7 @@ void glSwapWindow() {
 }
 
 void setSwapPacing(bool allowed) { gPacingAllowed = allowed; }
+bool swapPacing() { return gPacingAllowed; }
 
 Size drawableSize() {
     Size size;

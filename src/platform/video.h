@@ -67,8 +67,12 @@ void glContextDestroy();
 // True when a context exists and is current.
 bool glContextAlive();
 void glSwapWindow();
-// Whether a swap without vertical sync may wait out a short frame (off for --fast runs).
+// The frame time a swap without vertical sync waits out.
+constexpr double kPacedFrameMs = 1000.0 / 120.0;
+// Whether a swap without vertical sync may wait out a short frame (off for --fast runs and
+// while start-up draws its progress).
 void setSwapPacing(bool allowed);
+bool swapPacing();
 // Size of the window's drawable in pixels and where the 640x480 picture goes in it.
 Size drawableSize();
 Rect pictureRect();

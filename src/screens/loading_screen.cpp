@@ -1,9 +1,12 @@
 // The loading screen, the exit screen and start-up's progress.
 #include "screens/loading_screen.h"
 
+#include <chrono>
+
 #include "core/log.h"
 #include "gfx/gfx.h"
 #include "gui/progress.h"
+#include "platform/video.h"
 #include "screens/routes.h"
 #include "screens/screen_stack.h"
 
@@ -16,13 +19,35 @@ float gProgress = 0.0f;
 constexpr int kLoadingLeadOnMs = 7000;
 constexpr int kExitEndMs = 5000;
 
-void drawLoadingFrame() {
+// Start-up's steps often come faster than a screen shows frames, and on a software rasteriser
+// each frame costs milliseconds of the start: a step within a frame's time of the last frame
+// drawn only updates the screen, and the next step draws what it shows. The first and the
+// last step always draw.
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrameGap = std::chrono::duration<double, std::milli>(platform::kPacedFrameMs);
+bool gDrawnYet = false;
+Clock::time_point gLastDrawn;
+
+void loadingFrame(bool last) {
     RootWindow* root = rootWindow();
     if (!root) return;
-    grBeginFrame();
-    root->Draw();
+    const bool draw = last || !gDrawnYet || Clock::now() - gLastDrawn >= kFrameGap;
+    if (draw) {
+        if (!gDrawnYet) {
+            // The first frame shows pictures not decoded yet: they decode together.
+            grBeginGather();
+            root->Draw();
+            grEndGather();
+        }
+        grBeginFrame();
+        root->Draw();
+    }
     root->Update(1);
-    grFlip();
+    if (draw) {
+        grFlip();
+        gLastDrawn = Clock::now();
+        gDrawnYet = true;
+    }
     root->collectClosed();
 }
 
@@ -88,6 +113,7 @@ int ExitScreen::Update(int ms) {
 
 std::unique_ptr<Screen> CreateLoadingScreen() {
     gProgress = 0.0f;
+    gDrawnYet = false;
     return std::make_unique<LoadingScreen>();
 }
 
@@ -96,12 +122,12 @@ std::unique_ptr<Screen> CreateExitScreen() { return std::make_unique<ExitScreen>
 void AdvanceLoading(float step) {
     gProgress = gProgress + step;
     if (gProgress > 1.0f) gProgress = 1.0f;
-    drawLoadingFrame();
+    loadingFrame(false);
 }
 
 void CompleteLoading() {
     gProgress = 1.0f;
-    drawLoadingFrame();
+    loadingFrame(true);
     logMoment("loading complete");
 }
 

@@ -40,10 +40,11 @@ private:
 std::unique_ptr<Screen> CreateLoadingScreen();
 std::unique_ptr<Screen> CreateExitScreen();
 
-// Start-up's progress: adds step (32-bit float, at most 1), then draws one frame at once and
-// updates the root window by 1 ms, since the main loop does not run yet.
+// Start-up's progress: adds step (32-bit float, at most 1), then updates the root window by 1 ms
+// and draws a frame at once, since the main loop does not run yet; a step that comes within a
+// frame's time of the last frame drawn leaves the drawing to the next step.
 void AdvanceLoading(float step);
-// The end of start-up: the bar is full whatever the steps added up to.
+// The end of start-up: the bar is full whatever the steps added up to, and drawn.
 void CompleteLoading();
 float loadingProgress();
 
