@@ -11,17 +11,18 @@
 namespace nacre {
 namespace {
 
-// How many pages of [address, address + bytes) are mapped into the process, read from the open
-// page map (opening it reads a name among the constants, whose pages would come back).
-int mappedPages(int pageMap, const void* address, size_t bytes) {
+// How many pages of [address, address + bytes) are mapped into the process.
+int mappedPages(const void* address, size_t bytes) {
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t first = reinterpret_cast<uintptr_t>(address) / page;
     const uintptr_t last = (reinterpret_cast<uintptr_t>(address) + bytes - 1) / page;
+    const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
     int mapped = 0;
     for (uintptr_t p = first; p <= last; ++p) {
         uint64_t entry = 0;
-        if (pread(pageMap, &entry, sizeof entry, off_t(p * sizeof entry)) == sizeof entry && (entry >> 63)) ++mapped;
+        if (pread(fd, &entry, sizeof entry, off_t(p * sizeof entry)) == sizeof entry && (entry >> 63)) ++mapped;
     }
+    ::close(fd);
     return mapped;
 }
 
@@ -36,7 +37,7 @@ constexpr Table makeTable() {
     for (int i = 0; i < kWords; ++i) t.words[i] = uint32_t(i) * 2654435761u;
     return t;
 }
-constexpr Table kConstants = makeTable();
+const Table kConstants = makeTable();
 uint32_t gWritten[kWords];
 
 uint64_t sum(const uint32_t* words) {
@@ -48,15 +49,10 @@ uint64_t sum(const uint32_t* words) {
 TEST(LibraryPages, CodeAndConstantsGoAndComeBackWrittenDataStays) {
     for (int i = 0; i < kWords; ++i) gWritten[i] = uint32_t(i) ^ 0x5A5A5A5Au;
     const uint64_t constants = sum(kConstants.words), written = sum(gWritten);
-    const int pageMap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(pageMap, 0);
-    const int before = mappedPages(pageMap, &kConstants, sizeof kConstants);
+    ASSERT_GT(mappedPages(&kConstants, sizeof kConstants), 60);
 
     platform::releaseLibraryPages();
-    const int after = mappedPages(pageMap, &kConstants, sizeof kConstants);
-    ::close(pageMap);
-    EXPECT_GT(before, 60);
-    EXPECT_EQ(after, 0);
+    EXPECT_EQ(mappedPages(&kConstants, sizeof kConstants), 0);
     EXPECT_EQ(sum(kConstants.words), constants);
     EXPECT_EQ(sum(gWritten), written);
     EXPECT_EQ(gWritten[12345], uint32_t(12345) ^ 0x5A5A5A5Au);
