@@ -1,61 +1,67 @@
-// Letting go of the loaded libraries' pages: the program's code gives its pages back and still
-// runs, its constants still read as they were, and what it wrote (its writable segment) stays.
+// Letting go of the pages of read-only file mappings: a plain copy of its file gives its pages
+// back and still reads the file's bytes afterwards; a mapping with written (private) pages is
+// left alone, so what was written there stays.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/library_pages.h"
+#include "support/temp_dir.h"
 
 namespace nacre {
 namespace {
 
-// How many pages of [address, address + bytes) are mapped into the process.
-int mappedPages(const void* address, size_t bytes) {
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t first = reinterpret_cast<uintptr_t>(address) / page;
-    const uintptr_t last = (reinterpret_cast<uintptr_t>(address) + bytes - 1) / page;
-    const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    int mapped = 0;
-    for (uintptr_t p = first; p <= last; ++p) {
-        uint64_t entry = 0;
-        if (pread(fd, &entry, sizeof entry, off_t(p * sizeof entry)) == sizeof entry && (entry >> 63)) ++mapped;
+// The kibibytes of the mapping that starts at address that are mapped into the process.
+long residentKiB(const void* address) {
+    std::FILE* smaps = std::fopen("/proc/self/smaps", "r");
+    char line[512];
+    bool inside = false;
+    long kib = -1;
+    while (std::fgets(line, sizeof line, smaps)) {
+        unsigned long start = 0, end = 0;
+        if (std::sscanf(line, "%lx-%lx ", &start, &end) == 2 && std::strchr(line, '-') < std::strchr(line, ' ')) {
+            inside = start == reinterpret_cast<unsigned long>(address);
+        } else if (inside && std::sscanf(line, "Rss: %ld", &kib) == 1) {
+            break;
+        }
     }
+    std::fclose(smaps);
+    return kib;
+}
+
+TEST(LibraryPages, PlainCopiesOfTheFileGoAndReadBackWrittenPagesStay) {
+    const size_t size = size_t(sysconf(_SC_PAGESIZE)) * 64;
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = char(i * 7 % 251);
+    test::TempDir dir;
+    dir.write("pages.bin", bytes);
+    const int fd = ::open((dir / "pages.bin").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    auto* plain = static_cast<const char*>(mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0));
+    auto* written = static_cast<char*>(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0));
     ::close(fd);
-    return mapped;
-}
-
-// Constants spanning many pages, and a table the test writes. The constants fill whole 64 KiB
-// blocks of their own: a touch of a neighbour maps the pages of its block around it too.
-constexpr int kWords = 64 * 1024;
-struct alignas(65536) Table {
-    uint32_t words[kWords];
-};
-constexpr Table makeTable() {
-    Table t{};
-    for (int i = 0; i < kWords; ++i) t.words[i] = uint32_t(i) * 2654435761u;
-    return t;
-}
-const Table kConstants = makeTable();
-uint32_t gWritten[kWords];
-
-uint64_t sum(const uint32_t* words) {
-    uint64_t total = 0;
-    for (int i = 0; i < kWords; ++i) total += words[i];
-    return total;
-}
-
-TEST(LibraryPages, CodeAndConstantsGoAndComeBackWrittenDataStays) {
-    for (int i = 0; i < kWords; ++i) gWritten[i] = uint32_t(i) ^ 0x5A5A5A5Au;
-    const uint64_t constants = sum(kConstants.words), written = sum(gWritten);
-    ASSERT_GT(mappedPages(&kConstants, sizeof kConstants), 60);
+    ASSERT_NE(plain, MAP_FAILED);
+    ASSERT_NE(written, MAP_FAILED);
+    written[100] = 'x';
+    ASSERT_EQ(mprotect(written, size, PROT_READ), 0);  // as a loader leaves relocated constants
+    long sum = 0;
+    for (size_t i = 0; i < size; i += 4096) sum += plain[i] + written[i];
+    EXPECT_NE(sum, 0);
+    ASSERT_GT(residentKiB(plain), 0);
 
     platform::releaseLibraryPages();
-    EXPECT_EQ(mappedPages(&kConstants, sizeof kConstants), 0);
-    EXPECT_EQ(sum(kConstants.words), constants);
-    EXPECT_EQ(sum(gWritten), written);
-    EXPECT_EQ(gWritten[12345], uint32_t(12345) ^ 0x5A5A5A5Au);
+    EXPECT_EQ(residentKiB(plain), 0);
+    EXPECT_GT(residentKiB(written), 0);
+    EXPECT_EQ(std::memcmp(plain, bytes.data(), size), 0);
+    EXPECT_EQ(written[100], 'x');
+    EXPECT_EQ(std::memcmp(written + 101, bytes.data() + 101, size - 101), 0);
+    munmap(const_cast<char*>(plain), size);
+    munmap(written, size);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "platform/library_pages.h"
 
 #if defined(__linux__)
-#include <link.h>
-#include <sys/auxv.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
-#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #endif
 
 namespace nacre::platform {
@@ -14,39 +12,41 @@ namespace nacre::platform {
 #if defined(__linux__)
 namespace {
 
-// A library whose code the loader patches in place (text relocations) has written pages there.
-bool patchesItsCode(const dl_phdr_info& object) {
-    for (int i = 0; i < object.dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = object.dlpi_phdr[i];
-        if (header.p_type != PT_DYNAMIC) continue;
-        for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + header.p_vaddr);
-             entry->d_tag != DT_NULL; ++entry) {
-            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
-                return true;
-        }
-    }
-    return false;
-}
+struct Mapping {
+    unsigned long start = 0, end = 0;
+    bool readOnly = false;  // mapped from a file for reading (and running) only
+    bool untouched = true;  // no page of it was ever written (no private copies)
+};
 
-// Called with the loader's list locked: no library comes or goes meanwhile. Only segments that
-// are never writable are let go, and only their whole pages.
-int releaseSegments(dl_phdr_info* object, size_t, void*) {
-    // The kernel's own library (vdso) has no file to map back from.
-    if (object->dlpi_addr == getauxval(AT_SYSINFO_EHDR) || patchesItsCode(*object)) return 0;
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    for (int i = 0; i < object->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = object->dlpi_phdr[i];
-        if (header.p_type != PT_LOAD || (header.p_flags & PF_W)) continue;
-        const uintptr_t start = (object->dlpi_addr + header.p_vaddr + page - 1) / page * page;
-        const uintptr_t end = (object->dlpi_addr + header.p_vaddr + header.p_filesz) / page * page;
-        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-    }
-    return 0;
+void release(const Mapping& m) {
+    if (m.readOnly && m.untouched && m.end > m.start)
+        madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED);
 }
 
 }  // namespace
 
-void releaseLibraryPages() { dl_iterate_phdr(releaseSegments, nullptr); }
+void releaseLibraryPages() {
+    std::FILE* smaps = std::fopen("/proc/self/smaps", "re");
+    if (!smaps) return;
+    char line[512];
+    Mapping current;
+    while (std::fgets(line, sizeof line, smaps)) {
+        unsigned long start = 0, end = 0, inode = 0;
+        char perms[5] = {};
+        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %lu", &start, &end, perms, &inode) == 4) {
+            release(current);
+            const bool readOnly = std::strcmp(perms, "r-xp") == 0 || std::strcmp(perms, "r--p") == 0;
+            current = {start, end, readOnly && inode != 0, true};
+            continue;
+        }
+        unsigned long kib = 0;
+        // Written pages of a private mapping are private copies (relocated constants, a
+        // debugger's breakpoint) that would be lost; such a mapping is left as it is.
+        if (std::sscanf(line, "Anonymous: %lu", &kib) == 1 && kib != 0) current.untouched = false;
+    }
+    release(current);
+    std::fclose(smaps);
+}
 #else
 void releaseLibraryPages() {}
 #endif

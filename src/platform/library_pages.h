@@ -6,10 +6,10 @@ namespace nacre::platform {
 // Starting the OpenGL driver runs code that is never needed again: loading its libraries and
 // their static constructors (thousands in the shader compiler), the driver's probing. Those
 // pages stay mapped into the process, and each touch maps its neighbours too, so a software
-// driver alone leaves some 40 MiB of code resident. This unmaps the pages of every loaded
-// library's (and the program's) segments that are never written, code and constants: they are
-// plain copies of their files, so nothing is lost, and the kernel maps back the ones still used
-// at their next use, from the page cache. No effect off Linux.
+// driver alone leaves some 40 MiB of code resident. This unmaps the process's read-only
+// mappings of files (code and constants) whose pages are plain copies of the file, never
+// written, so nothing is lost: the kernel maps back the ones still used at their next use,
+// from the page cache. No effect off Linux.
 void releaseLibraryPages();
 
 }  // namespace nacre::platform
