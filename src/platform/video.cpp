@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "core/log.h"
-#include "platform/library_pages.h"
+#include "platform/code_pages.h"
 #include "platform/sdl_window.h"
 
 namespace nacre::platform {
@@ -245,7 +245,7 @@ GlProfile glContextCreate() {
     // The browser's animation frames pace a page, and a wait there would block the page.
     gPaceSwaps = false;
 #endif
-    releaseLibraryPages();  // the driver's start-up code has run
+    releaseCodePages();  // the driver's start-up code has run
     return profile;
 }
 
