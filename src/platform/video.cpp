@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "core/log.h"
-#include "platform/code_pages.h"
 #include "platform/sdl_window.h"
 
 namespace nacre::platform {
@@ -245,7 +244,6 @@ GlProfile glContextCreate() {
     // The browser's animation frames pace a page, and a wait there would block the page.
     gPaceSwaps = false;
 #endif
-    releaseCodePages();  // the driver's start-up code has run
     return profile;
 }
 
