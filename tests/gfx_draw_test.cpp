@@ -1,6 +1,7 @@
 // Drawing operations on the real device (offscreen GL), checked by reading the frame back:
 // clipping and mirroring, the gradient kept by clips, animation frames, fills, lines,
-// pictures split over pieces, pages filled as they are drawn, blending modes.
+// pictures split over pieces, pages filled as they are drawn (and written again after their
+// pixels were let go), blending modes.
 #include <gmock/gmock.h>
 
 #include "gfx/atlas.h"
@@ -245,6 +246,33 @@ TEST_F(Draw, APageDrawnBeforeKeepsItsPicturesWhenAnotherJoinsIt) {
     readFrame();
     EXPECT_THAT(at(20, 20), NearColour(0xFF0000, 1));
     EXPECT_THAT(at(50, 20), NearColour(0x0000FF, 1));
+    grFlip();
+}
+
+// Drawing the small picture fills its page, and with it the big picture placed there too,
+// whose other piece lands on a page this frame does not draw: that page lets its pixels go
+// when the frame ends and gets them again when it is drawn.
+TEST_F(Draw, APageNotDrawnLetsItsPixelsGoAndIsWrittenAgainWhenDrawn) {
+    data.write("big.tga", test::makeTga({300, 200, 24}, [](int x, int) { return x < 256 ? 0xFF0000u : 0x0000FFu; }));
+    data.write("small.tga", test::solidTga(40, 64, 0x00FF00));
+    Sprite* big = grLoadSprite("data/big.tga");
+    Sprite* small = grLoadSprite("data/small.tga");
+    AtlasPage* left = big->pieces[0].page;
+    ASSERT_EQ(small->pieces[0].page, big->pieces[1].page);
+    ASSERT_NE(left, big->pieces[1].page);
+    grBeginFrame();
+    grDrawSprite(10, 10, small, 0);
+    grFlip();
+    int pitch = 0;
+    EXPECT_EQ(grTexturePixels(left->texture, pitch), nullptr) << "the undrawn page kept its pixels";
+
+    grBeginFrame();
+    grDrawSprite(10, 10, big, 0);
+    grDrawSprite(400, 300, small, 0);
+    readFrame();
+    EXPECT_EQ(at(10 + 255, 50), 0xFF0000u);
+    EXPECT_EQ(at(10 + 256, 50), 0x0000FFu);
+    EXPECT_EQ(at(420, 330), 0x00FF00u);
     grFlip();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -42,8 +43,9 @@ Rgba texel(const Sprite* sprite, int x, int y) {
 
 int32_t pageFormat(const Sprite* sprite) { return sprite->pieces[0].page->format.format; }
 
-// Every pixel the same: value in the first component, componentStep more in each next one.
-std::string encodeJpeg(int width, int height, int components, uint8_t value, int componentStep = 0) {
+// A JPEG whose row y holds rowValue(y) in its first component, componentStep more in each next one.
+template <typename RowValue>
+std::string encodeJpegRows(int width, int height, int components, RowValue rowValue, int componentStep = 0) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -59,8 +61,9 @@ std::string encodeJpeg(int width, int height, int components, uint8_t value, int
     jpeg_set_quality(&info, 100, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> row(size_t(width) * size_t(components));
-    for (size_t i = 0; i < row.size(); ++i) row[i] = uint8_t(value + int(i % size_t(components)) * componentStep);
     while (info.next_scanline < info.image_height) {
+        const int value = rowValue(int(info.next_scanline));
+        for (size_t i = 0; i < row.size(); ++i) row[i] = uint8_t(value + int(i % size_t(components)) * componentStep);
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&info, &r, 1);
     }
@@ -69,6 +72,12 @@ std::string encodeJpeg(int width, int height, int components, uint8_t value, int
     jpeg_destroy_compress(&info);
     std::free(out);
     return bytes;
+}
+
+// Every pixel the same: value in the first component, componentStep more in each next one.
+std::string encodeJpeg(int width, int height, int components, uint8_t value, int componentStep = 0) {
+    return encodeJpegRows(
+        width, height, components, [value](int) { return int(value); }, componentStep);
 }
 
 class Pictures : public test::NullDevice {};
@@ -223,6 +232,30 @@ TEST_F(Pictures, JpegWithAnAlphaOfAnotherWidthWarnsAndStillLoads) {
     EXPECT_EQ(inside.a, 0xFF);
     // Beyond the alpha picture's width nothing is read; those texels stay transparent.
     EXPECT_EQ(texel(photo, 14, 3).a, 0);
+}
+
+// Writing one page of a tall strip again decodes only the rows of its pieces there: those rows
+// come out as a whole decode gives them (bands that start and end inside a block row of the
+// file too), and the rows left out write as zeros.
+TEST_F(Pictures, JpegBandKeepsItsRowsExactlyAndLeavesTheOthersOut) {
+    data.write("strip.jpg", encodeJpegRows(24, 200, 3, [](int y) { return (y / 8) * 9; }));
+    const auto red = [](Image& image, int y) {
+        uint32_t pixel = 0;
+        const PixelDest dest{reinterpret_cast<uint8_t*>(&pixel), {0, 0, 1, 1}, 4, &texFormatOf(kFmtA8R8G8B8)};
+        image.writeColour({5, y, 1, 1}, dest);
+        return int(pixel >> 16 & 0xFF);
+    };
+    const auto whole = imageLoad("data/strip.jpg");
+    ASSERT_TRUE(whole && !whole->empty());
+    for (const auto& [first, end] : {std::pair{0, 64}, {37, 101}, {150, 200}, {199, 400}}) {
+        const auto band = imageLoad("data/strip.jpg", first, end);
+        ASSERT_TRUE(band && !band->empty());
+        EXPECT_EQ(band->absHeight(), 200) << "the size stays the picture's";
+        for (int y = 0; y < 200; ++y) {
+            const bool inside = y >= first && y < end;
+            EXPECT_EQ(red(*band, y), inside ? red(*whole, y) : 0) << "band " << first << ".." << end << " row " << y;
+        }
+    }
 }
 
 TEST_F(Pictures, TruncatedOrLyingFilesLoadEmptyWithOneLine) {

@@ -127,6 +127,13 @@ int fileRead(File* file, void* buffer, int count) {
     return int(std::fread(buffer, 1, size_t(count), file->stream));
 }
 
+int fileSeek(File* file, int64_t offset, int whence) {
+    if (!file) return -1;
+    return fseeko(file->stream, off_t(offset), whence) == 0 ? 0 : -1;
+}
+
+int64_t fileTell(File* file) { return file ? int64_t(ftello(file->stream)) : -1; }
+
 int fileWrite(File* file, const void* buffer, int count) {
     if (!file || !buffer || count <= 0) return 0;
     const size_t written = std::fwrite(buffer, 1, size_t(count), file->stream);

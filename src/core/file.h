@@ -27,6 +27,11 @@ int fileSize(File* file);
 int fileRead(File* file, void* buffer, int count);
 // Bytes written, flushed at once; 0 for a null handle or buffer, or a count of 0.
 int fileWrite(File* file, const void* buffer, int count);
+// Moves the position as fseek does (whence SEEK_SET, SEEK_CUR or SEEK_END); 0 on success, -1
+// on failure or for a null handle.
+int fileSeek(File* file, int64_t offset, int whence);
+// The position in bytes from the start; -1 for a null handle.
+int64_t fileTell(File* file);
 
 // Reads the whole file into out (resized to exactly its size) and returns the size. When the
 // file cannot be opened or is empty, returns 0 and leaves out untouched.

@@ -32,17 +32,29 @@ bool holdsPieceOn(const Sprite& sprite, const AtlasPage& page) {
     return false;
 }
 
-// The sprites with a piece on the page (only those waiting for pixels when waiting is set).
-std::vector<Sprite*> spritesOn(const AtlasPage& page, bool waiting) {
+enum class Which { Waiting, Filled, All };
+
+// The sprites with a piece on the page: those waiting for pixels, those that have them, or all.
+std::vector<Sprite*> spritesOn(const AtlasPage& page, Which which) {
     std::vector<Sprite*> found;
     spriteRegistry().forEach([&](Sprite& sprite) {
-        if ((!waiting || !sprite.filled()) && holdsPieceOn(sprite, page)) found.push_back(&sprite);
+        const bool wanted = which == Which::All || (which == Which::Waiting) != sprite.filled();
+        if (wanted && holdsPieceOn(sprite, page)) found.push_back(&sprite);
     });
     return found;
 }
 
-// The pictures waiting on the textures' pages, decoded together.
+// The pictures waiting on the textures' pages, decoded together (after the pages that let
+// their pixels go got theirs again).
 void fillTextures(std::span<GrTexture* const> textures) {
+    auto& pages = atlasPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        AtlasPage* page = pages.at(i);
+        if (!page || !page->pixelsDropped) continue;
+        if (std::find(textures.begin(), textures.end(), page->texture) == textures.end()) continue;
+        page->pixelsDropped = false;
+        writeSpritePixels(spritesOn(*page, Which::Filled), page);
+    }
     std::vector<Sprite*> waiting;
     spriteRegistry().forEach([&](Sprite& sprite) {
         if (sprite.filled()) return;
@@ -66,7 +78,7 @@ CBaseCounterManager<AtlasPage>& atlasPages() {
     // and outlives them even when the program ends without grDone.
     grViewport();
     static CBaseCounterManager<AtlasPage> pages;
-    static const bool hooked = (grSetFillHook(fillTextures), true);
+    static const bool hooked = (grSetFillHook(fillTextures), grSetFrameEndHook(atlasDropUndrawnPixels), true);
     (void)hooked;
     return pages;
 }
@@ -76,16 +88,31 @@ void atlasPiecePending(const SpritePiece& piece) {
 }
 
 void atlasPieceFilled(const SpritePiece& piece) {
-    if (--piece.page->pendingPieces == 0) grSetTextureAwaitsFill(piece.page->texture, false);
+    AtlasPage& page = *piece.page;
+    if (--page.pendingPieces == 0 && !page.pixelsDropped) grSetTextureAwaitsFill(page.texture, false);
 }
 
 void atlasFillPage(AtlasPage& page) {
-    if (page.pendingPieces > 0) writeSpritePixels(spritesOn(page, true), nullptr);
+    if (page.pixelsDropped) {
+        page.pixelsDropped = false;
+        writeSpritePixels(spritesOn(page, Which::Filled), &page);
+    }
+    if (page.pendingPieces > 0) writeSpritePixels(spritesOn(page, Which::Waiting), nullptr);
+}
+
+void atlasDropUndrawnPixels() {
+    auto& pages = atlasPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        AtlasPage* page = pages.at(i);
+        if (!page || !grDropUnsentPixels(page->texture)) continue;
+        page->pixelsDropped = true;
+        grSetTextureAwaitsFill(page->texture, true);
+    }
 }
 
 const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch) {
     atlasFillPage(page);
-    if (!grTexturePixelsComplete(page.texture)) writeSpritePixels(spritesOn(page, false), &page);
+    if (!grTexturePixelsComplete(page.texture)) writeSpritePixels(spritesOn(page, Which::All), &page);
     return grTexturePixels(page.texture, pitch);
 }
 

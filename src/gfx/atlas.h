@@ -29,6 +29,9 @@ struct AtlasPage {
     uint8_t cells[kCellsPerSide][kCellsPerSide] = {};
     // Pieces placed here whose pictures are not decoded yet; the page is filled before it is drawn.
     int pendingPieces = 0;
+    // Pixels written here were let go before the page was drawn (a picture decoded for another
+    // page also fills its pieces on this one): every picture on it is written again first.
+    bool pixelsDropped = false;
     // A block of cells found not to fit since cells were last freed here: a block at least as
     // wide and as tall does not fit either, and the search skips the page.
     int noFitColumns = kCellsPerSide + 1;
@@ -51,8 +54,12 @@ void atlasFreePiece(SpritePiece& piece);
 // A piece placed and waiting for its pixels, and one that got them (or goes unfilled).
 void atlasPiecePending(const SpritePiece& piece);
 void atlasPieceFilled(const SpritePiece& piece);
-// Decodes every picture with a piece waiting on the page.
+// Decodes every picture with a piece waiting on the page (and every picture on it when its
+// pixels were let go).
 void atlasFillPage(AtlasPage& page);
+// At the end of a frame, pages that were written but not drawn let their pixels go: most are
+// the other pieces of a large picture (a font, an animation) that this screen never shows.
+void atlasDropUndrawnPixels();
 // The page's pixels for reading (the atlas dump, tests): filled, and written again when the
 // device already let them go.
 const uint8_t* atlasPagePixels(AtlasPage& page, int& pitch);

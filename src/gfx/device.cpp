@@ -75,6 +75,7 @@ TexFormats nullFormats() {
 }
 
 GrFillHook gFill = nullptr;
+GrFrameEndHook gFrameEnd = nullptr;
 
 // Lays the written regions over zeros, in the order they were written.
 void layOut(GrTexture& texture) {
@@ -89,6 +90,13 @@ void layOut(GrTexture& texture) {
                         region.pixels.data() + size_t(y) * rowBytes, rowBytes);
         }
     }
+}
+
+// The laid-out pixels become the texture's one region (moved: a list of regions would copy them).
+void keepWhole(GrTexture& texture) {
+    texture.written.clear();
+    texture.written.push_back({{0, 0, texture.width, texture.height}, std::move(texture.whole)});
+    texture.whole = {};
 }
 
 // Whether the first region covers the texture (the pixels kept after an upload).
@@ -110,7 +118,7 @@ void upload(Backend& backend, GrTexture& texture) {
     }
     if (texture.keepPixels && complete) {
         if (texture.whole.empty()) layOut(texture);
-        texture.written = {{{0, 0, texture.width, texture.height}, std::move(texture.whole)}};
+        keepWhole(texture);
     } else {
         texture.written = {};
     }
@@ -308,6 +316,7 @@ void grFlip() {
             grTrace("D3DERR_DEVICELOST\n");
         }
     }
+    if (gFrameEnd) gFrameEnd();
     grTrace("grFlip - FINISH\n");
 }
 
@@ -366,7 +375,10 @@ const uint8_t* grTexturePixels(GrTexture* texture, int& pitch) {
     pitch = texture->width * texture->format.bytesPerPixel;
     if (texture->written.size() == 1 && startsWhole(*texture)) return texture->written[0].pixels.data();
     if (texture->whole.empty()) layOut(*texture);
-    return texture->whole.data();
+    if (texture->handle) return texture->whole.data();
+    // Nothing sent yet: the laid-out pixels are all there is, so they replace the regions.
+    keepWhole(*texture);
+    return texture->written[0].pixels.data();
 }
 
 bool grTexturePixelsComplete(const GrTexture* texture) {
@@ -382,6 +394,19 @@ void grSetTextureAwaitsFill(GrTexture* texture, bool awaits) {
 }
 
 void grSetFillHook(GrFillHook hook) { gFill = hook; }
+
+bool grDropUnsentPixels(GrTexture* texture) {
+    DeviceState& d = state();
+    if (!texture || texture->keepPixels || texture->written.empty() || !d.backend) return false;
+    if (!d.backend->acceptsTextureFormat(texture->format.format)) return false;
+    if (d.batchTexture == texture) flushBatch();
+    if (!texture->dirty) return false;  // what it holds was just sent
+    texture->written = {};
+    texture->whole = {};
+    return true;
+}
+
+void grSetFrameEndHook(GrFrameEndHook hook) { gFrameEnd = hook; }
 
 void grBeginGather() {
     DeviceState& d = state();

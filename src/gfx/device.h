@@ -39,7 +39,8 @@ static_assert(sizeof(GrVertex) == 32);
 
 // A device texture whose pixels are written region by region in memory, in the format's
 // layout. Once they are on a real device they are let go (the driver holds its own copy);
-// later writes send only their regions.
+// later writes send only their regions, and regions not sent by the end of a frame may be let
+// go too (grDropUnsentPixels).
 struct GrTexture;
 
 struct GrRect {
@@ -104,6 +105,13 @@ void grKeepTexturePixels(GrTexture* texture);
 void grSetTextureAwaitsFill(GrTexture* texture, bool awaits);
 using GrFillHook = void (*)(std::span<GrTexture* const> textures);
 void grSetFillHook(GrFillHook hook);
+// Lets go of the pixels written into the texture since its last upload (none for a texture
+// read on the processor, or without a real device, where they are the only copy); true when
+// there were some. Whoever wrote them writes them again before the texture is next drawn.
+bool grDropUnsentPixels(GrTexture* texture);
+// The hook called when a frame has been presented; the default does nothing.
+using GrFrameEndHook = void (*)();
+void grSetFrameEndHook(GrFrameEndHook hook);
 // A screen's first frame meets many textures waiting for their pixels, each filled as its
 // first quad comes. Outside a frame, what is drawn between grBeginGather and grEndGather
 // reaches nothing and only gathers those textures; grEndGather has the hook fill them all at

@@ -69,12 +69,14 @@ std::unique_ptr<Image> reported(const char* name, std::unique_ptr<Image> image, 
 
 }  // namespace
 
-std::unique_ptr<Image> imageLoad(const char* name) {
+std::unique_ptr<Image> imageLoad(const char* name, int firstRow, int endRow) {
     if (!name || !*name) return nullptr;
     std::vector<uint8_t> buffer;
     if (fileReadAll(name, buffer) == 0) return nullptr;
     auto image = decoderFor(name);
     if (!image) return nullptr;
+    image->firstRow = firstRow;
+    image->endRow = endRow;
     const int result = image->loadMemory(std::move(buffer));
     return reported(name, std::move(image), result);
 }

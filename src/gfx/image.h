@@ -69,6 +69,10 @@ public:
     int32_t bitsPerPixel = 0;
     int32_t frameCount = 1;
     int32_t frameTime = 0;
+    // The rows a load has to keep, [firstRow, endRow): a decoder may leave the others out, and
+    // they then write as zeros. Set before loading; every row by default.
+    int32_t firstRow = 0;
+    int32_t endRow = INT32_MAX;
     // Why the last load failed, for the caller's log line.
     std::string loadError;
 
@@ -189,16 +193,17 @@ private:
     // Reads the header (and decodes the pixels unless headerOnly); 0 on success.
     int decode(const std::vector<uint8_t>& buffer, bool headerOnly);
 
-    std::vector<uint8_t> pixels_;  // rows top first, red, green, blue (or grey)
+    std::vector<uint8_t> pixels_;  // the kept rows top first, red, green, blue (or grey)
     int components_ = 0;
+    int keptFirst_ = 0, keptEnd_ = 0;  // the rows pixels_ holds
 };
 
 // A new empty decoder by the name's extension (".tga" wins over ".jpg", any case), or null.
 std::unique_ptr<Image> imageCreateForName(const char* name);
 // The decoded file: null for an empty name, a missing or empty file, or an unknown extension
 // (the last with the message box "unknown file format"). A file that fails to decode gives
-// an empty image.
-std::unique_ptr<Image> imageLoad(const char* name);
+// an empty image. Only the rows [firstRow, endRow) need to be read (see Image::firstRow).
+std::unique_ptr<Image> imageLoad(const char* name, int firstRow = 0, int endRow = INT32_MAX);
 // The same answer and messages as imageLoad from the file's header alone (probeFile): a usable
 // image knows its size and depth but holds no pixels.
 std::unique_ptr<Image> imageProbe(const char* name);

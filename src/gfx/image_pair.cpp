@@ -13,14 +13,15 @@ std::unique_ptr<Image> usable(std::unique_ptr<Image> image) {
     return image;
 }
 
-std::unique_ptr<Image> readUsable(const char* file, PairRead read) {
-    return usable(read == PairRead::Probe ? imageProbe(file) : imageLoad(file));
+std::unique_ptr<Image> readUsable(const char* file, PairRead read, int firstRow, int endRow) {
+    return usable(read == PairRead::Probe ? imageProbe(file) : imageLoad(file, firstRow, endRow));
 }
 
 }  // namespace
 
-ImagePair::ImagePair(const char* name, const char* colourFile, const char* alphaFile, PairRead read)
-    : colour_(readUsable(colourFile, read)), alpha_(readUsable(alphaFile, read)) {
+ImagePair::ImagePair(const char* name, const char* colourFile, const char* alphaFile, PairRead read, int firstRow,
+                     int endRow)
+    : colour_(readUsable(colourFile, read, firstRow, endRow)), alpha_(readUsable(alphaFile, read, firstRow, endRow)) {
     const bool probe = read == PairRead::Probe;
     // Whether black palette entries make holes is in the pixels.
     if (probe && !alpha_ && colour_ && colour_->bitsPerPixel == 8) colour_ = usable(imageLoad(colourFile));

@@ -19,8 +19,9 @@ class ImagePair {
 public:
     // Loads both files; name appears in the message boxes. Size mismatches are reported
     // (the colour image's size wins); a pair of which neither file is usable reports
-    // "file not found" and stays empty.
-    ImagePair(const char* name, const char* colourFile, const char* alphaFile, PairRead read);
+    // "file not found" and stays empty. A decode needs to keep only the rows [firstRow, endRow).
+    ImagePair(const char* name, const char* colourFile, const char* alphaFile, PairRead read, int firstRow = 0,
+              int endRow = INT32_MAX);
 
     PairKind kind() const { return kind_; }
     bool colourUsable() const { return colour_ != nullptr; }

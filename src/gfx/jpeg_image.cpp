@@ -2,6 +2,7 @@
 // decode error abandons the picture (it stays empty); a truncated file is finished with an
 // end-of-image marker by the memory source, so it shows what it holds. The size in the header
 // is checked before any pixel memory is taken.
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -46,6 +47,7 @@ int JpegImage::freeData() {
     pixels_.clear();
     pixels_.shrink_to_fit();
     width = height = bitsPerPixel = components_ = 0;
+    keptFirst_ = keptEnd_ = 0;
     return 0;
 }
 
@@ -86,9 +88,17 @@ int JpegImage::decode(const std::vector<uint8_t>& buffer, bool headerOnly) {
     } else {
         jpeg_start_decompress(&info);
         const int rowBytes = int(info.output_width) * info.output_components;
-        pixels_.assign(size_t(rowBytes) * info.output_height, 0);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = pixels_.data() + size_t(info.output_scanline) * size_t(rowBytes);
+        const auto rows = int(info.output_height);
+        keptFirst_ = std::clamp(firstRow, 0, rows);
+        keptEnd_ = std::clamp(endRow, keptFirst_, rows);
+        pixels_.assign(size_t(rowBytes) * size_t(keptEnd_ - keptFirst_), 0);
+        // Rows above the band are only entropy-decoded; those below it are not read at all.
+        if (keptFirst_ > 0) jpeg_skip_scanlines(&info, JDIMENSION(keptFirst_));
+        std::vector<uint8_t> skipped;
+        while (int(info.output_scanline) < keptEnd_) {
+            const int y = int(info.output_scanline);
+            if (y < keptFirst_) skipped.resize(size_t(rowBytes));
+            JSAMPROW row = y < keptFirst_ ? skipped.data() : pixels_.data() + size_t(y - keptFirst_) * size_t(rowBytes);
             jpeg_read_scanlines(&info, &row, 1);
         }
     }
@@ -96,8 +106,15 @@ int JpegImage::decode(const std::vector<uint8_t>& buffer, bool headerOnly) {
     height = int(info.output_height);
     components_ = info.output_components;
     bitsPerPixel = 8 * components_;
-    if (!headerOnly) jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    if (headerOnly) {
+        jpeg_destroy_decompress(&info);
+    } else if (info.output_scanline < info.output_height) {
+        jpeg_abort_decompress(&info);  // finishing would insist on the rows left out
+        jpeg_destroy_decompress(&info);
+    } else {
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+    }
     return 0;
 }
 
@@ -107,7 +124,12 @@ int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
     const int r = wholeByte(f.redBits, f.redShift), g = wholeByte(f.greenBits, f.greenShift);
     const int b = wholeByte(f.blueBits, f.blueShift);
     auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
-        const uint8_t* from = pixels_.data() + (size_t(y) * size_t(width) + size_t(x)) * size_t(components_);
+        if (y < keptFirst_ || y >= keptEnd_) {  // a row the decode left out
+            for (int i = 0; i < count; ++i, to += bytes) to[r] = to[g] = to[b] = 0;
+            return;
+        }
+        const uint8_t* from =
+            pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
         if (components_ == 1) {
             for (int i = 0; i < count; ++i, to += bytes) to[r] = to[g] = to[b] = from[i];
             return;
@@ -119,7 +141,8 @@ int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
     Channel channels[3];
     colourChannels(*dest.format, channels);
     writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
-        const uint8_t* p = pixels_.data() + (size_t(y) * size_t(width) + size_t(x)) * size_t(components_);
+        if (y < keptFirst_ || y >= keptEnd_) return;
+        const uint8_t* p = pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
         const bool grey = components_ == 1;
         rgb[0] = p[0];
         rgb[1] = grey ? p[0] : p[1];
@@ -132,13 +155,19 @@ int JpegImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
     if (pixels_.empty()) return -1;
     const int a = wholeByte(dest.format->alphaBits, dest.format->alphaShift);
     auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
-        const uint8_t* from = pixels_.data() + (size_t(y) * size_t(width) + size_t(x)) * size_t(components_);
+        if (y < keptFirst_ || y >= keptEnd_) {  // a row the decode left out
+            for (int i = 0; i < count; ++i, to += bytes) to[a] = 0;
+            return;
+        }
+        const uint8_t* from =
+            pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
         for (int i = 0; i < count; ++i, from += components_, to += bytes) to[a] = *from;
     };
     if (a >= 0 && putWholeBytes(source, dest, put)) return 0;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
-        *alpha = pixels_[(size_t(y) * size_t(width) + size_t(x)) * size_t(components_)];
+        if (y < keptFirst_ || y >= keptEnd_) return;
+        *alpha = pixels_[(size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_)];
     });
     return 0;
 }

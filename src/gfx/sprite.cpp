@@ -2,6 +2,8 @@
 // decoding them into it, and animation.
 #include "gfx/sprite.h"
 
+#include <algorithm>
+
 #include "core/file.h"
 #include "core/parallel.h"
 #include "gfx/atlas.h"
@@ -95,8 +97,21 @@ void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* onl
     std::vector<std::unique_ptr<ImagePair>> pictures(todo.size());
     parallelFor(todo.size(), [&](size_t i) {
         const Sprite& s = *todo[i];
-        pictures[i] = std::make_unique<ImagePair>(s.name.c_str(), s.colourUsable_ ? s.pictureFile.c_str() : "",
-                                                  s.alphaUsable_ ? s.alphaFile.c_str() : "", PairRead::Decode);
+        // Writing one page again needs only the rows of the picture's pieces on it.
+        int firstRow = 0, endRow = INT32_MAX;
+        if (only) {
+            firstRow = INT32_MAX;
+            endRow = 0;
+            for (const auto& piece : s.pieces) {
+                if (!piece.page) break;
+                if (piece.page != only) continue;
+                firstRow = std::min(firstRow, int(piece.sourceY));
+                endRow = std::max(endRow, piece.sourceY + piece.height);
+            }
+        }
+        pictures[i] =
+            std::make_unique<ImagePair>(s.name.c_str(), s.colourUsable_ ? s.pictureFile.c_str() : "",
+                                        s.alphaUsable_ ? s.alphaFile.c_str() : "", PairRead::Decode, firstRow, endRow);
     });
     // Locking touches the device, so it happens here; the writes go to separate regions.
     struct Write {

@@ -1,9 +1,8 @@
-// Ogg Vorbis decoding with libvorbisfile over the file's bytes in memory.
+// Ogg Vorbis decoding with libvorbisfile, reading the file as it plays.
 #include "snd/ogg_decoder.h"
 
 #include <vorbis/vorbisfile.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,41 +12,29 @@
 namespace nacre {
 
 struct OggDecoder::Stream {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
+    File* source = nullptr;
     OggVorbis_File file{};
+    ~Stream() { fileClose(source); }
 };
 
 namespace {
 
 size_t readBytes(void* ptr, size_t size, size_t count, void* source) {
-    auto* stream = static_cast<OggDecoder::Stream*>(source);
-    if (size == 0) return 0;
-    const size_t left = stream->bytes.size() - stream->position;
-    const size_t items = std::min(count, left / size);
-    std::memcpy(ptr, stream->bytes.data() + stream->position, items * size);
-    stream->position += items * size;
-    return items;
+    if (size == 0 || count == 0) return 0;
+    File* file = static_cast<OggDecoder::Stream*>(source)->source;
+    return size_t(fileRead(file, ptr, int(size * count))) / size;
 }
 
 int seekBytes(void* source, ogg_int64_t offset, int whence) {
-    auto* stream = static_cast<OggDecoder::Stream*>(source);
-    const auto size = ogg_int64_t(stream->bytes.size());
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = ogg_int64_t(stream->position);
-    if (whence == SEEK_END) base = size;
-    const ogg_int64_t target = base + offset;
-    if (target < 0 || target > size) return -1;
-    stream->position = size_t(target);
-    return 0;
+    return fileSeek(static_cast<OggDecoder::Stream*>(source)->source, offset, whence);
 }
 
-long tellBytes(void* source) { return long(static_cast<OggDecoder::Stream*>(source)->position); }
+long tellBytes(void* source) { return long(fileTell(static_cast<OggDecoder::Stream*>(source)->source)); }
 
-// The bytes stay with the decoder; libvorbisfile has nothing to close.
+// The stream closes its file; libvorbisfile has nothing to close.
 int closeBytes(void*) { return 0; }
 
-const ov_callbacks kMemoryCallbacks = {readBytes, seekBytes, closeBytes, tellBytes};
+const ov_callbacks kFileCallbacks = {readBytes, seekBytes, closeBytes, tellBytes};
 
 }  // namespace
 
@@ -58,8 +45,9 @@ OggDecoder::~OggDecoder() { release(); }
 int OggDecoder::Open(const char* name) {
     Close(1);
     auto stream = std::make_unique<Stream>();
-    if (fileReadAll(name, stream->bytes) == 0) return 1;
-    if (ov_open_callbacks(stream.get(), &stream->file, nullptr, 0, kMemoryCallbacks) != 0) return 2;
+    stream->source = fileOpen(name, kFileRead);
+    if (fileSize(stream->source) == 0) return 1;
+    if (ov_open_callbacks(stream.get(), &stream->file, nullptr, 0, kFileCallbacks) != 0) return 2;
     stream_ = std::move(stream);
 
     const vorbis_info* info = ov_info(&stream_->file, -1);

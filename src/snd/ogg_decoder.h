@@ -1,5 +1,5 @@
 // Ogg Vorbis files through libvorbisfile, decoded to signed 16-bit little-endian PCM. The
-// compressed file is held in memory and fed to libvorbisfile through memory callbacks.
+// file stays open and is read as the decoding goes: a music track never sits in memory whole.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@ public:
     int Read(void* buffer, int length, bool loop) override;
     int Close(int code) override;
 
-    // The compressed bytes, the read position in them and libvorbisfile's state.
+    // The open file and libvorbisfile's state.
     struct Stream;
 
 private:

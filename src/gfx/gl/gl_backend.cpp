@@ -181,7 +181,9 @@ public:
         setSampling();
         // Nearest sampling when scaled up: every game pixel stays a crisp block, never a blur.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // A window drawn into directly never uses the picture, and the driver holds (and clears)
+        // its memory: it stays a pixel until a frame is drawn offscreen (beginFrame).
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureTexture_, 0);
@@ -267,6 +269,11 @@ public:
     void beginFrame() override {
         const platform::Size drawable = platform::drawableSize();
         direct_ = shortcuts_ && drawable.width == width_ && drawable.height == height_;
+        if (!direct_ && !pictureSized_) {
+            glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            pictureSized_ = true;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
         glViewport(0, 0, width_, height_);
         glDisable(GL_SCISSOR_TEST);
@@ -551,6 +558,7 @@ private:
     int width_, height_;
     bool es_;
     bool shortcuts_ = true, direct_ = false;
+    bool pictureSized_ = false;  // the picture texture has its full size
     const bool headless_ = platform::videoIsHeadless();
     int32_t backBuffer_ = kFmtX8R8G8B8;
     GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
