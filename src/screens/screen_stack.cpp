@@ -1,6 +1,7 @@
 // The root window with its deferred destruction of closed screens, and the stack operations.
 #include "screens/screen_stack.h"
 
+#include "platform/heap_policy.h"
 #include "screens/screen.h"
 
 namespace nacre {
@@ -22,12 +23,14 @@ void RootWindow::RemoveChild(Window* child) {
 }
 
 void RootWindow::collectClosed() {
+    if (closed_.empty()) return;
     // A closing screen's destructor may close more; take the list first.
     while (!closed_.empty()) {
         std::vector<std::unique_ptr<Window>> dying;
         dying.swap(closed_);
         closed_.reserve(kMaxChildren);
     }
+    platform::returnFreeHeapPages();
 }
 
 RootWindow* rootWindow() { return gRoot.get(); }
