@@ -238,11 +238,7 @@ public:
         Upload upload{};
         if (!uploadFor(texture.format.format, es_, upload)) return;
         if (!texture.handle) {
-            GLuint name = 0;
-            glGenTextures(1, &name);
-            texture.handle = name;
-            glBindTexture(GL_TEXTURE_2D, name);
-            setSampling();
+            bindNewTexture(texture);
             glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
                          upload.type, texture.whole.data());
         } else {
@@ -311,11 +307,7 @@ public:
 
     void copyPicture(GrTexture& texture) override {
         if (!texture.handle) {
-            GLuint name = 0;
-            glGenTextures(1, &name);
-            texture.handle = name;
-            glBindTexture(GL_TEXTURE_2D, name);
-            setSampling();
+            bindNewTexture(texture);
             texture.nearest = false;
             // GLES copies only what the framebuffer has, and its back buffer may lack alpha.
             const GLenum layout = es_ ? GL_RGB : GL_RGBA;
@@ -497,6 +489,15 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // A texture name for the texture, bound, with the usual sampling; its pixels come next.
+    static void bindNewTexture(GrTexture& texture) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        texture.handle = name;
+        glBindTexture(GL_TEXTURE_2D, name);
+        setSampling();
     }
 
     // The variant that draws the batch: the plain way always the whole shader; otherwise
