@@ -54,7 +54,7 @@ namespace {
 // Texels of alpha 0 leave the picture as it was when the texture's alpha decides what shows
 // (blended or added); then only the frame's visible rectangle needs drawing.
 bool trimsTransparentTexels(uint32_t mode) {
-    const int alphaOp = int(mode & 0xFF), blend = int(mode >> 24);
+    const int alphaOp = grModeAlphaOp(mode), blend = grModeBlend(mode);
     return (alphaOp == kAlphaTexture || alphaOp == kAlphaModulate) && (blend == kBlendAlpha || blend == kBlendAdd);
 }
 

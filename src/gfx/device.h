@@ -20,6 +20,9 @@ constexpr uint32_t grMode(int alphaOp, int colourOp, int stage1Op, int blend) {
     return uint32_t(alphaOp & 0xFF) | uint32_t(colourOp & 0xFF) << 8 | uint32_t(stage1Op & 0xFF) << 16 |
            uint32_t(blend & 0xFF) << 24;
 }
+constexpr int grModeAlphaOp(uint32_t mode) { return int(mode & 0xFF); }
+constexpr int grModeColourOp(uint32_t mode) { return int((mode >> 8) & 0xFF); }
+constexpr int grModeBlend(uint32_t mode) { return int(mode >> 24); }
 constexpr int kAlphaNone = 1, kAlphaTexture = 2, kAlphaVertex = 3, kAlphaModulate = 4;
 constexpr int kColourTexture = 2, kColourVertex = 3, kColourModulate = 4;
 constexpr int kStageOff = 1;

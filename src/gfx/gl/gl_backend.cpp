@@ -504,15 +504,15 @@ private:
     // without the vertex colours that change nothing and with the cheapest alpha test that
     // gives the same picture.
     Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count) const {
-        const int alphaOp = std::clamp(int(mode & 0xFF), kAlphaNone, kAlphaModulate);
-        const int colourOp = std::clamp(int((mode >> 8) & 0xFF), kColourTexture, kColourModulate);
+        const int alphaOp = std::clamp(grModeAlphaOp(mode), kAlphaNone, kAlphaModulate);
+        const int colourOp = std::clamp(grModeColourOp(mode), kColourTexture, kColourModulate);
         const bool textured = texture && texture->handle;
         Upload upload{};
         const bool swap = textured && uploadFor(texture->format.format, es_, upload) && upload.swapRedBlue;
         Variant v{textured, swap, alphaOp, colourOp};
         if (alphaOp == kAlphaNone) v.test = kTestNone;
         if (!shortcuts_) return v;
-        if (v.test == kTestDiscard) v.test = int(mode >> 24) == kBlendAdd ? kTestNoColour : kTestNone;
+        if (v.test == kTestDiscard) v.test = grModeBlend(mode) == kBlendAdd ? kTestNoColour : kTestNone;
         // The vertex colour alone (or without a texture) cannot go; a modulating one can when white.
         const bool modulates = alphaOp == kAlphaModulate || colourOp == kColourModulate;
         const bool needed = !textured || alphaOp == kAlphaVertex || colourOp == kColourVertex;
@@ -528,7 +528,7 @@ private:
     // which is how a shadow gets the shape of its picture.
     void applyMode(uint32_t mode, GrTexture* texture, const GrVertex* vertices, int count) {
         mode = opaqueWhereItShows(mode, texture);
-        const int alphaOp = int(mode & 0xFF), blend = int(mode >> 24);
+        const int alphaOp = grModeAlphaOp(mode), blend = grModeBlend(mode);
         const bool textured = texture && texture->handle;
         useVariant(variantFor(mode, texture, vertices, count));
         if (mode != mode_) {
@@ -552,7 +552,7 @@ private:
     // texture's colour down as it is: the same as drawing it without blending.
     uint32_t opaqueWhereItShows(uint32_t mode, const GrTexture* texture) const {
         const bool opaque = shortcuts_ && texture && texture->handle && texture->format.alphaBits == 0 &&
-                            (mode & 0xFF) == kAlphaTexture && int(mode >> 24) == kBlendAlpha;
+                            grModeAlphaOp(mode) == kAlphaTexture && grModeBlend(mode) == kBlendAlpha;
         return opaque ? (mode & ~0xFFu) | kAlphaNone : mode;
     }
 
