@@ -192,6 +192,8 @@ public:
 private:
     // Reads the header (and decodes the pixels unless headerOnly); 0 on success.
     int decode(const std::vector<uint8_t>& buffer, bool headerOnly);
+    // The pixel's first component, or null on a row the decode left out.
+    const uint8_t* keptPixel(int x, int y) const;
 
     std::vector<uint8_t> pixels_;  // the kept rows top first, red, green, blue (or grey)
     int components_ = 0;

@@ -118,18 +118,22 @@ int JpegImage::decode(const std::vector<uint8_t>& buffer, bool headerOnly) {
     return 0;
 }
 
+const uint8_t* JpegImage::keptPixel(int x, int y) const {
+    if (y < keptFirst_ || y >= keptEnd_) return nullptr;
+    return pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
+}
+
 int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
     if (pixels_.empty()) return -1;  // probed only
     const TexFormat& f = *dest.format;
     const int r = wholeByte(f.redBits, f.redShift), g = wholeByte(f.greenBits, f.greenShift);
     const int b = wholeByte(f.blueBits, f.blueShift);
     auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
-        if (y < keptFirst_ || y >= keptEnd_) {  // a row the decode left out
+        const uint8_t* from = keptPixel(x, y);
+        if (!from) {  // a row the decode left out
             for (int i = 0; i < count; ++i, to += bytes) to[r] = to[g] = to[b] = 0;
             return;
         }
-        const uint8_t* from =
-            pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
         if (components_ == 1) {
             for (int i = 0; i < count; ++i, to += bytes) to[r] = to[g] = to[b] = from[i];
             return;
@@ -141,8 +145,8 @@ int JpegImage::writeColour(const PixelRect& source, const PixelDest& dest) {
     Channel channels[3];
     colourChannels(*dest.format, channels);
     writeChannels(source, dest, channels, 3, [this](int x, int y, uint8_t* rgb) {
-        if (y < keptFirst_ || y >= keptEnd_) return;
-        const uint8_t* p = pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
+        const uint8_t* p = keptPixel(x, y);
+        if (!p) return;
         const bool grey = components_ == 1;
         rgb[0] = p[0];
         rgb[1] = grey ? p[0] : p[1];
@@ -155,19 +159,17 @@ int JpegImage::writeAlpha(const PixelRect& source, const PixelDest& dest) {
     if (pixels_.empty()) return -1;
     const int a = wholeByte(dest.format->alphaBits, dest.format->alphaShift);
     auto put = [&](int y, int x, int count, uint8_t* to, int bytes) {
-        if (y < keptFirst_ || y >= keptEnd_) {  // a row the decode left out
+        const uint8_t* from = keptPixel(x, y);
+        if (!from) {  // a row the decode left out
             for (int i = 0; i < count; ++i, to += bytes) to[a] = 0;
             return;
         }
-        const uint8_t* from =
-            pixels_.data() + (size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_);
         for (int i = 0; i < count; ++i, from += components_, to += bytes) to[a] = *from;
     };
     if (a >= 0 && putWholeBytes(source, dest, put)) return 0;
     const Channel channel{dest.format->alphaBits, dest.format->alphaShift};
     writeChannels(source, dest, &channel, 1, [this](int x, int y, uint8_t* alpha) {
-        if (y < keptFirst_ || y >= keptEnd_) return;
-        *alpha = pixels_[(size_t(y - keptFirst_) * size_t(width) + size_t(x)) * size_t(components_)];
+        if (const uint8_t* p = keptPixel(x, y)) *alpha = *p;
     });
     return 0;
 }
