@@ -3,6 +3,7 @@
 #include "gfx/sprite.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/file.h"
 #include "core/parallel.h"
@@ -81,6 +82,24 @@ void Sprite::reload() {
 
 void Sprite::fill() { writeSpritePixels({this}, nullptr); }
 
+namespace {
+
+// The picture's rows a write needs, [first, end): all of them, or for writing one page again
+// only the rows of the picture's pieces on it.
+std::pair<int, int> rowsToDecode(const Sprite& sprite, const AtlasPage* only) {
+    if (!only) return {0, INT32_MAX};
+    int first = INT32_MAX, end = 0;
+    for (const auto& piece : sprite.pieces) {
+        if (!piece.page) break;
+        if (piece.page != only) continue;
+        first = std::min(first, int(piece.sourceY));
+        end = std::max(end, piece.sourceY + piece.height);
+    }
+    return {first, end};
+}
+
+}  // namespace
+
 void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* only) {
     std::vector<const Sprite*> todo;
     for (Sprite* sprite : sprites) {
@@ -97,18 +116,7 @@ void writeSpritePixels(const std::vector<Sprite*>& sprites, const AtlasPage* onl
     std::vector<std::unique_ptr<ImagePair>> pictures(todo.size());
     parallelFor(todo.size(), [&](size_t i) {
         const Sprite& s = *todo[i];
-        // Writing one page again needs only the rows of the picture's pieces on it.
-        int firstRow = 0, endRow = INT32_MAX;
-        if (only) {
-            firstRow = INT32_MAX;
-            endRow = 0;
-            for (const auto& piece : s.pieces) {
-                if (!piece.page) break;
-                if (piece.page != only) continue;
-                firstRow = std::min(firstRow, int(piece.sourceY));
-                endRow = std::max(endRow, piece.sourceY + piece.height);
-            }
-        }
+        const auto [firstRow, endRow] = rowsToDecode(s, only);
         pictures[i] =
             std::make_unique<ImagePair>(s.name.c_str(), s.colourUsable_ ? s.pictureFile.c_str() : "",
                                         s.alphaUsable_ ? s.alphaFile.c_str() : "", PairRead::Decode, firstRow, endRow);
