@@ -33,11 +33,13 @@ GameRun runProgram(const ProgramSetup& setup, const std::vector<std::string>& ar
     if (!setup.directory.empty()) command += "cd " + shellQuoted(setup.directory) + " && ";
     // Leaks are checked inside the test programs; in the game binary the leak checker would
     // only see what the unloaded GL driver kept, under no name it could be told to skip.
-    // Mesa's software rasteriser would start a thread per processor in every game the suite
-    // runs side by side; one is enough for a 640x480 frame.
+    // Mesa's software rasteriser draws on the game's own thread. Its worker threads (22.x) can
+    // still be unlocking a fence that the main thread has already seen signalled and freed: the
+    // heap is then corrupted, about once in a few hundred games on a loaded machine. A 640x480
+    // frame needs no second core anyway.
     command +=
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-        "LP_NUM_THREADS=${LP_NUM_THREADS:-1} " +
+        "LP_NUM_THREADS=${LP_NUM_THREADS:-0} " +
         setup.environment + " " + shellQuoted(setup.binary);
     for (const auto& arg : args) command += " " + shellQuoted(arg);
     command += " </dev/null >" + shellQuoted(output.string()) + " 2>" + shellQuoted(errors.string());
