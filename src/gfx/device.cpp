@@ -476,7 +476,9 @@ bool grReadFrame(std::vector<uint32_t>& argb, int& width, int& height) {
     flushBatch();
     width = d.width;
     height = d.height;
-    return d.backend->readFrame(argb);
+    const bool read = d.backend->readFrame(argb);
+    if (d.keeping) d.backend->drawIntoPicture(&d.kept);  // reading went back to the frame
+    return read;
 }
 
 void grBeginKeep() {
