@@ -1,7 +1,7 @@
 // The device's life: restarting in the other display mode and after a lost context (every
 // sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
-// context, screenshots, the kept picture of a frame (copied or drawn into), the null device after grDone, and the fatal exit when no OpenGL
-// context can be had.
+// context, screenshots, the kept picture of a frame (copied or drawn into), the null device
+// after grDone, and the fatal exit when no OpenGL context can be had.
 #include <gmock/gmock.h>
 
 #include <cstdlib>

@@ -52,7 +52,7 @@ struct DeviceState {
     GrTexture kept;           // the kept picture (grKeepFrame)
     uint32_t keptNumber = 0;  // its number, 0 while none is kept
     uint32_t lastKeptNumber = 0;
-    bool keeping = false;  // drawing into the kept picture (grBeginKeep)
+    bool keeping = false;    // drawing into the kept picture (grBeginKeep)
     bool gathering = false;  // see grBeginGather
     std::vector<GrTexture*> gathered;
     long presented = 0;  // frames shown since the process started, logged at the end

@@ -586,8 +586,7 @@ private:
     bool pictureSized_ = false;  // the picture texture has its full size
     const bool headless_ = platform::videoIsHeadless();
     int32_t backBuffer_ = kFmtX8R8G8B8;
-    GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    GLuint keptFramebuffer_ = 0;  // drawIntoPicture's
+    GLuint pictureTexture_ = 0, framebuffer_ = 0, keptFramebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLsizeiptr streamed_ = 0;  // bytes of the vertex stream in use
     std::array<GLuint, kVariantKeys> programs_{};
     GLuint used_ = 0;
