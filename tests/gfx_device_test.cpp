@@ -1,7 +1,7 @@
 // The device's life: restarting in the other display mode and after a lost context (every
 // sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
-// context, screenshots, the kept picture of a frame, the null device after grDone, and the fatal exit when no OpenGL
-// context can be had.
+// context, pictures without alpha as opaque, screenshots, the kept picture of a frame, the
+// null device after grDone, and the fatal exit when no OpenGL context can be had.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -118,6 +118,26 @@ TEST_F(Device, SixteenBitLayoutsUploadAndDraw) {
     EXPECT_EQ(at(40, 0), 0u);
     EXPECT_THAT(at(41, 0), NearColour(0x0000F8u, 8));
     grFlip();
+}
+
+// A picture without alpha is opaque wherever its texture's alpha is read: blended it covers,
+// added (past the alpha test) it adds, the plain way and with the shortcuts alike.
+TEST_F(Device, PicturesWithoutAlphaAreOpaqueInEveryMode) {
+    grInit(640, 480, 32, 0);
+    ASSERT_EQ(grTexFormats().colour.alphaBits, 0);
+    data.write("plain.tga", test::solidTga(8, 8, 0xF08010));
+    Sprite* plain = grLoadSprite("data/plain.tga");
+    for (const bool shortcuts : {true, false}) {
+        grUseShortcuts(shortcuts);
+        grBeginFrame();
+        grDrawSpriteColor(kModeAlphaBlend, 0, 0, plain, 0xFFFFFFFFu, 0);
+        grDrawSpriteColor(kModeAdditive, 20, 0, plain, 0xFFFFFFFFu, 0);
+        readFrame();
+        EXPECT_THAT(at(4, 4), NearColour(0xF08010u, 8)) << "blended, shortcuts " << shortcuts;
+        EXPECT_THAT(at(24, 4), NearColour(0xF08010u, 8)) << "added, shortcuts " << shortcuts;
+        grFlip();
+    }
+    grUseShortcuts(true);
 }
 
 TEST_F(Device, ScreenshotWritesThePresentedFrame) {
