@@ -258,12 +258,14 @@ public:
         if (!uploadFor(texture.format.format, es_, upload)) return;
         if (!texture.handle) {
             bindNewTexture(texture);
+            texture.clearTexelsBlack = clearIsBlack(texture.format, texture.whole);
             glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
                          upload.type, sendable(upload, texture.whole, texture.width, texture.height));
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
             for (const auto& region : texture.written) {
                 const GrRect& r = region.rect;
+                texture.clearTexelsBlack = texture.clearTexelsBlack && clearIsBlack(texture.format, region.pixels);
                 glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, upload.format, upload.type,
                                 sendable(upload, region.pixels, r.width, r.height));
             }
@@ -310,8 +312,9 @@ public:
     }
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
-        applyMode(mode, texture, vertices, vertexCount);
-        if (texture && texture->handle) setFilter(*texture, shortcuts_ && pixelExact(vertices, vertexCount, *texture));
+        const bool exact = shortcuts_ && texture && texture->handle && pixelExact(vertices, vertexCount, *texture);
+        applyMode(mode, texture, vertices, vertexCount, exact);
+        if (texture && texture->handle) setFilter(*texture, exact);
         for (int first = 0; first < vertexCount; first += kMaxQuads * 4) {
             const int count = std::min(vertexCount - first, kMaxQuads * 4);
             streamVertices(vertices + first, count);
@@ -497,6 +500,16 @@ private:
         return opaque_.data();
     }
 
+    // True when every texel with an alpha of at most 1/255 is black: a texture without alpha,
+    // or an A8R8G8B8 one so drawn (the device's other layouts with alpha say false).
+    static bool clearIsBlack(const TexFormat& format, const std::vector<uint8_t>& pixels) {
+        if (format.alphaBits == 0) return true;
+        if (format.format != kFmtA8R8G8B8) return false;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+            if (pixels[i + 3] <= 1 && (pixels[i] | pixels[i + 1] | pixels[i + 2]) != 0) return false;
+        return true;
+    }
+
     static bool pixelExact(const GrVertex* v, int count, const GrTexture& texture) {
         const float w = float(texture.width), h = float(texture.height);
         const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
@@ -539,7 +552,8 @@ private:
     // The variant that draws the batch: the plain way always the whole shader; otherwise
     // without the vertex colours that change nothing and with the cheapest alpha test that
     // gives the same picture.
-    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count) const {
+    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count,
+                       bool exact) const {
         const int alphaOp = std::clamp(grModeAlphaOp(mode), kAlphaNone, kAlphaModulate);
         const int colourOp = std::clamp(grModeColourOp(mode), kColourTexture, kColourModulate);
         const bool textured = texture && texture->handle;
@@ -561,6 +575,11 @@ private:
         static_assert(kAlphaTexture == kColourTexture && kAlphaModulate == kColourModulate);
         const auto effective = [&](int op) { return op == kAlphaModulate && !v.diffuse ? kAlphaTexture : op; };
         const int colour = effective(colourOp);
+        // Added texels that fail the test have no colour to add when the texture has none where
+        // it is clear and each pixel takes one texel as it is.
+        if (v.test == kTestNoColour && exact && texture->clearTexelsBlack && !v.specular && colour != kColourVertex &&
+            effective(alphaOp) == kAlphaTexture)
+            v.test = kTestNone;
         v.whole = textured && !swap && !v.specular && v.test == kTestNone && colour != kColourVertex &&
                   (alphaOp == kAlphaNone || effective(alphaOp) == colour);
         return v;
@@ -569,11 +588,11 @@ private:
     // Sets what changed of the mode word and the texture. The caller's texture stays bound
     // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
     // which is how a shadow gets the shape of its picture.
-    void applyMode(uint32_t mode, GrTexture* texture, const GrVertex* vertices, int count) {
+    void applyMode(uint32_t mode, GrTexture* texture, const GrVertex* vertices, int count, bool exact = false) {
         mode = opaqueWhereItShows(mode, texture);
         const int alphaOp = grModeAlphaOp(mode), blend = grModeBlend(mode);
         const bool textured = texture && texture->handle;
-        useVariant(variantFor(mode, texture, vertices, count));
+        useVariant(variantFor(mode, texture, vertices, count, exact));
         if (mode != mode_) {
             if (alphaOp == kAlphaNone) {
                 glDisable(GL_BLEND);
