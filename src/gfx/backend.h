@@ -29,6 +29,7 @@ struct GrTexture {
     bool awaitsFill = false;     // pixels still to be written before the texture is drawn
     bool keepPixels = false;     // read on the processor: the pixels stay after an upload
     bool nearest = false;        // the backend's texture samples without filtering
+    bool clearTexelsBlack = false;  // every texel with an alpha of at most 1/255 is black (the backend's finding)
 };
 
 class Backend {
