@@ -485,9 +485,6 @@ private:
         streamed_ += bytes;
     }
 
-    // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
-    // starts on a pixel edge at a texel edge: each pixel centre then samples a texel centre,
-    // where bilinear filtering returns that texel alone.
     // The pixels as the upload sends them: a layout without alpha as BGRA with an opaque alpha
     // (in a buffer kept until the upload ends), any other as it is.
     const void* sendable(const Upload& upload, const std::vector<uint8_t>& pixels, int width, int height) {
@@ -510,6 +507,9 @@ private:
         return true;
     }
 
+    // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
+    // starts on a pixel edge at a texel edge: each pixel centre then samples a texel centre,
+    // where bilinear filtering returns that texel alone.
     static bool pixelExact(const GrVertex* v, int count, const GrTexture& texture) {
         const float w = float(texture.width), h = float(texture.height);
         const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
@@ -552,8 +552,7 @@ private:
     // The variant that draws the batch: the plain way always the whole shader; otherwise
     // without the vertex colours that change nothing and with the cheapest alpha test that
     // gives the same picture.
-    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count,
-                       bool exact) const {
+    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count, bool exact) const {
         const int alphaOp = std::clamp(grModeAlphaOp(mode), kAlphaNone, kAlphaModulate);
         const int colourOp = std::clamp(grModeColourOp(mode), kColourTexture, kColourModulate);
         const bool textured = texture && texture->handle;
