@@ -54,7 +54,7 @@ public:
     // no pixels in memory and has no format, so it is sampled as it is). Its first row is the
     // picture's bottom one.
     virtual void copyPicture(GrTexture& texture) = 0;
-    // Draws go into the texture (made the first time, as copyPicture makes it) instead of the
+    // Draws go into the texture (made the first time as copyPicture makes it) instead of the
     // picture target, until called with none; false when the texture cannot be drawn into.
     virtual bool drawIntoPicture(GrTexture* texture) = 0;
     // The picture target as ARGB, top row first.

@@ -331,20 +331,25 @@ public:
 
     void copyPicture(GrTexture& texture) override {
         if (!texture.handle) {
-            bindNewTexture(texture);
-            texture.nearest = false;
-            // GLES copies only what the framebuffer has, and its back buffer may lack alpha;
-            // the desktop's is a B8G8R8A8 texture, which the rasteriser's faster way samples.
-            if (es_)
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-            else
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+            makePicture(texture);
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
         }
         boundTexture_ = texture.handle;
         // The framebuffer being drawn is the one read; the scissor does not clip a copy.
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    }
+
+    // A texture of the picture's size for copyPicture and drawIntoPicture, bound.
+    void makePicture(GrTexture& texture) {
+        bindNewTexture(texture);
+        texture.nearest = false;
+        // GLES copies only what the framebuffer has, and its back buffer may lack alpha;
+        // the desktop's is a B8G8R8A8 texture, which the rasteriser's faster way samples.
+        if (es_)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     }
 
     // Drawing into a texture spares the copy from the window, which the software rasteriser
@@ -354,11 +359,7 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
             return true;
         }
-        if (!texture->handle) {
-            bindNewTexture(*texture);
-            texture->nearest = false;
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
+        if (!texture->handle) makePicture(*texture);
         if (!keptFramebuffer_) glGenFramebuffers(1, &keptFramebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->handle, 0);
