@@ -1,6 +1,7 @@
 // The game screen in process on the null graphics device with the real game data: the HUD
 // and its visibility by mode, the pause-button rule, the cheat words, and the strategy
-// targets, armed by the track preview and freed by popping.
+// targets, armed by the track preview and freed by popping; the first frame's pictures decoded
+// as the screen is made.
 #include "game/game_screen.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ protected:
         return !w || w->hidden;
     }
 };
+
+// The pictures of the level's first frame decode together as its screen is made, not one by
+// one while that frame is drawn.
+TEST_F(GameScreenTest, TheFirstFramesPicturesAreDecodedWhenTheScreenIsMade) {
+    GameScreen& screen = open(kModeAdventure);
+    ASSERT_NE(screen.state.background, nullptr);
+    EXPECT_TRUE(screen.state.background->filled());
+    ASSERT_NE(gameResources().caustic, nullptr);
+    EXPECT_TRUE(gameResources().caustic->filled());
+}
 
 TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
     const struct {

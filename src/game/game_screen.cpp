@@ -11,6 +11,7 @@
 #include "game/level_step.h"
 #include "game/profile.h"
 #include "gfx/cursors.h"
+#include "gfx/device.h"
 #include "gfx/sprite.h"
 #include "screens/hero.h"
 #include "screens/routes.h"
@@ -160,7 +161,13 @@ int GameScreen::Update(int ms) {
 std::unique_ptr<Screen> createGameScreen(bool retry) {
     loadGameResources();
     levelPlayable(gProfile.mode, gProfile.level[gProfile.mode]);  // logs what the level's data lacks
-    return std::make_unique<GameScreen>(retry);
+    auto screen = std::make_unique<GameScreen>(retry);
+    // The pictures of the level's first frame decode together now, on several threads, instead
+    // of one by one as that frame reaches them.
+    grBeginGather();
+    screen->Draw();
+    grEndGather();
+    return screen;
 }
 
 }  // namespace nacre
