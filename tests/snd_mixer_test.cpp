@@ -176,6 +176,7 @@ TEST(Mixer, UnloadedSamplesPlayOnlyWhileInMemoryAndLeaveLeastRecentlyPlayedFirst
     auto copy = mixer.duplicate(*a);
     EXPECT_FALSE(a->resident());
     EXPECT_EQ(a->size(), 8u);
+    EXPECT_EQ(a->lock(2, 4).first, nullptr);
     a->play(true);  // nothing to play yet
     EXPECT_FALSE(a->isPlaying());
     EXPECT_EQ(render(mixer, 4), std::vector<int16_t>(8, 0));

@@ -60,6 +60,7 @@ SoundBuffer::~SoundBuffer() {
 
 SoundBuffer::Region SoundBuffer::lock(uint32_t offset, uint32_t bytes) {
     Region region;
+    if (samples_->bytes.size() != size_) return region;  // samples away: nothing to write into
     offset %= size_;
     bytes = std::min(bytes, size_);
     region.first = samples_->bytes.data() + offset;

@@ -41,7 +41,8 @@ public:
         uint32_t secondBytes = 0;
     };
     // The region [offset, offset + bytes) (offset taken modulo the size, bytes at most the size).
-    // Write only behind the play position of a playing buffer; unlock publishes the bytes.
+    // Write only behind the play position of a playing buffer; unlock publishes the bytes. Empty
+    // while the samples are not in memory.
     Region lock(uint32_t offset, uint32_t bytes);
     void unlock();
 
