@@ -1,6 +1,7 @@
 // The device's life: restarting in the other display mode and after a lost context (every
 // sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
-// context, screenshots, the kept picture of a frame, the null device after grDone, and the fatal exit when no OpenGL
+// context, pictures without alpha as opaque, the clear texels of added ones, screenshots, the
+// kept picture of a frame, the null device after grDone, and the fatal exit when no OpenGL
 // context can be had.
 #include <gmock/gmock.h>
 
@@ -118,6 +119,44 @@ TEST_F(Device, SixteenBitLayoutsUploadAndDraw) {
     EXPECT_EQ(at(40, 0), 0u);
     EXPECT_THAT(at(41, 0), NearColour(0x0000F8u, 8));
     grFlip();
+}
+
+// A picture without alpha is opaque wherever its texture's alpha is read: blended it covers,
+// added (past the alpha test) it adds, the plain way and with the shortcuts alike.
+TEST_F(Device, PicturesWithoutAlphaAreOpaqueInEveryMode) {
+    grInit(640, 480, 32, 0);
+    ASSERT_EQ(grTexFormats().colour.alphaBits, 0);
+    data.write("plain.tga", test::solidTga(8, 8, 0xF08010));
+    Sprite* plain = grLoadSprite("data/plain.tga");
+    for (const bool shortcuts : {true, false}) {
+        grUseShortcuts(shortcuts);
+        grBeginFrame();
+        grDrawSpriteColor(kModeAlphaBlend, 0, 0, plain, 0xFFFFFFFFu, 0);
+        grDrawSpriteColor(kModeAdditive, 20, 0, plain, 0xFFFFFFFFu, 0);
+        readFrame();
+        EXPECT_THAT(at(4, 4), NearColour(0xF08010u, 8)) << "blended, shortcuts " << shortcuts;
+        EXPECT_THAT(at(24, 4), NearColour(0xF08010u, 8)) << "added, shortcuts " << shortcuts;
+        grFlip();
+    }
+    grUseShortcuts(true);
+}
+
+// Added texels that fail the alpha test add nothing, even where the picture keeps a colour
+// under its clear alpha: such a picture keeps the test that its black-where-clear kin skip.
+TEST_F(Device, AddedPicturesLeaveOutTheirClearTexels) {
+    grInit(640, 480, 32, 0);
+    data.write("glow.tga", test::makeTga({8, 8, 32}, [](int x, int) { return x < 4 ? 0x00FFFFFFu : 0xFF404040u; }));
+    Sprite* glow = grLoadSprite("data/glow.tga");
+    for (const bool shortcuts : {true, false}) {
+        grUseShortcuts(shortcuts);
+        grBeginFrame();
+        grDrawSpriteColor(kModeAdditive, 0, 0, glow, 0xFFFFFFFFu, 0);
+        readFrame();
+        EXPECT_EQ(at(1, 4), 0u) << "clear, shortcuts " << shortcuts;
+        EXPECT_THAT(at(6, 4), NearColour(0x404040u, 2)) << "opaque, shortcuts " << shortcuts;
+        grFlip();
+    }
+    grUseShortcuts(true);
 }
 
 TEST_F(Device, ScreenshotWritesThePresentedFrame) {

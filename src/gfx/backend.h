@@ -23,12 +23,13 @@ struct GrTexture {
         std::vector<uint8_t> pixels;
     };
     std::vector<Region> written;
-    std::vector<uint8_t> whole;  // the regions laid out over zeros, for the first upload and reading
-    unsigned handle = 0;         // the backend's texture, 0 before the first upload
-    bool dirty = true;           // pixels changed since the last upload
-    bool awaitsFill = false;     // pixels still to be written before the texture is drawn
-    bool keepPixels = false;     // read on the processor: the pixels stay after an upload
-    bool nearest = false;        // the backend's texture samples without filtering
+    std::vector<uint8_t> whole;     // the regions laid out over zeros, for the first upload and reading
+    unsigned handle = 0;            // the backend's texture, 0 before the first upload
+    bool dirty = true;              // pixels changed since the last upload
+    bool awaitsFill = false;        // pixels still to be written before the texture is drawn
+    bool keepPixels = false;        // read on the processor: the pixels stay after an upload
+    bool nearest = false;           // the backend's texture samples without filtering
+    bool clearTexelsBlack = false;  // every texel with an alpha of at most 1/255 is black (the backend's finding)
 };
 
 class Backend {

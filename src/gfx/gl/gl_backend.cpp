@@ -4,6 +4,13 @@
 // directly; any other gets the picture in a framebuffer object, scaled into the window's letterboxed picture rectangle
 // when presented. On a software rasteriser every full-screen pass counts, so quads that cannot show the difference skip
 // blending and bilinear filtering.
+//
+// A software rasteriser (llvmpipe) has a faster way for axis-aligned quads: spans in 8-bit
+// arithmetic instead of floats, taken for a 64-pixel tile where every quad is such a
+// rectangle. It samples only textures stored as B8G8R8A8 (what an unsized RGBA texture
+// filled from BGRA bytes becomes; a sized RGBA8 or RGB8 one becomes R8G8B8A8 and keeps it off
+// that way), and it gets per-channel shader arithmetic wrong (a colour built from parts comes
+// out with red and blue swapped), so the shader gives it whole-colour operations only.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,7 +56,8 @@ void main() {
 // "greater") as a discard; 2 gives a failing pixel no colour instead, which under additive
 // blending leaves the picture as the discard does, without the discard that keeps the
 // rasteriser off its fast paths; 0 leaves it out where it cannot show (the alpha blend of an
-// alpha of 1/255 moves a channel by at most one step).
+// alpha of 1/255 moves a channel by at most one step). WHOLE takes the colour and the alpha
+// with the same operation, as one four-channel expression.
 const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
 #if DIFFUSE
@@ -68,6 +76,11 @@ void main() {
 #else
     vec4 t = vec4(1.0);
 #endif
+#if WHOLE && DIFFUSE
+    gl_FragColor = t * vDiffuse;
+#elif WHOLE
+    gl_FragColor = t;
+#else
 #if COLOUR_OP == 2 || (COLOUR_OP == 4 && !DIFFUSE)
     vec3 colour = t.rgb;
 #elif COLOUR_OP == 3
@@ -95,6 +108,7 @@ void main() {
 #else
     gl_FragColor = vec4(colour, alpha);
 #endif
+#endif
 }
 )";
 
@@ -107,12 +121,13 @@ struct Variant {
     int alphaOp, colourOp;
     bool diffuse = true, specular = true;
     AlphaTest test = kTestDiscard;
+    bool whole = false;
     int key() const {
         const int ops = (alphaOp * 8 + colourOp) * 4 + (textured ? 2 : 0) + (swapRedBlue ? 1 : 0);
-        return ((ops * 2 + (diffuse ? 1 : 0)) * 2 + (specular ? 1 : 0)) * 3 + int(test);
+        return (((ops * 2 + (diffuse ? 1 : 0)) * 2 + (specular ? 1 : 0)) * 3 + int(test)) * 2 + (whole ? 1 : 0);
     }
 };
-constexpr int kVariantKeys = ((4 * 8 + 4) * 4 + 4) * 12;
+constexpr int kVariantKeys = ((4 * 8 + 4) * 4 + 4) * 24;
 // The picture copied as it is (the scaled present).
 constexpr Variant kCopy{true, false, kAlphaNone, kColourTexture, false, false, kTestNone};
 
@@ -120,7 +135,8 @@ struct Upload {
     GLint internalFormat;
     GLenum format;
     GLenum type;
-    bool swapRedBlue;  // GLES takes the bytes as RGB(A); the shader turns them back
+    bool swapRedBlue;     // GLES takes the bytes as RGB(A); the shader turns them back
+    int opaqueBytes = 0;  // bytes of a pixel without alpha, sent as BGRA with an opaque alpha
 };
 
 bool uploadFor(int32_t code, bool es, Upload& out) {
@@ -132,10 +148,13 @@ bool uploadFor(int32_t code, bool es, Upload& out) {
             default: return false;
         }
     }
+    // The 8-bit layouts all become B8G8R8A8 (see the top of the file); a layout without alpha
+    // gets an opaque one, which samples as the alpha of an RGB texture does. The driver keeps
+    // four bytes a pixel for RGB8 too, so this costs no memory.
     switch (code) {
-        case kFmtR8G8B8: out = {GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE, false}; return true;
-        case kFmtA8R8G8B8: out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, false}; return true;
-        case kFmtX8R8G8B8: out = {GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE, false}; return true;
+        case kFmtR8G8B8: out = {GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, false, 3}; return true;
+        case kFmtA8R8G8B8: out = {GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, false}; return true;
+        case kFmtX8R8G8B8: out = {GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, false, 4}; return true;
         case kFmtR5G6B5: out = {GL_RGB5, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false}; return true;
         case kFmtX1R5G5B5: out = {GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false}; return true;
         case kFmtA1R5G5B5: out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false}; return true;
@@ -239,16 +258,19 @@ public:
         if (!uploadFor(texture.format.format, es_, upload)) return;
         if (!texture.handle) {
             bindNewTexture(texture);
+            texture.clearTexelsBlack = clearIsBlack(texture.format, texture.whole);
             glTexImage2D(GL_TEXTURE_2D, 0, upload.internalFormat, texture.width, texture.height, 0, upload.format,
-                         upload.type, texture.whole.data());
+                         upload.type, sendable(upload, texture.whole, texture.width, texture.height));
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
             for (const auto& region : texture.written) {
                 const GrRect& r = region.rect;
+                texture.clearTexelsBlack = texture.clearTexelsBlack && clearIsBlack(texture.format, region.pixels);
                 glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, upload.format, upload.type,
-                                region.pixels.data());
+                                sendable(upload, region.pixels, r.width, r.height));
             }
         }
+        std::vector<uint8_t>().swap(opaque_);
         boundTexture_ = texture.handle;
         texture.dirty = false;
     }
@@ -290,8 +312,9 @@ public:
     }
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
-        applyMode(mode, texture, vertices, vertexCount);
-        if (texture && texture->handle) setFilter(*texture, shortcuts_ && pixelExact(vertices, vertexCount, *texture));
+        const bool exact = shortcuts_ && texture && texture->handle && pixelExact(vertices, vertexCount, *texture);
+        applyMode(mode, texture, vertices, vertexCount, exact);
+        if (texture && texture->handle) setFilter(*texture, exact);
         for (int first = 0; first < vertexCount; first += kMaxQuads * 4) {
             const int count = std::min(vertexCount - first, kMaxQuads * 4);
             streamVertices(vertices + first, count);
@@ -309,9 +332,12 @@ public:
         if (!texture.handle) {
             bindNewTexture(texture);
             texture.nearest = false;
-            // GLES copies only what the framebuffer has, and its back buffer may lack alpha.
-            const GLenum layout = es_ ? GL_RGB : GL_RGBA;
-            glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout), width_, height_, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+            // GLES copies only what the framebuffer has, and its back buffer may lack alpha;
+            // the desktop's is a B8G8R8A8 texture, which the rasteriser's faster way samples.
+            if (es_)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+            else
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
         }
@@ -388,7 +414,8 @@ private:
                                           {"COLOUR_OP", v.colourOp},
                                           {"DIFFUSE", int(v.diffuse)},
                                           {"SPECULAR", int(v.specular)},
-                                          {"ALPHA_TEST", int(v.test)}})
+                                          {"ALPHA_TEST", int(v.test)},
+                                          {"WHOLE", int(v.whole)}})
             defines += std::string("#define ") + name + " " + std::to_string(value) + "\n";
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, "", es_, error);
         GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, defines, es_, error) : 0;
@@ -458,6 +485,28 @@ private:
         streamed_ += bytes;
     }
 
+    // The pixels as the upload sends them: a layout without alpha as BGRA with an opaque alpha
+    // (in a buffer kept until the upload ends), any other as it is.
+    const void* sendable(const Upload& upload, const std::vector<uint8_t>& pixels, int width, int height) {
+        if (upload.opaqueBytes == 0 || pixels.empty()) return pixels.data();
+        const size_t count = size_t(width) * size_t(height);
+        opaque_.resize(count * 4);
+        const uint8_t* from = pixels.data();
+        for (size_t i = 0; i < count; ++i, from += upload.opaqueBytes)
+            std::copy(from, from + 3, opaque_.begin() + ptrdiff_t(i * 4)), opaque_[i * 4 + 3] = 0xFF;
+        return opaque_.data();
+    }
+
+    // True when every texel with an alpha of at most 1/255 is black: a texture without alpha,
+    // or an A8R8G8B8 one so drawn (the device's other layouts with alpha say false).
+    static bool clearIsBlack(const TexFormat& format, const std::vector<uint8_t>& pixels) {
+        if (format.alphaBits == 0) return true;
+        if (format.format != kFmtA8R8G8B8) return false;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+            if (pixels[i + 3] <= 1 && (pixels[i] | pixels[i + 1] | pixels[i + 2]) != 0) return false;
+        return true;
+    }
+
     // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
     // starts on a pixel edge at a texel edge: each pixel centre then samples a texel centre,
     // where bilinear filtering returns that texel alone.
@@ -503,7 +552,7 @@ private:
     // The variant that draws the batch: the plain way always the whole shader; otherwise
     // without the vertex colours that change nothing and with the cheapest alpha test that
     // gives the same picture.
-    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count) const {
+    Variant variantFor(uint32_t mode, const GrTexture* texture, const GrVertex* vertices, int count, bool exact) const {
         const int alphaOp = std::clamp(grModeAlphaOp(mode), kAlphaNone, kAlphaModulate);
         const int colourOp = std::clamp(grModeColourOp(mode), kColourTexture, kColourModulate);
         const bool textured = texture && texture->handle;
@@ -520,17 +569,29 @@ private:
                                                          [](const GrVertex& x) { return x.diffuse == 0xFFFFFFFFu; }));
         v.specular =
             std::any_of(vertices, vertices + count, [](const GrVertex& x) { return (x.specular & 0xFFFFFFu) != 0; });
+        // One expression for colour and alpha where they take the same operation (modulating
+        // by white is taking the texture), or where the alpha shows nowhere (no blending).
+        static_assert(kAlphaTexture == kColourTexture && kAlphaModulate == kColourModulate);
+        const auto effective = [&](int op) { return op == kAlphaModulate && !v.diffuse ? kAlphaTexture : op; };
+        const int colour = effective(colourOp);
+        // Added texels that fail the test have no colour to add when the texture has none where
+        // it is clear and each pixel takes one texel as it is.
+        if (v.test == kTestNoColour && exact && texture->clearTexelsBlack && !v.specular && colour != kColourVertex &&
+            effective(alphaOp) == kAlphaTexture)
+            v.test = kTestNone;
+        v.whole = textured && !swap && !v.specular && v.test == kTestNone && colour != kColourVertex &&
+                  (alphaOp == kAlphaNone || effective(alphaOp) == colour);
         return v;
     }
 
     // Sets what changed of the mode word and the texture. The caller's texture stays bound
     // whatever the colour operation: a colour from the vertex still takes the texture's alpha,
     // which is how a shadow gets the shape of its picture.
-    void applyMode(uint32_t mode, GrTexture* texture, const GrVertex* vertices, int count) {
+    void applyMode(uint32_t mode, GrTexture* texture, const GrVertex* vertices, int count, bool exact = false) {
         mode = opaqueWhereItShows(mode, texture);
         const int alphaOp = grModeAlphaOp(mode), blend = grModeBlend(mode);
         const bool textured = texture && texture->handle;
-        useVariant(variantFor(mode, texture, vertices, count));
+        useVariant(variantFor(mode, texture, vertices, count, exact));
         if (mode != mode_) {
             if (alphaOp == kAlphaNone) {
                 glDisable(GL_BLEND);
@@ -568,6 +629,7 @@ private:
     GLuint used_ = 0;
     uint32_t mode_ = 0;
     GLuint boundTexture_ = 0;
+    std::vector<uint8_t> opaque_;  // an upload's pixels with an opaque alpha added
 };
 
 }  // namespace
