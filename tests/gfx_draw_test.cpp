@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "gfx/atlas.h"
+#include "gfx/backend.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 
@@ -237,6 +238,7 @@ TEST_F(Draw, APageDrawnBeforeKeepsItsPicturesWhenAnotherJoinsIt) {
     grDrawSprite(10, 10, red, 0);
     grFlip();
     EXPECT_EQ(grTexturePixels(page->texture, pitch), nullptr) << "kept after the upload";
+    EXPECT_EQ(page->texture->whole.capacity(), 0u) << "the laid-out pixels kept their memory";
 
     Sprite* blue = grLoadSprite("data/blue.tga");
     ASSERT_EQ(blue->pieces[0].page, page);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -138,6 +139,46 @@ TEST_F(LibraryTest, InstancesShareTheEntrysSamples) {
     EXPECT_EQ(two->buffer->frequency(), uint32_t(44100 * 1.25));
     EXPECT_FLOAT_EQ(two->volume, 0.3f);
     EXPECT_TRUE(sndIsPlaying(two));
+}
+
+// Whole sounds are read when they first play; the least recently played ones leave memory
+// once idle sounds hold more than the budget, and are read again when they play next.
+TEST_F(LibraryTest, SamplesAreReadWhenFirstPlayedAndAgainAfterTheyLeft) {
+    const std::string big = test::wavFile(1, 16, 44100, std::string(kIdleSampleBytes / 2, '\x10'));
+    for (const char* name : {"big1", "big2", "big3"}) data_.write(std::string("snd/") + name + ".wav", big);
+    library(
+        "[main]\nmaxvolume=1\n[click]\nname=data/snd/click.wav\n[big1]\nname=data/snd/big1.wav\n"
+        "[big2]\nname=data/snd/big2.wav\n[big3]\nname=data/snd/big3.wav\n");
+    sndLoadLibrary(kLib);
+    auto* entry = static_cast<Sound*>(findItem("click"));
+    ASSERT_NE(entry->buffer, nullptr);
+    EXPECT_EQ(entry->buffer->size(), 4410u);
+    EXPECT_FALSE(entry->buffer->resident());
+
+    ASSERT_NE(sndPlay("click"), nullptr);
+    EXPECT_TRUE(entry->buffer->resident());
+    const auto first = render(4410);
+    EXPECT_NE(first, std::vector<int16_t>(first.size(), 0));
+    for (const char* name : {"big1", "big2", "big3"}) {
+        EXPECT_TRUE(entry->buffer->resident()) << name;
+        sndStop(sndPlay(name));
+    }
+    EXPECT_FALSE(entry->buffer->resident());
+    EXPECT_TRUE(static_cast<Sound*>(findItem("big3"))->buffer->resident());
+
+    ASSERT_NE(sndPlay("click"), nullptr);
+    EXPECT_EQ(render(4410), first);
+
+    // Reading the click again let go of big1. Its file went away meanwhile: silence, and a word.
+    auto* big1 = static_cast<Sound*>(findItem("big1"));
+    EXPECT_FALSE(big1->buffer->resident());
+    std::filesystem::remove(data_.path() / "snd/big1.wav");
+    Sound* gone = sndPlay("big1");
+    ASSERT_NE(gone, nullptr);
+    EXPECT_FALSE(sndIsPlaying(gone));
+    EXPECT_EQ(render(4410), std::vector<int16_t>(8820, 0));
+    logClose();
+    EXPECT_NE(user_.read("gerr.log").find("data/snd/big1.wav\": the file can no longer be read"), std::string::npos);
 }
 
 TEST_F(LibraryTest, PlayByNameCollectsStoppedInstances) {

@@ -1,5 +1,5 @@
-// The software mixer rendered into memory: gains, pan, resampling, duplicates, saturation,
-// the end of a one-shot buffer, 8-bit and stereo sources, and ring regions.
+// The software mixer rendered into memory: gains, pan, resampling, duplicates, unloaded samples,
+// saturation, the end of a one-shot buffer, 8-bit and stereo sources, and ring regions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,6 +161,55 @@ TEST(Mixer, DuplicatePlaysTheSameSamplesWithTheOriginalsSettings) {
     copy->setPosition(0);
     copy->play(false);
     EXPECT_EQ(render(mixer, 2000), first);
+}
+
+// An unloaded buffer's samples (8 bytes each here) come and go; its duplicates share them.
+TEST(Mixer, UnloadedSamplesPlayOnlyWhileInMemoryAndLeaveLeastRecentlyPlayedFirst) {
+    const std::string ramp = test::pcm16({100, 200, 300, 400});
+    Mixer mixer;
+    const auto write = [](SoundBuffer& buffer, const std::string& bytes) {
+        const SoundBuffer::Region region = buffer.lock(0, uint32_t(bytes.size()));
+        std::memcpy(region.first, bytes.data(), region.firstBytes);
+        buffer.unlock();
+    };
+    auto a = mixer.createUnloadedBuffer(pcm(1, 16, 44100), 8);
+    auto copy = mixer.duplicate(*a);
+    EXPECT_FALSE(a->resident());
+    EXPECT_EQ(a->size(), 8u);
+    EXPECT_EQ(a->lock(2, 4).first, nullptr);
+    a->play(true);  // nothing to play yet
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_EQ(render(mixer, 4), std::vector<int16_t>(8, 0));
+
+    copy->restore();
+    EXPECT_TRUE(a->resident());
+    write(*a, ramp);
+    copy->play(false);
+    EXPECT_EQ(render(mixer, 4), (std::vector<int16_t>{100, 100, 200, 200, 300, 300, 400, 400}));
+
+    auto b = mixer.createUnloadedBuffer(pcm(1, 16, 44100), 8);
+    auto c = mixer.createUnloadedBuffer(pcm(1, 16, 44100), 8);
+    auto ring = mixer.createBuffer(pcm(1, 16, 44100), 8);  // an ordinary buffer always stays
+    b->restore();
+    c->restore();
+    c->play(true);  // playing: never let go of, and not counted
+    b->play(false);
+    render(mixer, 4);  // b has ended; a played before it
+    mixer.releaseIdle(8);
+    EXPECT_FALSE(a->resident());
+    EXPECT_FALSE(copy->resident());
+    EXPECT_TRUE(b->resident());
+    EXPECT_TRUE(c->resident());
+    EXPECT_TRUE(ring->resident());
+    mixer.releaseIdle(0);
+    EXPECT_FALSE(b->resident());
+    EXPECT_TRUE(c->resident());
+
+    // Restored, they are silence until written again.
+    a->restore();
+    c->stop();
+    a->play(false);
+    EXPECT_EQ(render(mixer, 4), std::vector<int16_t>(8, 0));
 }
 
 TEST(Mixer, LoudVoicesSaturateInsteadOfWrapping) {

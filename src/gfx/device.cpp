@@ -78,6 +78,12 @@ TexFormats nullFormats() {
 GrFillHook gFill = nullptr;
 GrFrameEndHook gFrameEnd = nullptr;
 
+// Gives a texture's pixel memory back; assigning {} would empty the vector and keep its capacity.
+template <typename T>
+void freeStorage(std::vector<T>& pixels) {
+    std::vector<T>().swap(pixels);
+}
+
 // Lays the written regions over zeros, in the order they were written.
 void layOut(GrTexture& texture) {
     const size_t pixelBytes = size_t(texture.format.bytesPerPixel);
@@ -97,7 +103,7 @@ void layOut(GrTexture& texture) {
 void keepWhole(GrTexture& texture) {
     texture.written.clear();
     texture.written.push_back({{0, 0, texture.width, texture.height}, std::move(texture.whole)});
-    texture.whole = {};
+    freeStorage(texture.whole);
 }
 
 // Whether the first region covers the texture (the pixels kept after an upload).
@@ -114,16 +120,16 @@ void upload(Backend& backend, GrTexture& texture) {
     if (!texture.handle) layOut(texture);
     backend.uploadTexture(texture);
     if (texture.dirty || !texture.handle) {  // a format the backend refused keeps its regions
-        texture.whole = {};
+        freeStorage(texture.whole);
         return;
     }
     if (texture.keepPixels && complete) {
         if (texture.whole.empty()) layOut(texture);
         keepWhole(texture);
     } else {
-        texture.written = {};
+        freeStorage(texture.written);
     }
-    texture.whole = {};
+    freeStorage(texture.whole);
 }
 
 void flushBatch() {
@@ -371,7 +377,7 @@ uint8_t* grLockTexture(GrTexture* texture, const GrRect& region, int& pitch) {
     if (!texture || region.width <= 0 || region.height <= 0) return nullptr;
     if (state().batchTexture == texture) flushBatch();
     pitch = region.width * texture->format.bytesPerPixel;
-    texture->whole = {};
+    freeStorage(texture->whole);
     texture->written.push_back({region, std::vector<uint8_t>(size_t(pitch) * size_t(region.height))});
     return texture->written.back().pixels.data();
 }
@@ -411,8 +417,8 @@ bool grDropUnsentPixels(GrTexture* texture) {
     if (!d.backend->acceptsTextureFormat(texture->format.format)) return false;
     if (d.batchTexture == texture) flushBatch();
     if (!texture->dirty) return false;  // what it holds was just sent
-    texture->written = {};
-    texture->whole = {};
+    freeStorage(texture->written);
+    freeStorage(texture->whole);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace nacre {
 
@@ -40,7 +41,7 @@ SoundBuffer::SoundBuffer(Mixer& mixer, const PcmFormat& format, Samples samples)
 void SoundBuffer::assign(const PcmFormat& format, Samples samples) {
     format_ = format;
     samples_ = std::move(samples);
-    size_ = uint32_t(samples_->size());
+    size_ = samples_->size;
     frames_ = size_ / format.blockAlign;
     playing_ = false;
     looping_ = false;
@@ -59,12 +60,13 @@ SoundBuffer::~SoundBuffer() {
 
 SoundBuffer::Region SoundBuffer::lock(uint32_t offset, uint32_t bytes) {
     Region region;
+    if (samples_->bytes.size() != size_) return region;  // samples away: nothing to write into
     offset %= size_;
     bytes = std::min(bytes, size_);
-    region.first = samples_->data() + offset;
+    region.first = samples_->bytes.data() + offset;
     region.firstBytes = std::min(bytes, size_ - offset);
     region.secondBytes = bytes - region.firstBytes;
-    if (region.secondBytes) region.second = samples_->data();
+    if (region.secondBytes) region.second = samples_->bytes.data();
     return region;
 }
 
@@ -74,8 +76,24 @@ void SoundBuffer::unlock() {
     std::lock_guard lock(mixer_.mutex_);
 }
 
+bool SoundBuffer::resident() const {
+    std::lock_guard lock(mixer_.mutex_);
+    return samples_->bytes.size() == size_;
+}
+
+void SoundBuffer::restore() {
+    if (resident()) return;
+    // Made outside the lock: the audio thread waits for no allocation. No buffer of these
+    // samples plays while they are away, so nothing reads them meanwhile.
+    std::vector<uint8_t> bytes(size_, format_.bitsPerSample == 8 ? 0x80 : 0);
+    std::lock_guard lock(mixer_.mutex_);
+    samples_->bytes.swap(bytes);
+}
+
 void SoundBuffer::play(bool looping) {
     std::lock_guard lock(mixer_.mutex_);
+    if (samples_->bytes.size() != size_) return;
+    samples_->lastPlayed = ++mixer_.plays_;
     playing_ = true;
     looping_ = looping;
 }
@@ -143,7 +161,7 @@ void SoundBuffer::updateStep() { step_ = (uint64_t(frequency_) << 32) / Mixer::k
 
 template <int Channels, int Bits, bool Resample>
 void SoundBuffer::mixFrames(float* mix, int frames) {
-    const uint8_t* data = samples_->data();
+    const uint8_t* data = samples_->bytes.data();
     const uint64_t end = uint64_t(frames_) << 32;
     const uint64_t step = Resample ? step_ : kOne;
     const float gainLeft = gainLeft_;
@@ -200,6 +218,14 @@ Mixer::Mixer() {
 Mixer::~Mixer() = default;
 
 std::unique_ptr<SoundBuffer> Mixer::createBuffer(const PcmFormat& format, uint32_t bytes) {
+    return makeBuffer(format, bytes, false);
+}
+
+std::unique_ptr<SoundBuffer> Mixer::createUnloadedBuffer(const PcmFormat& format, uint32_t bytes) {
+    return makeBuffer(format, bytes, true);
+}
+
+std::unique_ptr<SoundBuffer> Mixer::makeBuffer(const PcmFormat& format, uint32_t bytes, bool unloaded) {
     const bool layout = (format.channels == 1 || format.channels == 2) &&
                         (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
                         format.blockAlign == format.channels * format.bitsPerSample / 8;
@@ -207,7 +233,10 @@ std::unique_ptr<SoundBuffer> Mixer::createBuffer(const PcmFormat& format, uint32
     if (!layout || !rate || bytes < format.blockAlign) return nullptr;
     // Unsigned 8-bit samples are silent at 128, signed 16-bit ones at 0.
     const uint8_t silence = format.bitsPerSample == 8 ? 0x80 : 0;
-    auto samples = std::make_shared<std::vector<uint8_t>>(bytes, silence);
+    auto samples = std::make_shared<SoundBuffer::SampleBlock>();
+    samples->size = bytes;
+    samples->unloadable = unloaded;
+    if (!unloaded) samples->bytes.assign(bytes, silence);
     std::unique_ptr<SoundBuffer> buffer(new SoundBuffer(*this, format, std::move(samples)));
     std::lock_guard lock(mutex_);
     buffers_.push_back(buffer.get());
@@ -248,6 +277,33 @@ void Mixer::recycle(std::unique_ptr<SoundBuffer> buffer) {
         buffer->playing_ = false;
         samples = std::move(buffer->samples_);
         if (spare_.size() < kSpareCapacity) spare_.push_back(std::move(buffer));
+    }
+}
+
+void Mixer::releaseIdle(size_t keptBytes) {
+    std::vector<std::vector<uint8_t>> released;  // freed outside the lock
+    {
+        std::lock_guard lock(mutex_);
+        struct Block {
+            SoundBuffer::SampleBlock* samples;
+            bool playing;
+        };
+        std::vector<Block> blocks;
+        for (SoundBuffer* buffer : buffers_) {
+            SoundBuffer::SampleBlock* samples = buffer->samples_.get();
+            if (!samples->unloadable || samples->bytes.empty()) continue;
+            auto known = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.samples == samples; });
+            if (known == blocks.end()) known = blocks.insert(blocks.end(), {samples, false});
+            known->playing = known->playing || buffer->playing_;
+        }
+        std::erase_if(blocks, [](const Block& b) { return b.playing; });
+        std::sort(blocks.begin(), blocks.end(),
+                  [](const Block& a, const Block& b) { return a.samples->lastPlayed > b.samples->lastPlayed; });
+        size_t kept = 0;
+        for (const Block& b : blocks) {
+            kept += b.samples->size;
+            if (kept > keptBytes) released.push_back(std::exchange(b.samples->bytes, {}));
+        }
     }
 }
 

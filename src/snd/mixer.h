@@ -24,7 +24,9 @@ constexpr int kPanRight = 10000;
 constexpr uint32_t kFrequencyMin = 100;
 constexpr uint32_t kFrequencyMax = 200000;
 
-// One playable buffer of samples. Duplicates share their samples with the original.
+// One playable buffer of samples. Duplicates share their samples with the original. The samples
+// of an unloaded buffer (Mixer::createUnloadedBuffer) take memory only between restore() and the
+// mixer's next releaseIdle that finds them idle: their owner can read them again at any time.
 class SoundBuffer {
 public:
     ~SoundBuffer();
@@ -39,9 +41,16 @@ public:
         uint32_t secondBytes = 0;
     };
     // The region [offset, offset + bytes) (offset taken modulo the size, bytes at most the size).
-    // Write only behind the play position of a playing buffer; unlock publishes the bytes.
+    // Write only behind the play position of a playing buffer; unlock publishes the bytes. Empty
+    // while the samples are not in memory.
     Region lock(uint32_t offset, uint32_t bytes);
     void unlock();
+
+    // Whether the samples are in memory; a buffer without them does not play.
+    bool resident() const;
+    // Gives the samples of this buffer and its duplicates their memory again, as silence, for
+    // lock() to write; nothing when they are in memory.
+    void restore();
 
     // Plays from the current position; a buffer that plays already continues where it is, with
     // the new looping choice. A buffer that plays once stops at its end and rewinds to 0.
@@ -65,7 +74,14 @@ public:
 
 private:
     friend class Mixer;
-    using Samples = std::shared_ptr<std::vector<uint8_t>>;
+    // What a buffer and its duplicates share.
+    struct SampleBlock {
+        std::vector<uint8_t> bytes;  // empty while an unloaded buffer's samples are away
+        uint32_t size = 0;
+        bool unloadable = false;
+        uint64_t lastPlayed = 0;  // the mixer's count of plays when one of the buffers last started
+    };
+    using Samples = std::shared_ptr<SampleBlock>;
     SoundBuffer(Mixer& mixer, const PcmFormat& format, Samples samples);
     // Takes the format and samples with the state of a new buffer: stopped at 0, full volume,
     // centred, at the format's rate.
@@ -107,6 +123,8 @@ public:
     // A silent, stopped buffer of bytes bytes in the format, at the format's own rate; null when
     // the format is not 8/16-bit mono/stereo PCM at 100 to 200000 Hz, or bytes hold no frame.
     std::unique_ptr<SoundBuffer> createBuffer(const PcmFormat& format, uint32_t bytes);
+    // The same buffer with its samples not in memory until restore().
+    std::unique_ptr<SoundBuffer> createUnloadedBuffer(const PcmFormat& format, uint32_t bytes);
     // A stopped buffer at position 0 that plays the samples of the original, starting with its
     // volume, pan and frequency. A recycled buffer is taken when there is one, so that
     // duplicating then allocates nothing.
@@ -114,6 +132,10 @@ public:
     // Stops the buffer, takes it out of the mix and keeps it (without its samples) for the next
     // duplicate; deletes it when enough are kept already.
     void recycle(std::unique_ptr<SoundBuffer> buffer);
+
+    // Lets go of the samples of unloaded buffers that nothing plays, the least recently played
+    // first, until the ones left in memory without playing hold at most keptBytes.
+    void releaseIdle(size_t keptBytes);
 
     // Mixes the next frames of every playing buffer into interleaved stereo samples.
     void render(int16_t* out, int frames);
@@ -124,9 +146,12 @@ private:
     static constexpr size_t kBufferCapacity = 256;  // registered buffers before the list grows
     static constexpr size_t kSpareCapacity = 64;    // recycled buffers kept
 
+    std::unique_ptr<SoundBuffer> makeBuffer(const PcmFormat& format, uint32_t bytes, bool unloaded);
+
     mutable std::mutex mutex_;
     std::vector<SoundBuffer*> buffers_;
     float mix_[kChunkFrames * kChannels] = {};
+    uint64_t plays_ = 0;
     // Stopped, unregistered buffers without samples. Declared after the lock and the list, so
     // that it goes first: their destructors take the lock.
     std::vector<std::unique_ptr<SoundBuffer>> spare_;

@@ -85,7 +85,9 @@ void loadSoundData(Sound& sound, const char* file) {
     }
     const bool streamed = decoder->totalBytes > kStreamThreshold || sound.kind() == SNDTYPE_MUSIC;
     const uint32_t bytes = streamed ? kStreamBytes : uint32_t(std::max(decoder->totalBytes, 0));
-    sound.buffer = mixer->createBuffer(decoder->format, bytes);
+    // A whole sound is read when it first plays, and again after the mixer let it go.
+    sound.buffer = streamed ? mixer->createBuffer(decoder->format, bytes)
+                            : mixer->createUnloadedBuffer(decoder->format, bytes);
     if (!sound.buffer) {
         const PcmFormat& format = decoder->format;
         logWarn("sound \"%s\": no playable samples (%u channels, %u bits, %u Hz, %d bytes)", file,
@@ -93,13 +95,26 @@ void loadSoundData(Sound& sound, const char* file) {
                 int(decoder->totalBytes));
         return;
     }
-    sound.decoder = std::move(decoder);
-    fillRegion(sound, 0, bytes);
-    if (!streamed) {
-        sound.decoder.reset();
-        sound.written = 0;
+    if (streamed) {
+        sound.decoder = std::move(decoder);
+        fillRegion(sound, 0, bytes);
     }
     sndSetVolume(&sound, sound.volume);
+}
+
+bool restoreSamples(Sound& sound) {
+    if (!sound.buffer || sound.decoder || sound.buffer->resident()) return false;
+    std::unique_ptr<SoundDecoder> decoder = CreateDecoder(sound.file);
+    if (!decoder || decoder->Open(sound.file) != 0) {
+        logWarn("sound \"%s\": the file can no longer be read; the sound stays silent", sound.file);
+        return false;
+    }
+    sound.buffer->restore();
+    sound.decoder = std::move(decoder);
+    fillRegion(sound, 0, sound.buffer->size());
+    sound.decoder.reset();
+    sound.written = 0;
+    return true;
 }
 
 Sound* sndCreate(const char* file, int kind) {
@@ -124,8 +139,11 @@ int sndStart(Sound* sound, int loop) {
         sound->written == kStreamBytes) {
         rewindStream(*sound);
     }
+    const bool read = restoreSamples(*sound);
+    if (!sound->buffer->resident()) return 0;  // its file went away since it was listed
     // A ring always loops; the streaming thread decides when a stream ends.
     sound->buffer->play(loops(*sound) || sound->decoder);
+    if (read) soundState().mixer->releaseIdle(kIdleSampleBytes);
     sound->flags |= kSoundIsPlay;
     if (sound->decoder) sound->flags |= kSoundQuant;
     return 1;

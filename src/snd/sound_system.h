@@ -18,6 +18,9 @@ constexpr int kStreamThreshold = 1048576;  // PCM bytes above which a sound is s
 constexpr int kStreamPeriodMs = 50;        // the streaming thread's sleep after each pass
 constexpr int kFadeMs = 1000;
 constexpr int kDeviceFrames = 512;  // audio device buffer: about 12 ms
+// Whole sounds that do not play stay in memory up to this many bytes, the most recently played
+// ones: the sounds of a level that recur keep their samples, the rest are read again.
+constexpr size_t kIdleSampleBytes = 2u << 20;
 
 struct SoundState {
     std::recursive_mutex lock;  // the sound lock
@@ -58,6 +61,9 @@ Sound* registerSound();
 void collectItem(SoundItem* item);
 // Gives the sound its buffer (and decoder when streamed) from the file, as sndCreate does.
 void loadSoundData(Sound& sound, const char* file);
+// Reads the samples of a whole sound back in when its buffer has none, on the caller's thread
+// (never the audio thread's); true when it read them.
+bool restoreSamples(Sound& sound);
 // Decodes into the region [from, from + bytes) of the sound's buffer; what the decoder does not
 // deliver becomes silence. Adds the bytes to written.
 void fillRegion(Sound& sound, uint32_t from, uint32_t bytes);
