@@ -1,8 +1,8 @@
 // The device's life: restarting in the other display mode and after a lost context (every
 // sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
 // context, pictures without alpha as opaque, the clear texels of added ones, screenshots, the
-// kept picture of a frame (copied or drawn into), the null device after grDone, and the fatal
-// exit when no OpenGL context can be had.
+// kept picture of a frame, the null device after grDone, and the fatal exit when no OpenGL
+// context can be had.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -207,39 +207,6 @@ TEST_F(Device, KeptFrameIsCopiedUntilReplacedOrTheDeviceRestarts) {
     EXPECT_EQ(grKeepFrame(), 0u);
     grUseShortcuts(true);
     grFlip();
-}
-
-// Drawn straight into the kept picture (windowed, where the frame is the window's, and full
-// screen, where it is scaled): what follows grBeginKeep reaches the frame only at grKeepFrame,
-// the right way up, under what is drawn after it; later frames draw it again.
-TEST_F(Device, PictureDrawnIntoIsKeptAndShown) {
-    for (int fullScreen : {0, 1}) {
-        grInit(640, 480, 16, fullScreen);
-        grBeginFrame();
-        grFillRect(0, 0, 640, 480, 0xFFFFFFFF);
-        grBeginKeep();
-        grFillRect(0, 0, 640, 480, 0xFF102030);
-        grFillRect(0, 0, 320, 240, 0xFF336699);
-        readFrame();
-        EXPECT_EQ(at(10, 10), 0xFFFFFFu) << fullScreen;
-        grFillRect(600, 440, 640, 480, 0xFFC02040);
-        const uint32_t kept = grKeepFrame();
-        grFillRect(100, 100, 120, 120, 0xFFFFFFFF);
-        readFrame();
-        ASSERT_NE(kept, 0u) << fullScreen;
-        EXPECT_EQ(at(10, 10), 0x336699u) << fullScreen;
-        EXPECT_EQ(at(620, 460), 0xC02040u) << fullScreen;
-        EXPECT_EQ(at(400, 300), 0x102030u) << fullScreen;
-        EXPECT_EQ(at(110, 110), 0xFFFFFFu) << fullScreen;
-        grFlip();
-        grBeginFrame();
-        EXPECT_TRUE(grDrawKeptFrame(kept));
-        readFrame();
-        EXPECT_EQ(at(10, 10), 0x336699u) << fullScreen;
-        EXPECT_EQ(at(110, 110), 0x336699u) << fullScreen;
-        EXPECT_EQ(at(400, 300), 0x102030u) << fullScreen;
-        grFlip();
-    }
 }
 
 TEST_F(Device, DoneReturnsToTheNullDevice) {

@@ -39,6 +39,7 @@ bool backdropKey(const GameState& g, const GameResources& r, BackdropKey& key);
 struct KeptBackdrop {
     BackdropKey key;
     uint32_t number = 0;
+    bool readied = false;  // the device made its first copy (see drawBackdrop)
 };
 
 }  // namespace nacre

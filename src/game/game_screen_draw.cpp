@@ -236,10 +236,15 @@ void drawGroove(const Track& track) {
 // show what the device's kept picture shows, that picture is copied instead.
 void drawBackdrop(const Painter& paint, KeptBackdrop& kept) {
     const GameState& g = paint.g;
+    // A software rasteriser spends some 50 ms setting up its first copy into the kept
+    // picture. The first frame of the level, which comes late anyway, makes a copy of nothing
+    // and throws it away, so that the first backdrop kept in play (when the opening's markers
+    // have run) does not stall. A draw outside a frame (the screen's gathering pass) copies
+    // nothing and leaves this to the first frame.
+    if (!kept.readied) kept.readied = grKeepFrame() != 0;
     BackdropKey key;
     const bool keepable = grShortcutsOn() && backdropKey(g, paint.r, key);
     if (keepable && key == kept.key && grDrawKeptFrame(kept.number)) return;
-    if (keepable) grBeginKeep();
     if (g.background) grDrawSprite(paint.shakeX, paint.shakeY, g.background, g.now);
     if (g.drawsGrooves)
         for (int t = 0; t < g.trackCount; ++t) drawGroove(g.tracks[t]);

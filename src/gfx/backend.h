@@ -54,9 +54,6 @@ public:
     // no pixels in memory and has no format, so it is sampled as it is). Its first row is the
     // picture's bottom one.
     virtual void copyPicture(GrTexture& texture) = 0;
-    // Draws go into the texture (made the first time as copyPicture makes it) instead of the
-    // picture target, until called with none; false when the texture cannot be drawn into.
-    virtual bool drawIntoPicture(GrTexture* texture) = 0;
     // The picture target as ARGB, top row first.
     virtual bool readFrame(std::vector<uint32_t>& argb) = 0;
     // Scales the picture into the window (letterboxed) unless it was drawn there, and swaps.

@@ -52,7 +52,6 @@ struct DeviceState {
     GrTexture kept;           // the kept picture (grKeepFrame)
     uint32_t keptNumber = 0;  // its number, 0 while none is kept
     uint32_t lastKeptNumber = 0;
-    bool keeping = false;    // drawing into the kept picture (grBeginKeep)
     bool gathering = false;  // see grBeginGather
     std::vector<GrTexture*> gathered;
     long presented = 0;  // frames shown since the process started, logged at the end
@@ -143,13 +142,6 @@ void flushBatch() {
     d.queued = 0;
 }
 
-// Draws go back to the frame, the picture they made is kept.
-void endKeep(DeviceState& d) {
-    flushBatch();
-    d.backend->drawIntoPicture(nullptr);
-    d.keeping = false;
-}
-
 [[noreturn]] void fatal(const char* text) {
     logPrintf("%s\n", text);
     platform::messageBox("Error", text);
@@ -212,7 +204,6 @@ void stopBackend() {
     }
     if (d.backend && d.kept.handle) d.backend->deleteTexture(d.kept);
     d.keptNumber = 0;
-    d.keeping = false;
     d.backend.reset();
     backendAlive = false;
 }
@@ -310,7 +301,6 @@ void grFlip() {
     if (!platform::windowExists() && d.backend) return;
     grTrace("grFlip - START\n");
     grTrace("EndScene - START\n");
-    if (d.keeping) endKeep(d);
     flushBatch();
     d.sceneOpen = false;
     d.lastFrame = d.counting;
@@ -482,37 +472,20 @@ bool grReadFrame(std::vector<uint32_t>& argb, int& width, int& height) {
     flushBatch();
     width = d.width;
     height = d.height;
-    const bool read = d.backend->readFrame(argb);
-    if (d.keeping) d.backend->drawIntoPicture(&d.kept);  // reading went back to the frame
-    return read;
-}
-
-void grBeginKeep() {
-    DeviceState& d = state();
-    if (!d.backend || !d.shortcuts || !d.sceneOpen || d.keeping) return;
-    flushBatch();
-    d.kept.width = d.width;
-    d.kept.height = d.height;
-    d.keeping = d.backend->drawIntoPicture(&d.kept);
+    return d.backend->readFrame(argb);
 }
 
 uint32_t grKeepFrame() {
     DeviceState& d = state();
     if (!d.backend || !d.shortcuts || !d.sceneOpen) return 0;
-    const bool drawnInto = d.keeping;
-    if (drawnInto) {
-        endKeep(d);
-    } else {
-        flushBatch();
-        d.kept.width = d.width;
-        d.kept.height = d.height;
-        d.backend->copyPicture(d.kept);
-    }
+    flushBatch();
+    d.kept.width = d.width;
+    d.kept.height = d.height;
+    d.backend->copyPicture(d.kept);
     d.kept.dirty = false;
     // Numbers never repeat (0 stays "none"), so a keeper's old number never draws a newer picture.
     if (++d.lastKeptNumber == 0) ++d.lastKeptNumber;
     d.keptNumber = d.lastKeptNumber;
-    if (drawnInto) grDrawKeptFrame(d.keptNumber);
     return d.keptNumber;
 }
 

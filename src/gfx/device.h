@@ -149,12 +149,8 @@ GrFrameStats grLastFrameStats();
 // picture (forgetting the one kept before) and gives its number, 0 where nothing is kept (the
 // null device, the plain way); grDrawKeptFrame draws the picture of that number and is false
 // when it is no longer kept (another was kept since, or the device restarted).
-// grBeginKeep sends the draws that follow into the picture to be kept instead, so that the
-// next grKeepFrame keeps them without a copy and draws them onto the frame (where the device
-// can, otherwise they go to the frame as usual).
 uint32_t grKeepFrame();
 bool grDrawKeptFrame(uint32_t number);
-void grBeginKeep();
 
 // Draws what is queued and waits until the device has finished (the benchmark's figure).
 void grFinish();

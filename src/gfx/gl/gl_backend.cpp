@@ -241,7 +241,6 @@ public:
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteBuffers(1, &indexBuffer_);
         glDeleteFramebuffers(1, &framebuffer_);
-        if (keptFramebuffer_) glDeleteFramebuffers(1, &keptFramebuffer_);
         glDeleteTextures(1, &pictureTexture_);
         for (GLuint name : programs_)
             if (name) glDeleteProgram(name);
@@ -331,44 +330,20 @@ public:
 
     void copyPicture(GrTexture& texture) override {
         if (!texture.handle) {
-            makePicture(texture);
+            bindNewTexture(texture);
+            texture.nearest = false;
+            // GLES copies only what the framebuffer has, and its back buffer may lack alpha;
+            // the desktop's is a B8G8R8A8 texture, which the rasteriser's faster way samples.
+            if (es_)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+            else
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         } else {
             glBindTexture(GL_TEXTURE_2D, texture.handle);
         }
         boundTexture_ = texture.handle;
         // The framebuffer being drawn is the one read; the scissor does not clip a copy.
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
-    }
-
-    // A texture of the picture's size for copyPicture and drawIntoPicture, bound.
-    void makePicture(GrTexture& texture) {
-        bindNewTexture(texture);
-        texture.nearest = false;
-        // GLES copies only what the framebuffer has, and its back buffer may lack alpha;
-        // the desktop's is a B8G8R8A8 texture, which the rasteriser's faster way samples.
-        if (es_)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-        else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    }
-
-    // Drawing into a texture spares the copy from the window, which the software rasteriser
-    // can do only by compiling a shader of its own for each run's first copy (some 50 ms).
-    bool drawIntoPicture(GrTexture* texture) override {
-        if (!texture) {
-            glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
-            return true;
-        }
-        if (!texture->handle) makePicture(*texture);
-        if (!keptFramebuffer_) glGenFramebuffers(1, &keptFramebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->handle, 0);
-        // The target must not stay bound for sampling.
-        glBindTexture(GL_TEXTURE_2D, 0);
-        boundTexture_ = 0;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
-        drawIntoPicture(nullptr);
-        return false;
     }
 
     bool readFrame(std::vector<uint32_t>& argb) override {
@@ -648,7 +623,7 @@ private:
     bool pictureSized_ = false;  // the picture texture has its full size
     const bool headless_ = platform::videoIsHeadless();
     int32_t backBuffer_ = kFmtX8R8G8B8;
-    GLuint pictureTexture_ = 0, framebuffer_ = 0, keptFramebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint pictureTexture_ = 0, framebuffer_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLsizeiptr streamed_ = 0;  // bytes of the vertex stream in use
     std::array<GLuint, kVariantKeys> programs_{};
     GLuint used_ = 0;
