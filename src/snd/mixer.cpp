@@ -292,7 +292,8 @@ void Mixer::releaseIdle(size_t keptBytes) {
         for (SoundBuffer* buffer : buffers_) {
             SoundBuffer::SampleBlock* samples = buffer->samples_.get();
             if (!samples->unloadable || samples->bytes.empty()) continue;
-            auto known = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.samples == samples; });
+            auto known =
+                std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.samples == samples; });
             if (known == blocks.end()) known = blocks.insert(blocks.end(), {samples, false});
             known->playing = known->playing || buffer->playing_;
         }

@@ -86,8 +86,8 @@ void loadSoundData(Sound& sound, const char* file) {
     const bool streamed = decoder->totalBytes > kStreamThreshold || sound.kind() == SNDTYPE_MUSIC;
     const uint32_t bytes = streamed ? kStreamBytes : uint32_t(std::max(decoder->totalBytes, 0));
     // A whole sound is read when it first plays, and again after the mixer let it go.
-    sound.buffer = streamed ? mixer->createBuffer(decoder->format, bytes)
-                            : mixer->createUnloadedBuffer(decoder->format, bytes);
+    sound.buffer =
+        streamed ? mixer->createBuffer(decoder->format, bytes) : mixer->createUnloadedBuffer(decoder->format, bytes);
     if (!sound.buffer) {
         const PcmFormat& format = decoder->format;
         logWarn("sound \"%s\": no playable samples (%u channels, %u bits, %u Hz, %d bytes)", file,
