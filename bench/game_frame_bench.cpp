@@ -16,13 +16,13 @@
 #include "core/paths.h"
 #include "core/trig.h"
 #include "game/game_resources.h"
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "gfx/gfx.h"
 #include "gui/fonts.h"
+#include "gui/screen_stack.h"
 #include "platform/message_box.h"
 #include "platform/video.h"
-#include "screens/screen_stack.h"
+#include "play/game_screen.h"
 
 namespace nacre {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/paths.h"
 #include "gfx/gfx.h"
 #include "gui/fonts.h"
-#include "screens/screen.h"
+#include "gui/screen.h"
 
 namespace nacre {
 namespace {

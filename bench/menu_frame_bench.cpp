@@ -16,11 +16,12 @@
 #include "core/paths.h"
 #include "gfx/gfx.h"
 #include "gui/fonts.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
+#include "gui/screen.h"
+#include "gui/screen_stack.h"
 #include "platform/message_box.h"
-#include "screens/hero.h"
-#include "screens/screen.h"
-#include "screens/screen_stack.h"
+#include "screens/hero_load.h"
 #include "snd/sound.h"
 
 namespace nacre {

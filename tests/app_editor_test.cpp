@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/curve_shape.h"
-#include "game/level_editor.h"
+#include "editor/level_editor.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 

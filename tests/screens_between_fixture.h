@@ -14,10 +14,10 @@
 #include "game/profile.h"
 #include "game_data_fixture.h"
 #include "gfx/gfx.h"
+#include "gui/screen.h"
+#include "gui/screen_stack.h"
 #include "gui/window.h"
 #include "gui_fixture.h"
-#include "screens/screen.h"
-#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre::test {

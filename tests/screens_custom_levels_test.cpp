@@ -5,11 +5,11 @@
 
 #include "core/curve_shape.h"
 #include "core/paths.h"
+#include "editor/level_editor.h"
 #include "game/custom_levels.h"
 #include "game/flow.h"
-#include "game/game_screen.h"
-#include "game/level_editor.h"
-#include "game/side_level_screen.h"
+#include "play/game_screen.h"
+#include "play/side_level_screen.h"
 #include "screens/endless_select.h"
 #include "screens_between_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/screen.h"
+#include "gui/screen_stack.h"
 #include "gui_fixture.h"
-#include "screens/screen.h"
-#include "screens/screen_stack.h"
 
 namespace nacre::test {
 

@@ -10,8 +10,9 @@
 #include "core/ini.h"
 #include "core/text.h"
 #include "game_data_fixture.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
-#include "screens/hero.h"
+#include "screens/hero_load.h"
 
 namespace nacre {
 namespace {

@@ -12,8 +12,9 @@
 #include "core/text.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
+#include "gui/hero.h"
 #include "gui/window.h"
-#include "screens/hero.h"
+#include "screens/hero_load.h"
 
 namespace nacre {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "core/ini.h"
 #include "core/paths.h"
-#include "game/direct_start.h"
 #include "game/profile.h"
 #include "gfx/screenshot.h"
+#include "play/direct_start.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 

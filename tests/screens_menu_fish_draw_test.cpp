@@ -6,8 +6,8 @@
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 #include "gui/menu_fish_school.h"
-#include "screens/screen.h"
-#include "screens/screen_stack.h"
+#include "gui/screen.h"
+#include "gui/screen_stack.h"
 
 namespace nacre {
 namespace {

@@ -3,8 +3,8 @@
 // endless selection rebuilt for another level, and the level-up screen's time.
 #include <gtest/gtest.h>
 
-#include "game/direct_start.h"
-#include "game/game_screen.h"
+#include "play/direct_start.h"
+#include "play/game_screen.h"
 #include "screens/endless_select.h"
 #include "screens/level_up.h"
 #include "screens/map_screen.h"

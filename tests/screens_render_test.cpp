@@ -7,10 +7,10 @@
 #include "gfx/screenshot.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
+#include "gui/screen.h"
+#include "gui/screen_stack.h"
 #include "gui/widget_factory.h"
 #include "screens/loading_screen.h"
-#include "screens/screen.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 namespace {

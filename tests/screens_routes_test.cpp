@@ -9,10 +9,10 @@
 #include "game/profile.h"
 #include "game_data_fixture.h"
 #include "gui/check_button.h"
+#include "gui/screen.h"
+#include "gui/screen_stack.h"
 #include "screens/help_page.h"
 #include "screens/routes.h"
-#include "screens/screen.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 namespace {

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "game/game_resources.h"
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "game_data_fixture.h"
 #include "gfx/gfx.h"
 #include "gfx/screenshot.h"
 #include "gui/fonts.h"
+#include "gui/screen_stack.h"
 #include "platform/video.h"
+#include "play/game_screen.h"
 #include "screens/dialogs.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
@@ -33,7 +34,6 @@
 #include "screens/profile_screen.h"
 #include "screens/resume_screen.h"
 #include "screens/scores_screen.h"
-#include "screens/screen_stack.h"
 #include "screens/shop_screen.h"
 #include "screens/stage_picture.h"
 

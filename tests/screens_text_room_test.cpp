@@ -16,9 +16,9 @@
 #include "gfx/font.h"
 #include "gfx/sprite.h"
 #include "gui/fonts.h"
+#include "gui/screen_stack.h"
 #include "gui/text_window.h"
 #include "screens/help_page.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 namespace {

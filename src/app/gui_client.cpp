@@ -4,9 +4,9 @@
 // is drawn over the screens.
 #include "app/gui_client.h"
 
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
-#include "screens/hero.h"
-#include "screens/screen_stack.h"
+#include "gui/screen_stack.h"
 
 namespace nacre {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/file.h"
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "game/state_digest.h"
-#include "screens/hero.h"
-#include "screens/screen_stack.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
+#include "play/game_screen.h"
 
 namespace nacre {
 

@@ -10,12 +10,14 @@
 #include "gfx/device.h"
 #include "gfx/sprite.h"
 #include "gui/fonts.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
+#include "gui/screen_stack.h"
 #include "platform/video.h"
-#include "screens/hero.h"
+#include "screens/hero_load.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
-#include "screens/screen_stack.h"
+#include "screens/routes.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -36,6 +38,7 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     grInit(640, 480, 16, publisher_.displayMode(fullScreenFromIni));
     // The root window and the loading screen, which the progress steps redraw from here on.
     createRootWindow();
+    InstallPlayRoutes();
     SetPublisherLink(publisher_.linkText, publisher_.linkUrl);
     client_ = std::make_unique<GuiClient>();
     loadFonts();

@@ -72,7 +72,5 @@ void AquatikUpdate(GameState& game, int ms);
 void creatureStep(GameState& game);
 // A shot at shotPos (touch size size) frees the exposed creature; true at most once.
 bool AquatikHit(Aquatik& creature, Vec2 shotPos, Fixed size);
-// Drawing only reads the creature.
-void AquatikDraw(const Aquatik& creature);
 
 }  // namespace nacre

@@ -34,8 +34,6 @@ struct Boss {
     void Load(const char* file, Vec2 target);
     void SetMode(int m);
     void Update(int ms);
-    // Drawing only reads the boss.
-    void Draw() const;
 
     // Radius of the ring around the box's top-left corner.
     int ringRadius() const;

@@ -6,8 +6,6 @@
 
 #include "core/trig.h"
 #include "core/vec2.h"
-#include "game/rotated_draw.h"
-#include "gfx/device.h"
 #include "gfx/sprite.h"
 
 namespace nacre {
@@ -15,10 +13,6 @@ namespace nacre {
 namespace {
 
 constexpr float kTurnStep = 0.2f;
-// Each fish casts its own shape a little below and right of itself, black at a quarter.
-constexpr uint32_t kModeShadow = grMode(kAlphaModulate, kColourVertex, kStageOff, kBlendAlpha);
-constexpr uint32_t kShadowColour = 0x40000000u;
-constexpr float kShadowOffset = 4.0f;
 constexpr Fixed kCreep = Fixed::fromRaw(2048);  // 0.5 pixel per update
 constexpr uint8_t kSides[kFishCount] = {kSideLeft,   kSideRight, kSideBottom, kSideLeft,  kSideRight,
                                         kSideBottom, kSideLeft,  kSideRight,  kSideBottom};
@@ -282,19 +276,4 @@ void FishSchool::spawnOrEdge(int i) {
         f.wait = 0;
     }
 }
-
-void FishSchool::DrawFish() const {
-    if (!active) return;
-    for (const Fish& f : fish) {
-        if (!f.sprite || f.state == kFishHidden) continue;
-        const float hw = f.w.toFloat() / 2, hh = f.h.toFloat() / 2;
-        const float cx = f.x.toFloat() + hw, cy = f.y.toFloat() + hh;
-        // The picture faces right; screen y grows down, so the heading's sine is negated.
-        const float ux = std::cos(f.heading), uy = -std::sin(f.heading);
-        drawTurned(kModeShadow, f.sprite, cx + kShadowOffset, cy + kShadowOffset, ux, uy, hw, hh, kShadowColour,
-                   f.timer);
-        drawTurned(kModeAlphaBlend, f.sprite, cx, cy, ux, uy, hw, hh, 0xFFFFFFFFu, f.timer);
-    }
-}
-
 }  // namespace nacre

@@ -51,7 +51,6 @@ public:
     // Forgets the sprite; the school is inactive again.
     void StopFish();
     void UpdateFish(int ms);
-    void DrawFish() const;
     void ScareFish();
 
     Fish fish[kFishCount];

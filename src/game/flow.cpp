@@ -9,7 +9,6 @@
 #include "game/game_state.h"
 #include "game/messages.h"
 #include "game/profile.h"
-#include "gui/fonts.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -35,7 +34,7 @@ void showPair(GameState& game, const char* r, const char* l, int hold, const cha
     const bool hasR = game.host->hudElement(r, rText, rx, ry);
     const bool hasL = game.host->hudElement(l, layoutLText, lx, ly);
     if (!lText) lText = layoutLText;
-    if (fontLevel && hasR && hasL) placePair(fontLevel, lText, rText, joined, lx, rx);
+    if (const Font* font = game.host->levelFont(); font && hasR && hasL) placePair(font, lText, rText, joined, lx, rx);
     if (hasR) showMessage(game, nullptr, nullptr, rText, 150, 690, 224, hold, rx, ry, 100, 690, 224, group);
     if (hasL) showMessage(game, nullptr, nullptr, lText, 150, -50, 224, hold, lx, ly, 100, -50, 224, group);
 }

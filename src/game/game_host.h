@@ -10,6 +10,7 @@
 
 namespace nacre {
 
+class Font;
 class Sprite;
 
 class GameHost {
@@ -24,6 +25,9 @@ public:
     virtual bool hudElement(const char* element, const char16_t*& text, int& x, int& y) = 0;
     // The element's normal picture (may be null) and position; false for an unknown name.
     virtual bool hudPicture(const char* element, Sprite*& image, int& x, int& y) = 0;
+
+    // The font the announcements are drawn in, to line them up by their widths; null: none.
+    virtual const Font* levelFont() const = 0;
 
     // The level is over: won (the profile already advanced and saved, unless keepsProfile) or lost.
     virtual void leaveWon(int playTimeMs, int bestShot, bool stage) = 0;

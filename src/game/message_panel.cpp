@@ -1,10 +1,8 @@
-// Message entries: choosing an entry, the three phases, sliding and drawing.
+// Message entries: choosing an entry, the three phases and sliding.
 #include "game/message_panel.h"
 
 #include "core/fixed.h"
 #include "game/game_sound.h"
-#include "gfx/draw.h"
-#include "gfx/font.h"
 #include "gfx/sprite.h"
 
 namespace nacre {
@@ -114,23 +112,4 @@ int MessagePanel::shownCount() const {
     for (const MessageEntry& e : entries_) n += e.shown() ? 1 : 0;
     return n;
 }
-
-void MessagePanel::draw(Font* fontLevel, Font* fontGame) const {
-    for (const MessageEntry& e : entries_) {
-        if (!e.shown()) continue;
-        int right = e.posX;
-        if (e.endImage) {
-            grDrawSprite(e.posX, e.posY, e.endImage, e.clock);
-            right += e.endImage->width;
-        }
-        if (e.stretchImage && e.stretchImage->width > 0) {
-            const int limit = e.posX + (e.fromX - e.x);
-            for (int sx = right; sx < limit; sx += e.stretchImage->width)
-                grDrawSprite(sx, e.posY, e.stretchImage, e.clock);
-        }
-        Font* font = e.endImage || e.stretchImage ? fontGame : fontLevel;
-        grDrawText(font, e.posX + e.textX, e.posY + e.textY, e.text, 1, -1, 0);
-    }
-}
-
 }  // namespace nacre

@@ -8,7 +8,6 @@
 
 namespace nacre {
 
-class Font;
 class Sprite;
 
 // Who put a message up: the opening's announcements leave together once play is under way,
@@ -51,10 +50,9 @@ public:
     // The same for the entries of one group.
     void hideGroup(MessageGroup group);
     void update();
-    // Fonts for entries without images (level) and with them (game).
-    void draw(Font* fontLevel, Font* fontGame) const;
 
     const MessageEntry& entry(int i) const { return entries_[i]; }
+    static constexpr int size() { return kMessageEntries; }
     int shownCount() const;
 
 private:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/fixed.h"
 #include "core/rng.h"
@@ -44,25 +45,23 @@ public:
     // Adds the emitter's rate to its carry and emits one particle per whole unit of it.
     void Emit(Emitter& emitter);
     void Update(int ms);
-    void Draw() const;
     // Frees every particle made by the emitter (before the emitter goes away).
     void forget(const Emitter& emitter);
 
     int liveCount() const;
-    const Particle& entry(int i) const { return entries[i]; }
+    const Particle& entry(int i) const { return entries_[i]; }
+    std::span<const Particle, kParticleLimit> entries() const { return entries_; }
 
     int32_t clock = 0;
     Rng rng;
 
 private:
-    static constexpr int kDrawGroups = 16;
-    static void drawOne(const Particle& p);
     // value + spread * r / 32768, truncated toward zero.
     static int32_t spreadBy(int32_t value, int32_t spread, int32_t r) {
         return value + int32_t(int64_t(spread) * r / 32768);
     }
 
-    Particle entries[kParticleLimit];
+    Particle entries_[kParticleLimit];
     int32_t searchFrom = 0;
 };
 

@@ -11,8 +11,6 @@
 #include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/profile.h"
-#include "gfx/device.h"
-#include "gfx/draw.h"
 #include "gfx/sprite.h"
 
 namespace nacre {
@@ -22,7 +20,6 @@ namespace {
 constexpr const char* kStarIcon = "starssprite";
 constexpr uint32_t kStarPulse = 0x64FEEE00u;
 constexpr float kStarSpeed = 16.0f;
-constexpr uint32_t kPulseMode = grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd);
 
 bool hudPicture(const GameState& game, const char* element, Sprite*& image, int& x, int& y) {
     image = nullptr;
@@ -31,10 +28,6 @@ bool hudPicture(const GameState& game, const char* element, Sprite*& image, int&
 
 int spriteHeight(const Sprite* s) { return s ? s->frameHeight : 0; }
 int spriteWidth(const Sprite* s) { return s ? s->width : 0; }
-
-bool lateBanner(const GameState& game) {
-    return game.levelUpTimer.isRunning(game.now) || game.winTimer.isRunning(game.now);
-}
 
 }  // namespace
 
@@ -108,6 +101,10 @@ void startPulse(GameState& game, const char* element, uint32_t colour) {
     b.pulseColour = colour;
 }
 
+bool starsHiddenByBanner(const GameState& game) {
+    return game.levelUpTimer.isRunning(game.now) || game.winTimer.isRunning(game.now);
+}
+
 void starsStep(GameState& game) {
     BonusState& b = game.bonus;
     if (b.starsFlying) {
@@ -146,20 +143,4 @@ void starsStep(GameState& game) {
         b.pulseH += b.pulseStep;
     }
 }
-
-void drawStarFlights(const GameState& game) {
-    const BonusState& b = game.bonus;
-    if (!b.starsFlying || !b.starImage || lateBanner(game)) return;
-    for (const StarFlight& f : b.flights)
-        if (f.active) grDrawSprite(int(f.x), int(f.y), b.starImage, game.now);
-}
-
-void drawPulse(const GameState& game) {
-    const BonusState& b = game.bonus;
-    if (!b.pulseOn || !b.pulseImage || lateBanner(game)) return;
-    const int w0 = b.pulseImage->width, h0 = b.pulseImage->frameHeight;
-    grDrawSpriteStretchColor(kPulseMode, b.pulseX - (b.pulseW - w0) / 2, b.pulseY - (b.pulseH - h0) / 2, b.pulseW,
-                             b.pulseH, b.pulseImage, 0, 0, w0, h0, b.pulseColour, game.now);
-}
-
 }  // namespace nacre

@@ -26,9 +26,7 @@ void collectStar(GameState& game, int p);
 void startPulse(GameState& game, const char* element, uint32_t colour);
 // Each step: the star flights, then the pulse.
 void starsStep(GameState& game);
-
-// Drawing: the flying stars, and the pulsing HUD icon.
-void drawStarFlights(const GameState& game);
-void drawPulse(const GameState& game);
+// The level-up and win banners hide the flights and the pulse.
+bool starsHiddenByBanner(const GameState& game);
 
 }  // namespace nacre

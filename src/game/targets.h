@@ -58,7 +58,6 @@ public:
     int popNear(Vec2 pos);
     // One step; particles receive the leaving trails and the star bursts.
     void update(ParticlePool& particles);
-    void draw() const;
 
     StrategyTarget entries[kTargetLimit];
     int count = 0;

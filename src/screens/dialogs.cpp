@@ -1,9 +1,9 @@
 // The confirmation frame and the abort and exit confirmations.
 #include "screens/dialogs.h"
 
+#include "gui/screen_stack.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

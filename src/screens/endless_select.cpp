@@ -6,12 +6,12 @@
 #include "core/text.h"
 #include "game/custom_levels.h"
 #include "game/profile.h"
-#include "game/side_level_screen.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
-#include "screens/hero.h"
+#include "gui/screen_elements.h"
+#include "gui/screen_stack.h"
+#include "play/side_level_screen.h"
 #include "screens/routes.h"
-#include "screens/screen_elements.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

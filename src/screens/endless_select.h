@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/screen.h"
+#include "gui/screen.h"
 
 namespace nacre {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "gui/check_button.h"
-#include "screens/hero.h"
-#include "screens/screen_stack.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
+#include "play/game_screen.h"
 
 namespace nacre {
 

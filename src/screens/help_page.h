@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "screens/screen.h"
+#include "gui/screen.h"
 
 namespace nacre {
 

@@ -1,5 +1,7 @@
 // The hero's content: font, cloud, phrases and clips, loaded at start-up between steps of the
 // loading bar and released at shut-down.
+#include "screens/hero_load.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,7 +10,6 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "gfx/gfx.h"
-#include "screens/hero.h"
 #include "screens/loading_screen.h"
 #include "snd/sound.h"
 

@@ -8,9 +8,9 @@
 #include "game/pearl_images.h"
 #include "game/profile.h"
 #include "gfx/draw.h"
-#include "screens/hero.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
 #include "screens/routes.h"
-#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {

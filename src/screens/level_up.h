@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "screens/screen.h"
+#include "gui/screen.h"
 
 namespace nacre {
 

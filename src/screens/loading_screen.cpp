@@ -6,9 +6,9 @@
 #include "core/log.h"
 #include "gfx/gfx.h"
 #include "gui/progress.h"
+#include "gui/screen_stack.h"
 #include "platform/video.h"
 #include "screens/routes.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "game/profile.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
+#include "gui/screen_stack.h"
 #include "screens/dialogs.h"
 #include "screens/help_page.h"
-#include "screens/hero.h"
+#include "screens/hero_load.h"
 #include "screens/menu_widgets.h"
 #include "screens/profile_screen.h"
 #include "screens/routes.h"
-#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {

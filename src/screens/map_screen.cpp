@@ -6,10 +6,10 @@
 #include "game/profile.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
-#include "screens/hero.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
 #include "screens/pause_menu.h"
 #include "screens/routes.h"
-#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {

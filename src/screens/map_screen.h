@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/track.h"
-#include "screens/screen.h"
+#include "gui/screen.h"
 
 namespace nacre {
 

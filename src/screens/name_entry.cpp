@@ -5,9 +5,9 @@
 #include "core/text.h"
 #include "game/profile.h"
 #include "gui/edit.h"
+#include "gui/screen_stack.h"
 #include "platform/message_box.h"
 #include "screens/main_menu.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

@@ -9,9 +9,9 @@
 #include "gfx/device.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "gui/screen_elements.h"
+#include "gui/screen_stack.h"
 #include "platform/video.h"
-#include "screens/screen_elements.h"
-#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {

@@ -1,15 +1,15 @@
 // The pause menu: pausing and resuming the game below, the hero's comments and the commands.
 #include "screens/pause_menu.h"
 
-#include "game/game_screen.h"
 #include "game/profile.h"
 #include "gfx/draw.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
+#include "gui/screen_stack.h"
+#include "play/game_screen.h"
 #include "screens/dialogs.h"
 #include "screens/help_page.h"
-#include "screens/hero.h"
 #include "screens/routes.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

@@ -5,7 +5,7 @@
 // ends. Up above the first player and Down below the last leave the list for the buttons.
 #pragma once
 
-#include "screens/screen.h"
+#include "gui/screen.h"
 
 namespace nacre {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "game/profile.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
 #include "gui/widget_factory.h"
-#include "screens/hero.h"
 #include "screens/main_menu.h"
 #include "screens/name_entry.h"
 #include "screens/profile_list.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

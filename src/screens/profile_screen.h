@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "gui/screen.h"
 #include "screens/dialogs.h"
-#include "screens/screen.h"
 
 namespace nacre {
 

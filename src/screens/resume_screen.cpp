@@ -1,12 +1,12 @@
 // The resume screen's elements, the hero's comments and the three ways on.
 #include "screens/resume_screen.h"
 
-#include "game/game_screen.h"
+#include "gui/hero.h"
 #include "gui/menu_fish_school.h"
-#include "screens/hero.h"
+#include "gui/screen_stack.h"
+#include "play/game_screen.h"
 #include "screens/main_menu.h"
 #include "screens/routes.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

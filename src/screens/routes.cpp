@@ -5,12 +5,14 @@
 
 #include "core/ini.h"
 #include "core/text.h"
-#include "game/direct_start.h"
-#include "game/game_screen.h"
 #include "game/level_check.h"
 #include "game/profile.h"
 #include "gui/menu_fish_school.h"
+#include "gui/screen_stack.h"
 #include "platform/message_box.h"
+#include "play/direct_start.h"
+#include "play/game_screen.h"
+#include "play/play_routes.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
 #include "screens/level_up.h"
@@ -23,7 +25,6 @@
 #include "screens/profile_screen.h"
 #include "screens/resume_screen.h"
 #include "screens/scores_screen.h"
-#include "screens/screen_stack.h"
 #include "screens/shop_screen.h"
 #include "screens/stage_picture.h"
 #include "snd/sound.h"
@@ -144,6 +145,8 @@ std::unique_ptr<Screen> ScreenAfterGameOver() {
 }
 
 void OpenPauseMenu() { PushScreen(CreatePauseMenu(true)); }
+
+void InstallPlayRoutes() { setPlayRoutes({ScreenAfterLevel, ScreenAfterLostLife, ScreenAfterGameOver, OpenPauseMenu}); }
 
 std::unique_ptr<Screen> ScreenAfterLoading() {
     if (gProfile.name[0] != 0) return CreateMainMenu(true);

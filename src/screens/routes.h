@@ -47,6 +47,9 @@ std::unique_ptr<Screen> ScreenAfterGameOver();
 // Escape or the pause button during a game, pushed over the game screen.
 void OpenPauseMenu();
 
+// Gives the game screen the four routes above; done once at start-up.
+void InstallPlayRoutes();
+
 // After the loading screen: the main menu greeting the current player, or the name entry
 // when there is none.
 std::unique_ptr<Screen> ScreenAfterLoading();

@@ -6,11 +6,11 @@
 
 #include "game/profile.h"
 #include "gui/fonts.h"
+#include "gui/screen_elements.h"
+#include "gui/screen_stack.h"
 #include "screens/high_scores.h"
 #include "screens/main_menu.h"
 #include "screens/routes.h"
-#include "screens/screen_elements.h"
-#include "screens/screen_stack.h"
 #include "snd/sound.h"
 
 namespace nacre {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "gui/screen.h"
 #include "screens/dialogs.h"
-#include "screens/screen.h"
 
 namespace nacre {
 

@@ -7,9 +7,9 @@
 #include "core/ini.h"
 #include "game/level_config.h"
 #include "game/profile.h"
-#include "screens/hero.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
 #include "screens/map_screen.h"
-#include "screens/screen_stack.h"
 
 namespace nacre {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "screens/screen.h"
+#include "gui/screen.h"
 #include "screens/upgrade_row.h"
 
 namespace nacre {

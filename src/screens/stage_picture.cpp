@@ -5,12 +5,12 @@
 
 #include "core/file.h"
 #include "core/ini.h"
-#include "screens/hero.h"
+#include "gui/hero.h"
+#include "gui/screen_stack.h"
 #include "screens/high_scores.h"
 #include "screens/pause_menu.h"
 #include "screens/routes.h"
 #include "screens/scores_screen.h"
-#include "screens/screen_stack.h"
 #include "screens/shop_screen.h"
 
 namespace nacre {

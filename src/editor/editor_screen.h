@@ -1,0 +1,79 @@
+// The level editor's screen (nacre --edit FIELD): the playfield's tracks over a grid, coloured
+// by their distance from the gun, with their handles, tunnels, finish shells and the places a
+// chain's head would reach after 10, 20 and 30 seconds; the lengths, the warnings and a help
+// line of the keys. The mouse drags handles, the gun and the shells; a double click on a track
+// adds a point there, a right click on a point removes it. Test-play pushes the real game
+// screen over the editor, which is on top again, untouched, when the level ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/level_editor.h"
+#include "game/level_config.h"
+#include "gui/screen.h"
+
+namespace nacre {
+
+constexpr const char* kEditorLayout = "data/editor.ini";
+
+// How the editor starts: autoplay test-plays at once (the bot then plays and the game reports
+// how it went); the mode (-1: endless) and its level index give the numbers it is tried with.
+struct EditorStart {
+    bool autoplay = false;
+    int mode = -1;
+    int levelIndex = 0;
+};
+
+class EditorScreen : public Screen {
+public:
+    EditorScreen(Playfield field, const EditorStart& start);
+
+    int OnKeyDown(int key, uint32_t data) override;
+    int OnKeyUp(int key, uint32_t data) override;
+    int OnMouseMove(int buttons, uint32_t pos) override;
+    int OnCommand(Window* source) override;
+    int Update(int ms) override;
+    int Draw() override;
+    void Activate() override;
+
+    const LevelEditor& editor() const { return edit_; }
+
+private:
+    enum class Drag { None, Handle, Gun, Finish };
+
+    void press(CurvePoint at);
+    void rightPress(CurvePoint at);
+    void command(int key);
+    void testPlay();
+    void save();
+    void newPlayfield();
+    void chooseLevel(int modeStep, int levelStep);
+    bool finishAt(CurvePoint p, int& track) const;
+
+    void drawTrack(int track) const;
+    void drawTexts() const;
+
+    LevelEditor edit_;
+    int track_ = 0;   // the selected track
+    int point_ = -1;  // its selected handle
+    Drag drag_ = Drag::None;
+    int dragTrack_ = 0, dragIndex_ = 0;
+    CurvePoint pointer_;
+    int clock_ = 0;  // ms since the screen opened, for double clicks
+    int lastClick_ = -1000;
+    CurvePoint lastClickAt_;
+    CurvePoint grab_;  // where a dragged shell was taken, from its corner
+    int mode_;
+    int level_ = 0;  // the mode's level whose numbers the test-play uses
+    LevelConfig numbers_;
+    std::string message_;
+    bool testPlaying_ = false;
+    bool autoplay_;
+};
+
+// The editor for a playfield by name ("new": an empty one with a fresh name); null when no
+// curve file of that name exists.
+std::unique_ptr<Screen> createEditor(const std::string& field, const EditorStart& start);
+
+}  // namespace nacre

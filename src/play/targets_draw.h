@@ -1,0 +1,10 @@
+// Drawing the strategy targets of a level.
+#pragma once
+
+namespace nacre {
+
+class StrategyTargets;
+
+void drawTargets(const StrategyTargets& targets);
+
+}  // namespace nacre

@@ -1,0 +1,116 @@
+// The gun as the real device draws it on the first adventure level: the loaded pearl waits
+// out the opening and the shot, the next pearl shows in every phase at half its size. Each
+// check draws the frame twice, the pearl in question in two colours, and looks where the
+// pictures differ.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/trig.h"
+#include "game/game_resources.h"
+#include "game/profile.h"
+#include "game_data_fixture.h"
+#include "gfx/device.h"
+#include "gfx/gfx.h"
+#include "gfx/sprite.h"
+#include "gui/screen_stack.h"
+#include "platform/video.h"
+#include "play/game_screen.h"
+
+namespace nacre {
+namespace {
+
+class GunDrawTest : public test::GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        ASSERT_TRUE(platform::videoInit());
+        ASSERT_TRUE(platform::windowCreate("gun test", 0, 0, 640, 480));
+        grInit(640, 480, 16, 0);
+        ASSERT_TRUE(grHasDevice());
+        grLoadSpriteLibrary("data/bubbles/bubbles.ini");
+        createRootWindow();
+        gProfile = Profile();
+        gProfile.mode = kModeAdventure;
+        for (int& lives : gProfile.lives) lives = 3;
+        gProfile.difficulty = 1;
+        PushScreen(createGameScreen(false));
+        collectClosedScreens();
+        ASSERT_NE(currentGame, nullptr);
+    }
+    void TearDown() override {
+        SwitchToScreen(nullptr);
+        collectClosedScreens();
+        destroyRootWindow();
+        releaseGameResources();
+        grFreeSpriteLibrary("data/bubbles/bubbles.ini");
+        GameDataTest::TearDown();
+        platform::windowDestroy();
+        platform::videoQuit();
+    }
+
+    std::vector<uint32_t> frame() {
+        grBeginFrame();
+        currentGame->Draw();
+        std::vector<uint32_t> argb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(grReadFrame(argb, w, h));
+        grFlip();
+        return argb;
+    }
+
+    // Where the frame changes when the pearl changes colour: the number of changed pixels
+    // and the farthest of them from the pearl's centre. For the loaded pearl the pixels within
+    // 6 of the aim line are left out, where the aim guide draws it small.
+    struct Change {
+        int pixels = 0;
+        float reach = 0;
+    };
+    Change changeOf(Pearl& pearl) {
+        const bool loaded = &pearl == &currentGame->state.current;
+        const std::vector<uint32_t> a = frame();
+        const uint8_t colour = pearl.colour;
+        pearl.setColour(colour == 0 ? 1 : 0);
+        const std::vector<uint32_t> b = frame();
+        pearl.setColour(colour);
+        const Vec2 d = dirFromAngle(currentGame->state.gunAngle);
+        const float cx = pearl.pos.x.toFloat(), cy = pearl.pos.y.toFloat();
+        const float ux = d.x.toFloat(), uy = d.y.toFloat();
+        Change change;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const float dx = float(x) - cx, dy = float(y) - cy;
+                const float r = std::hypot(dx, dy);
+                if (r > 40 || (loaded && std::fabs(dx * uy - dy * ux) < 6)) continue;
+                const size_t i = size_t(y) * 640 + size_t(x);
+                if ((a[i] & 0xFFFFFF) == (b[i] & 0xFFFFFF)) continue;
+                change.pixels += 1;
+                change.reach = std::max(change.reach, r);
+            }
+        return change;
+    }
+};
+
+TEST_F(GunDrawTest, TheLoadedPearlWaitsOutTheOpeningAndTheShotTheNextOneAlwaysShows) {
+    GameState& g = currentGame->state;
+    currentGame->OnMouseMove(0, packPosition(g.gunX + 100, g.gunY + 60));
+    for (int i = 0; i < 100; ++i) currentGame->Update(25);
+    ASSERT_FALSE(g.openingOver());
+    EXPECT_EQ(changeOf(g.current).pixels, 0) << "the opening hides the loaded pearl";
+    const Change next = changeOf(g.nextPearl);
+    EXPECT_GT(next.pixels, 50) << "the next pearl shows in the opening";
+    EXPECT_LT(next.reach, 10.0f) << "at half its size";
+
+    while (!g.openingOver()) currentGame->Update(25);
+    EXPECT_GT(changeOf(g.current).pixels, 150) << "in play the loaded pearl shows";
+    EXPECT_GT(changeOf(g.nextPearl).pixels, 50);
+
+    g.fireCommand();
+    ASSERT_TRUE(g.shotTimer.isRunning(g.now));
+    EXPECT_EQ(changeOf(g.current).pixels, 0) << "the shot hides the loaded pearl";
+    EXPECT_GT(changeOf(g.nextPearl).pixels, 50) << "the next pearl shows during the shot";
+}
+
+}  // namespace
+}  // namespace nacre
