@@ -29,11 +29,12 @@ float frontmost(const GameState& g) {
 }
 
 std::unique_ptr<GameState> levelInSwing(int mode, int level) {
-    gProfile = Profile();
-    gProfile.difficulty = 1;
-    gProfile.mode = mode;
-    gProfile.level[mode] = level - 1;
-    auto g = std::make_unique<GameState>();
+    static Profile player;
+    player = Profile();
+    player.difficulty = 1;
+    player.mode = mode;
+    player.level[mode] = level - 1;
+    auto g = std::make_unique<GameState>(player);
     g->shellWidth = g->shellHeight = 64;
     g->loadLevel(false);
     while (g->now < 600000 && frontmost(*g) < 0.5f && pearlsOnTracks(*g) < 120 && !g->isLost()) levelStep(*g);

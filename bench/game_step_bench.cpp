@@ -56,10 +56,11 @@ void spiralTrack(TrackPath& path, double startRadius) {
 
 std::unique_ptr<GameState> busyLevel(int pearlsPerTrack = kPearlsPerTrack) {
     buildTrigTables();
-    gProfile = Profile();
-    gProfile.mode = kModeEndless;
-    gProfile.difficulty = 1;
-    auto g = std::make_unique<GameState>();
+    static Profile player;
+    player = Profile();
+    player.mode = kModeEndless;
+    player.difficulty = 1;
+    auto g = std::make_unique<GameState>(player);
     g->config.TimeGamePlay = 1200000;
     g->config.BubbleStart = 4;
     g->config.BubbleFinish = 4;
@@ -130,7 +131,7 @@ std::unique_ptr<GameState> bossLevel() {
     g->config.BonusTrack = 1000;
     g->config.BonusStart = 7;
     g->config.BonusFinish = 7;
-    g->boss = std::make_unique<Boss>();
+    g->boss.emplace();
     Boss& boss = *g->boss;
     boss.track.step = 4;
     boss.track.count = 100;

@@ -21,7 +21,7 @@ protected:
         writeSimpleLevel(mode, keys);
         auto g = load();
         g->now = 10000;  // past the opening
-        gProfile.score[mode] = 0;
+        player.score[mode] = 0;
         return g;
     }
 };
@@ -90,7 +90,7 @@ TEST_F(BonusTest, ABombInARunWithAnX3BlastsAndTheWholeIsTripled) {
     levelStep(*g);
     // The walk counts the x3 and the bomb, then meets the blasted red and stops. The blast pops
     // x3, bomb, red, two blues and the shot: (2 + 6) x 10 points, tripled.
-    EXPECT_EQ(gProfile.score[kModeEndless], (2 + 6) * kEach * 3);
+    EXPECT_EQ(player.score[kModeEndless], (2 + 6) * kEach * 3);
     for (int p : {ids[2], ids[3], ids[4]}) EXPECT_EQ(g->pearls[p].state, kPearlDying) << p;
     EXPECT_EQ(g->pearls[shot].state, kPearlFree);
     for (int p : {ids[5], ids[6]}) EXPECT_EQ(g->pearls[p].state, kPearlOnTrack) << p;
@@ -138,7 +138,7 @@ TEST_F(BonusTest, ABombDoesNotSetOffAnotherButTheStoneSetsOffEveryBomb) {
 
 TEST_F(BonusTest, AColourBombCollectsItsStarsButFiresNoOtherBonus) {
     auto g = level(kModeAdventure);
-    gProfile.stars() = 4;
+    player.stars() = 4;
     const int shotsBefore = g->config.nShot;
     const std::vector<int> run = lay(*g, {{kGreen}, {kRed, kKindColourBomb}, {kRed}, {kGreen}});
     const std::vector<int> reds = lay(*g, {{kRed, kKindX2}, {kBlue}, {kRed, kKindStar}, {kBlue}}, 500);
@@ -148,12 +148,12 @@ TEST_F(BonusTest, AColourBombCollectsItsStarsButFiresNoOtherBonus) {
     for (int p : {reds[0], reds[2]}) EXPECT_NE(g->pearls[p].state, kPearlOnTrack) << p;
     for (int p : {run[0], run[3], reds[1], reds[3]}) EXPECT_EQ(g->pearls[p].state, kPearlOnTrack) << p;
     EXPECT_EQ(timesHeard("bonus_2"), 0) << "the x2 only pops";
-    EXPECT_EQ(gProfile.stars(), 5);
+    EXPECT_EQ(player.stars(), 5);
     EXPECT_EQ(g->starCount, 0);
     EXPECT_EQ(g->config.nShot, shotsBefore + 2);
     // The walk scores the colour bomb and stops at the red it popped; the colour bomb pops five
     // reds: itself, the red of the run, the x2, the star and the shot. No multiplier.
-    EXPECT_EQ(gProfile.score[kModeAdventure], (1 + 5) * kEach);
+    EXPECT_EQ(player.score[kModeAdventure], (1 + 5) * kEach);
     EXPECT_TRUE(chainsIntact(*g));
 }
 

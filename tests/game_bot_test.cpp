@@ -92,13 +92,13 @@ TEST_F(BotTest, PrefersTheCollapseThatSetsOffAReaction) {
 
 TEST_F(BotTest, AsksOnlyWhenTheGunWouldFireAndLeavesTheGameUntouched) {
     auto g = still({0, 1, 1, 2, 3, 3, 0, 2}, 1, 3);
-    const int score = gProfile.score[kModeEndless];
+    const int score = player.score[kModeEndless];
     const int32_t now = g->now;
     BotShot shot;
     ASSERT_TRUE(bot.decide(*g, {}, nullptr, shot));
     EXPECT_EQ(g->now, now);
     EXPECT_EQ(coloursLeft(*g), (std::vector<int>{0, 1, 1, 2, 3, 3, 0, 2}));
-    EXPECT_EQ(gProfile.score[kModeEndless], score);
+    EXPECT_EQ(player.score[kModeEndless], score);
     EXPECT_TRUE(heard().empty()) << heard().front();
 
     // Fired: the bot waits exactly as long as the refire guard holds the gun.
@@ -106,7 +106,8 @@ TEST_F(BotTest, AsksOnlyWhenTheGunWouldFireAndLeavesTheGameUntouched) {
     g->fireCommand();
     for (int s = 0; s < 40; ++s) {
         levelStep(*g);
-        auto probe = std::make_unique<GameState>();
+        Profile probePlayer;
+        auto probe = std::make_unique<GameState>(probePlayer);
         probe->copyForTrial(*g);
         probe->fireCommand();
         const bool gunFree = probe->shotTimer.start != g->shotTimer.start;

@@ -100,7 +100,7 @@ TEST_F(ChainTest, ContactWithEqualColoursRunsTheMatchAtTheSeam) {
     EXPECT_EQ(g->pearls[a1].state, kPearlOnTrack);
     for (int p : {a2, b1, b2}) EXPECT_EQ(g->pearls[p].state, kPearlDying) << p;
     EXPECT_EQ(g->pearls[b3].state, kPearlOnTrack);
-    EXPECT_EQ(gProfile.score[kModeEndless], 30);
+    EXPECT_EQ(player.score[kModeEndless], 30);
     EXPECT_EQ(g->combo, 1);
 }
 

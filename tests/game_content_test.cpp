@@ -41,11 +41,11 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
         EXPECT_GE(levels, mode == kModeEndless ? 10 : 40) << kModeFiles[mode];
         for (int level = 0; level < levels; ++level) {
             const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level);
-            gProfile = Profile();
-            gProfile.mode = mode;
-            gProfile.level[mode] = level;
-            gProfile.difficulty = 2;  // the fastest roll-in
-            GameState g;
+            Profile player;
+            player.mode = mode;
+            player.level[mode] = level;
+            player.difficulty = 2;  // the fastest roll-in
+            GameState g(player);
             g.shellWidth = g.shellHeight = 64;
             g.loadLevel(false);
             ASSERT_GE(g.trackCount, 1) << where;
@@ -203,10 +203,10 @@ TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
         bool bonuses = false, boss = false, creature = false, stars = false;
         for (int level = 0; level < levelCount(mode); ++level) {
             const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level);
-            gProfile = Profile();
-            gProfile.mode = mode;
-            gProfile.level[mode] = level;
-            GameState g;
+            Profile player;
+            player.mode = mode;
+            player.level[mode] = level;
+            GameState g(player);
             g.loadLevel(false);
             bonuses = bonuses || g.config.BonusFinish > 1;
             stars = stars || g.config.scoreStars > 0 || g.config.nStar > 0;

@@ -32,8 +32,8 @@ protected:
     std::unique_ptr<GameState> creatureLevel(int scoreLive, bool retry = false) {
         writeSimpleLevel(kModeAdventure, "live=1\nlivepoint=data/live.txt\nscoreLive=" + std::to_string(scoreLive) +
                                              "\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
-        gProfile.score[kModeAdventure] = 5000;
-        gProfile.lives[kModeAdventure] = 2;
+        player.score[kModeAdventure] = 5000;
+        player.lives[kModeAdventure] = 2;
         auto g = load(retry);
         put(*g, 0, 600_fx, 0);  // one still pearl keeps the level in play
         return g;
@@ -68,7 +68,7 @@ TEST_F(CreatureTest, ItIsFreedOnlyWhileExposedAndGivesOneLife) {
     }
     EXPECT_EQ(appearing, 13) << "48 pixels at 4 a step, then the step that finds it whole";
     EXPECT_TRUE(g->creature.caught) << "the first exposed step frees it";
-    EXPECT_EQ(gProfile.lives[kModeAdventure], 3);
+    EXPECT_EQ(player.lives[kModeAdventure], 3);
     EXPECT_EQ(timesHeard("liveadd"), 1);
     g->unlinkPearl(shot);
 
@@ -77,10 +77,10 @@ TEST_F(CreatureTest, ItIsFreedOnlyWhileExposedAndGivesOneLife) {
     // Its flight ends at the screen's top or left edge (the test level has no HUD icon).
     ASSERT_TRUE(runUntil(*g, kAquatikDone));
     EXPECT_LE(std::min(g->creature.flyX, g->creature.flyY), 0.0f);
-    gProfile.score[kModeAdventure] += 100000;
+    player.score[kModeAdventure] += 100000;
     steps(*g, 200);
     EXPECT_GE(g->creature.state, kAquatikDone) << "no second creature in a level";
-    EXPECT_EQ(gProfile.lives[kModeAdventure], 3);
+    EXPECT_EQ(player.lives[kModeAdventure], 3);
 }
 
 TEST_F(CreatureTest, AfterTheFlightTheMantaLeavesTheScreenWhicheverWayItSwims) {
@@ -119,7 +119,7 @@ TEST_F(CreatureTest, UnfreedItLeavesAndReturnsOnlyAfterAnotherScoreStep) {
     ASSERT_GT(step, 0);
     steps(*g, 50);
     EXPECT_EQ(g->creature.state, kAquatikWaiting);
-    gProfile.score[kModeAdventure] += step;
+    player.score[kModeAdventure] += step;
     ASSERT_TRUE(runUntil(*g, kAquatikExposed));
     steps(*g, 499);
     EXPECT_EQ(g->creature.state, kAquatikExposed);
@@ -129,10 +129,10 @@ TEST_F(CreatureTest, UnfreedItLeavesAndReturnsOnlyAfterAnotherScoreStep) {
     ASSERT_TRUE(runUntil(*g, kAquatikWaiting, 30));
     EXPECT_FALSE(g->creature.caught) << "the shrinking bubble shields it";
 
-    gProfile.score[kModeAdventure] += step - 1;
+    player.score[kModeAdventure] += step - 1;
     steps(*g, 100);
     EXPECT_EQ(g->creature.state, kAquatikWaiting) << "one point short of the next step";
-    gProfile.score[kModeAdventure] += 1;
+    player.score[kModeAdventure] += 1;
     levelStep(*g);
     EXPECT_EQ(g->creature.state, kAquatikArriving);
     EXPECT_TRUE(chainsIntact(*g));

@@ -64,11 +64,11 @@ protected:
 
     // Plays steps scripted steps; extraFireAt adds one fire command at that step.
     Outcome play(int steps, int extraFireAt = -1) {
-        gProfile = Profile();
-        gProfile.difficulty = 1;
-        gProfile.sensitivity = 0.9f;
-        gProfile.mode = kModeAdventure;
-        ResetUpgrades();
+        player = Profile();
+        player.difficulty = 1;
+        player.sensitivity = 0.9f;
+        player.mode = kModeAdventure;
+        ResetUpgrades(player);
         heard().clear();
         auto g = load();
         uint32_t script = 7;
@@ -81,7 +81,7 @@ protected:
             if (i % 200 == 150) g->arrowUp(true);
             levelStep(*g);
         }
-        return {stateDigest(*g), gProfile.score[kModeAdventure], g->spawned, timesHeard("shot")};
+        return {stateDigest(*g), player.score[kModeAdventure], g->spawned, timesHeard("shot")};
     }
 };
 

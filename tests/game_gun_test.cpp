@@ -45,7 +45,7 @@ TEST_F(GunTest, KeysTurnFasterTheLongerTheyAreHeld) {
     };
     for (const Case& c : cases) {
         auto g = level();
-        gProfile.sensitivity = c.sensitivity;
+        player.sensitivity = c.sensitivity;
         g->setGunAngle(100_fx);
         g->arrowDown(c.left);
         g->turnWithKeys(g->now + c.held);
@@ -262,7 +262,7 @@ TEST_F(GunTest, AShotTakenByTheCollapseOfItsOwnPushStaysTaken) {
     EXPECT_EQ(g->pearls[ahead].state, kPearlDying);
     EXPECT_EQ(g->pearls[behind].next, hit);
     EXPECT_EQ(chainFault(*g), "");
-    EXPECT_EQ(gProfile.score[kModeEndless], 3 * 10) << "the run of three, once";
+    EXPECT_EQ(player.score[kModeEndless], 3 * 10) << "the run of three, once";
     EXPECT_EQ(g->streak, 2) << "the shot made that collapse";
     EXPECT_FALSE(g->shotPending);
 
@@ -270,7 +270,7 @@ TEST_F(GunTest, AShotTakenByTheCollapseOfItsOwnPushStaysTaken) {
     EXPECT_EQ(pearlsOnTracks(*g), 2);
     EXPECT_EQ(g->pearls[g->tracks[0].head].next, behind);
     EXPECT_EQ(g->pearls[behind].next, kNoPearl);
-    EXPECT_EQ(gProfile.score[kModeEndless], 3 * 10);
+    EXPECT_EQ(player.score[kModeEndless], 3 * 10);
 }
 
 }  // namespace

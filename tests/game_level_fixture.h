@@ -1,5 +1,5 @@
 // A small playfield written by the test: a mode file, "data/levels.ini" and straight track
-// files in a fresh data directory, a fresh profile, and a loaded GameState.
+// files in a fresh data directory, a fresh profile, and a loaded GameState that plays for it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "core/ini.h"
 #include "core/paths.h"
 #include "core/trig.h"
+#include "game/game_host.h"
 #include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/level_config.h"
@@ -27,10 +28,10 @@ protected:
         setDataDir(data_.path());
         setUserDir(user_.path());
         iniFreeCache();
-        gProfile = Profile();
-        gProfile.difficulty = 1;
-        gProfile.sensitivity = 1.0f;
-        ResetUpgrades();
+        player = Profile();
+        player.difficulty = 1;
+        player.sensitivity = 1.0f;
+        ResetUpgrades(player);
         heard().clear();
         setGameSoundWatcher([](const char* name) { heard().push_back(name); });
     }
@@ -62,7 +63,7 @@ protected:
         data_.write(std::string(kModeNames[mode]) + ".ini",
                     "[0]\nlevel=field\n" + levelKeys + "\n" + extraModeSections);
         data_.write("levels.ini", "[field]\n" + playfield + "\n");
-        gProfile.mode = mode;
+        player.mode = mode;
         iniFreeCache();
     }
 
@@ -75,7 +76,8 @@ protected:
     }
 
     std::unique_ptr<GameState> load(bool retry = false) {
-        auto game = std::make_unique<GameState>();
+        auto game = std::make_unique<GameState>(player);
+        game->host = &host;
         game->shellWidth = 64;
         game->shellHeight = 48;
         game->loadLevel(retry);
@@ -109,6 +111,9 @@ protected:
         while (g.now < t) levelStep(g);
     }
 
+    // The profile the levels play for, and their host: no screen, the real sounds.
+    Profile player;
+    GameHost host;
     TempDir data_;
     TempDir user_;
 };

@@ -51,7 +51,7 @@ TEST_F(LevelConfigTest, DefaultsFactorsAndRaises) {
     writeSimpleLevel(kModeEndless,
                      "TimeGamePlay=0\nvMinStart=1.0\nvMinFinish=0.5\nvMaxStart=10\nvMaxFinish=12\n"
                      "BubbleStart=5\nBubbleFinish=3\nBonusStart=4\nBonusFinish=2\nnShot=9\n");
-    gProfile.difficulty = 1;
+    player.difficulty = 1;
     auto g = load();
     EXPECT_EQ(g->config.TimeGamePlay, 1200000);
     EXPECT_EQ(g->config.VelocityStartMin, 10_fx);
@@ -64,11 +64,11 @@ TEST_F(LevelConfigTest, DefaultsFactorsAndRaises) {
     EXPECT_EQ(g->config.nShot, 8);  // the first load of the gun counts one shot
     EXPECT_EQ(g->speed, 10_fx);
 
-    gProfile.difficulty = 2;
+    player.difficulty = 2;
     g = load();
     EXPECT_EQ(g->config.vMaxStart, Fixed::fromFloat(10.0f * 1.2f));
     EXPECT_EQ(g->config.vMaxFinish, Fixed::fromFloat(12.0f * 1.2f));
-    gProfile.difficulty = 0;
+    player.difficulty = 0;
     g = load();
     EXPECT_EQ(g->config.vMinStart, Fixed::fromFloat(1.0f * 0.8f));
 }
@@ -145,7 +145,7 @@ TEST_F(LevelConfigTest, ModeExtras) {
     data_.write("targets.txt", "1 100 100 8 0");
     const std::string field = "track0=t0\n[t0]\ntrack=data/line.txt\n";
     writeLevel(kModeAdventure, "scoreStars=1000\nboss=crab\nlive=1\nlivepoint=data/live.txt\nscoreLive=3000\n", field);
-    gProfile.difficulty = 0;
+    player.difficulty = 0;
     auto g = load();
     EXPECT_EQ(g->config.scoreStars, 500);
     EXPECT_EQ(g->config.scoreLive, 1500);

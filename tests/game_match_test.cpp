@@ -18,7 +18,7 @@ protected:
         writeSimpleLevel();
         auto g = load();
         g->now = 10000;
-        gProfile.score[kModeEndless] = 0;
+        player.score[kModeEndless] = 0;
         return g;
     }
     // Touching pearls from distance 100 on, one per colour given.
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(MatchTest, ARedShotBesideTwoRedsCollapsesThree) {
     for (int difficulty : {0, 1, 2}) {
-        gProfile.difficulty = difficulty;
+        player.difficulty = difficulty;
         auto g = level();
         const std::vector<int> ids = chain(*g, {1, 0, 0});
         const int green = put(*g, 0, 300_fx, 2);
@@ -41,7 +41,7 @@ TEST_F(MatchTest, ARedShotBesideTwoRedsCollapsesThree) {
         g->pearls[s].pos = {Fixed::fromInt(172), 220_fx};
         g->insertShot(s, ids[2]);
         const int points = 3 * (5 + 5 * difficulty);
-        EXPECT_EQ(gProfile.score[kModeEndless], points) << difficulty;
+        EXPECT_EQ(player.score[kModeEndless], points) << difficulty;
         EXPECT_EQ(g->bestShot, points);
         for (int p : {ids[1], ids[2], s}) EXPECT_EQ(g->pearls[p].state, kPearlDying) << p;
         EXPECT_EQ(g->pearls[ids[0]].state, kPearlOnTrack);
@@ -63,7 +63,7 @@ TEST_F(MatchTest, AShotThatCollapsesNothingEndsTheStreak) {
     g->insertShot(s, ids[0]);
     EXPECT_EQ(g->streak, 0);
     EXPECT_FALSE(g->shotPending);
-    EXPECT_EQ(gProfile.score[kModeEndless], 0);
+    EXPECT_EQ(player.score[kModeEndless], 0);
     EXPECT_EQ(g->pearls[s].state, kPearlOnTrack);
 }
 
@@ -73,7 +73,7 @@ TEST_F(MatchTest, ADyingPearlStopsTheWalk) {
     g->popPearl(ids[1]);
     ASSERT_EQ(g->pearls[ids[1]].state, kPearlDying);
     EXPECT_TRUE(g->checkMatch(ids[0], 0));
-    EXPECT_EQ(gProfile.score[kModeEndless], 10);
+    EXPECT_EQ(player.score[kModeEndless], 10);
     EXPECT_EQ(g->pearls[ids[0]].state, kPearlDying);
     EXPECT_EQ(g->pearls[ids[2]].state, kPearlOnTrack);
     EXPECT_FALSE(g->checkMatch(ids[1], 0));  // a dying pearl matches nothing itself
@@ -91,7 +91,7 @@ TEST_F(MatchTest, TheLastMultiplierInTheRunWins) {
         g->pearls[ids[0]].setKind(c.first);
         g->pearls[ids[2]].setKind(c.last);
         EXPECT_TRUE(g->checkMatch(ids[1], 0));
-        EXPECT_EQ(gProfile.score[kModeEndless], 30 * c.multiplier) << c.first << " " << c.last;
+        EXPECT_EQ(player.score[kModeEndless], 30 * c.multiplier) << c.first << " " << c.last;
     }
     EXPECT_GE(timesHeard("bonus_2"), 1);
     EXPECT_GE(timesHeard("bonus_3"), 1);

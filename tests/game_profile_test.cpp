@@ -255,7 +255,7 @@ TEST_F(ProfileTest, CreateStopsAtSixteenPlayers) {
 
 TEST_F(ProfileTest, UpgradeLevelsAndBonusValues) {
     gProfile.mode = kModeAdventure;
-    ResetUpgrades();
+    ResetUpgrades(gProfile);
     struct Case {
         int type;
         int level;
@@ -267,18 +267,18 @@ TEST_F(ProfileTest, UpgradeLevelsAndBonusValues) {
         {7, 2, 128, 112}, {8, 3, 84, 32}, {10, 2, 2, 1},       {12, 1, 160, 160},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(UpgradeLevel(c.type), 0) << c.type;
-        SetUpgradeLevel(c.type, c.level);
+        EXPECT_EQ(UpgradeLevel(gProfile, c.type), 0) << c.type;
+        SetUpgradeLevel(gProfile, c.type, c.level);
         EXPECT_EQ(gProfile.upgrades[c.type], c.stored) << c.type;
-        EXPECT_EQ(UpgradeLevel(c.type), c.level) << c.type;
-        EXPECT_EQ(BonusValue(c.type, kModeAdventure), c.stored) << c.type;
-        EXPECT_EQ(BonusValue(c.type, kModePuzzle), c.outside) << c.type;
+        EXPECT_EQ(UpgradeLevel(gProfile, c.type), c.level) << c.type;
+        EXPECT_EQ(BonusValue(gProfile, c.type, kModeAdventure), c.stored) << c.type;
+        EXPECT_EQ(BonusValue(gProfile, c.type, kModePuzzle), c.outside) << c.type;
     }
-    SetUpgradeLevel(3, 4);
+    SetUpgradeLevel(gProfile, 3, 4);
     EXPECT_EQ(gProfile.upgrades[3], 0);
-    EXPECT_EQ(UpgradeLevel(3), -1);
+    EXPECT_EQ(UpgradeLevel(gProfile, 3), -1);
     gProfile.mode = kModeEndless;
-    EXPECT_EQ(UpgradeLevel(4), 0);
+    EXPECT_EQ(UpgradeLevel(gProfile, 4), 0);
 }
 
 }  // namespace

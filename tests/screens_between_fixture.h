@@ -33,7 +33,7 @@ protected:
         for (int m = 0; m < kModeCount; ++m) gProfile.lives[m] = 3;
         gProfile.difficulty = 1;
         gProfile.sensitivity = 0.7f;
-        ResetUpgrades();
+        ResetUpgrades(gProfile);
     }
     void TearDown() override {
         destroyRootWindow();

@@ -91,7 +91,7 @@ TEST_F(HighScoresTest, TheEndOfAGameResetsTheModeAsItsRulesSay) {
         gProfile.lives[c.mode] = -1;
         gProfile.score[c.mode] = 500;
         gProfile.stars() = 12;
-        SetUpgradeLevel(8, 3);
+        SetUpgradeLevel(gProfile, 8, 3);
         SwitchToScreen(ScreenAfterGame(c.keepStage));
         collectClosedScreens();
         EXPECT_EQ(gProfile.level[c.mode], c.levelAfter) << c.mode << " " << c.level;

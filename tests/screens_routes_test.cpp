@@ -99,7 +99,7 @@ protected:
         gProfile = withProgress(kModePuzzle, 0, 3, 1);
         gProfile.difficulty = 1;
         gProfile.sensitivity = 0.7f;
-        ResetUpgrades();
+        ResetUpgrades(gProfile);
     }
     void TearDown() override {
         destroyRootWindow();

@@ -71,7 +71,7 @@ TEST_F(ShopTest, ARowThatCannotBeAffordedRefusesUntilAnUndoElsewherePaysBack) {
 }
 
 TEST_F(ShopTest, BuyingTwoAndGivingThemBackLeavesOkTheLevelOfTheVisitsStart) {
-    SetUpgradeLevel(kRocket, 1);
+    SetUpgradeLevel(gProfile, kRocket, 1);
     ShopScreen& shop = open(20);
     UpgradeRow& rocket = row(shop, "bonus_rocket");
     ASSERT_EQ(rocket.Level(), 1);
@@ -86,7 +86,7 @@ TEST_F(ShopTest, BuyingTwoAndGivingThemBackLeavesOkTheLevelOfTheVisitsStart) {
     EXPECT_TRUE(rocket.refresh->hidden);
 
     clickOn("ok");
-    EXPECT_EQ(UpgradeLevel(kRocket), 1);
+    EXPECT_EQ(UpgradeLevel(gProfile, kRocket), 1);
     EXPECT_EQ(topLayout(), kMapLayout);
     EXPECT_TRUE(std::filesystem::exists(user / "profile.dat")) << "ok saves the profiles";
 }
@@ -95,7 +95,7 @@ TEST_F(ShopTest, OkStoresWhatWasBoughtAndCancelKeepsTheStarsSpent) {
     ShopScreen& shop = open(20);
     clickPart(row(shop, "bonus_rocket").apply);
     clickOn("ok");
-    EXPECT_EQ(UpgradeLevel(kRocket), 1);
+    EXPECT_EQ(UpgradeLevel(gProfile, kRocket), 1);
     EXPECT_EQ(gProfile.stars(), 17);
 
     ShopScreen& again = open(17);
@@ -103,7 +103,7 @@ TEST_F(ShopTest, OkStoresWhatWasBoughtAndCancelKeepsTheStarsSpent) {
     EXPECT_EQ(gProfile.stars(), 12);
     clickOn("cancel");
     EXPECT_EQ(topLayout(), kMapLayout);
-    EXPECT_EQ(UpgradeLevel(kQuake), 0) << "cancel stores no level";
+    EXPECT_EQ(UpgradeLevel(gProfile, kQuake), 0) << "cancel stores no level";
     EXPECT_EQ(gProfile.stars(), 12) << "but the stars stay spent";
 }
 
@@ -119,7 +119,7 @@ TEST_F(ShopTest, TheKeyboardBuysOneLevelPerVisitAndCanLeaveTheRow) {
 }
 
 TEST_F(ShopTest, AFullRowHidesItsApply) {
-    SetUpgradeLevel(kRocket, 4);
+    SetUpgradeLevel(gProfile, kRocket, 4);
     ShopScreen& shop = open(100);
     UpgradeRow& rocket = row(shop, "bonus_rocket");
     clickPart(rocket.apply);

@@ -6,8 +6,9 @@
 #include "game/effects.h"
 #include "game/game_draw.h"
 #include "game/game_host.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/level_pictures.h"
+#include "game/level_sound.h"
 #include "game/profile.h"
 #include "game/stars.h"
 #include "gfx/device.h"
@@ -27,27 +28,14 @@ constexpr float kFlightSpeed = 16.0f;
 int widthOf(const Sprite* s) { return s ? s->width : 0; }
 int heightOf(const Sprite* s) { return s ? s->frameHeight : 0; }
 
-int score(const GameState& game) { return gProfile.score[game.mode()]; }
-
-Sprite* loadAnimated(const char* name, int cycle, int frames) {
-    Sprite* s = gameLoadSprite(name);
-    if (frames > 1) gameSetAnimation(s, cycle, frames);
-    return s;
-}
-
-void releasePictures(Aquatik& c) {
-    for (Sprite** s : {&c.creatureImage, &c.bubbleImage, &c.burstImage, &c.mantaImage, &c.burst.sprite}) {
-        gameReleaseSprite(*s);
-        *s = nullptr;
-    }
-}
+int score(const GameState& game) { return game.profile.score[game.mode()]; }
 
 // Picks one of the first ten points and the edge the manta comes from.
-void AquatikPlace(Aquatik& c, int currentScore) {
-    const Vec2 p = c.points.points[c.rng->below(10)];
+void AquatikPlace(Aquatik& c, Rng& rng, int currentScore) {
+    const Vec2 p = c.points.points[rng.below(10)];
     c.pos = p - Vec2{Fixed::fromInt(widthOf(c.bubbleImage) / 2), Fixed::fromInt(heightOf(c.bubbleImage) / 2)};
     c.mantaDX = c.mantaDY = 0;
-    switch (c.rng->below(4)) {
+    switch (rng.below(4)) {
         case 3:
             c.mantaY = -heightOf(c.mantaImage) - 10;
             c.mantaX = floorToInt(c.pos.x);
@@ -120,66 +108,23 @@ bool flightOver(GameState& game, const Aquatik& c) {
 
 }  // namespace
 
-Aquatik::~Aquatik() {
-    particles.forget(burst);
-    releasePictures(*this);
-}
-
-Aquatik& Aquatik::operator=(Aquatik&& o) noexcept {
-    if (this == &o) return *this;
-    particles.forget(burst);
-    releasePictures(*this);
-    pos = o.pos;
-    bubbleCut = o.bubbleCut;
-    counter = o.counter;
-    creatureImage = o.creatureImage;
-    bubbleImage = o.bubbleImage;
-    burstImage = o.burstImage;
-    mantaImage = o.mantaImage;
-    mantaY = o.mantaY;
-    mantaX = o.mantaX;
-    mantaDY = o.mantaDY;
-    mantaDX = o.mantaDX;
-    exposeSteps = o.exposeSteps;
-    scoreStep = o.scoreStep;
-    lastScore = o.lastScore;
-    rng = o.rng;
-    caught = o.caught;
-    burst = o.burst;
-    particles = ParticlePool();
-    points = o.points;
-    enabled = o.enabled;
-    flyX = o.flyX;
-    flyY = o.flyY;
-    flyStartX = o.flyStartX;
-    flyStartY = o.flyStartY;
-    flyVX = o.flyVX;
-    flyVY = o.flyVY;
-    state = o.state;
-    o.particles.forget(o.burst);
-    o.creatureImage = o.bubbleImage = o.burstImage = o.mantaImage = o.burst.sprite = nullptr;
-    return *this;
-}
-
-void AquatikStart(Aquatik& c, int exposeSteps, int scoreStep, Rng& rng) {
+void AquatikStart(Aquatik& c, int exposeSteps, int scoreStep, int currentScore, Rng& rng, LevelPictures& pictures) {
     c.particles.forget(c.burst);
-    releasePictures(c);
     if (c.enabled) {
-        c.creatureImage = loadAnimated("data\\gameinterf\\aquatik.tga", 60, 10);
-        c.bubbleImage = loadAnimated("data\\gameinterf\\aquatik_bubble.tga", 1, 1);
-        c.burstImage = loadAnimated("data\\gameinterf\\aquatik_bubble1.tga", 30, 8);
-        c.mantaImage = loadAnimated("data\\gameinterf\\manta.tga", 20, 20);
+        c.creatureImage = pictures.loadAnimated("data\\gameinterf\\aquatik.tga", 60, 10);
+        c.bubbleImage = pictures.loadAnimated("data\\gameinterf\\aquatik_bubble.tga", 1, 1);
+        c.burstImage = pictures.loadAnimated("data\\gameinterf\\aquatik_bubble1.tga", 30, 8);
+        c.mantaImage = pictures.loadAnimated("data\\gameinterf\\manta.tga", 20, 20);
     }
     c.exposeSteps = exposeSteps;
     c.scoreStep = scoreStep;
-    c.rng = &rng;
     c.caught = false;
     c.counter = 0;
     c.state = kAquatikWaiting;
-    c.lastScore = gProfile.score[gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure];
-    AquatikPlace(c, c.lastScore);
+    c.lastScore = currentScore;
+    AquatikPlace(c, rng, c.lastScore);
 
-    Sprite* spark = c.enabled ? loadAnimated("data\\fx\\spark_star.tga", 800, 9) : nullptr;
+    Sprite* spark = c.enabled ? pictures.loadAnimated("data\\fx\\spark_star.tga", 800, 9) : nullptr;
     c.burst = Emitter();
     c.burst.type = 5;
     c.burst.spreadX = c.burst.spreadY = 8;
@@ -243,14 +188,14 @@ void AquatikUpdate(GameState& game, int ms) {
         case kAquatikVanishing:
             if (c.bubbleCut.x >= bubble.x) {
                 c.state = kAquatikWaiting;
-                AquatikPlace(c, score(game));
+                AquatikPlace(c, game.rng, score(game));
             } else {
                 c.bubbleCut.x += kBubbleRate;
                 if (c.bubbleCut.y < bubble.y) {
                     c.bubbleCut.y += kBubbleRate;
                 } else {
                     c.state = kAquatikWaiting;
-                    AquatikPlace(c, score(game));
+                    AquatikPlace(c, game.rng, score(game));
                 }
             }
             break;
@@ -306,7 +251,6 @@ bool AquatikHit(Aquatik& c, Vec2 shotPos, Fixed size) {
     const Vec2 shotFar = shotPos + Vec2{size, size};
     const bool apart = shotFar.x < c.pos.x || far.x < shotPos.x || shotFar.y < c.pos.y || far.y < shotPos.y;
     c.caught = !apart;
-    if (c.caught) gamePlay("liveadd");
     return c.caught;
 }
 

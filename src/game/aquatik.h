@@ -12,6 +12,8 @@
 
 namespace nacre {
 
+class LevelPictures;
+
 class GameState;
 class Sprite;
 
@@ -27,15 +29,8 @@ enum AquatikState {
     kAquatikFinished = 100,
 };
 
+// A plain value: its pictures are held by the level's pictures.
 struct Aquatik {
-    Aquatik() = default;
-    ~Aquatik();
-    Aquatik(const Aquatik&) = delete;
-    Aquatik& operator=(const Aquatik&) = delete;
-    // A level starts from a fresh creature: the pictures change hands, and sparkles still in
-    // flight end with the creature that made them.
-    Aquatik& operator=(Aquatik&& other) noexcept;
-
     Vec2 pos;  // top-left corner of the creature picture
     // How much smaller than its picture the bubble is drawn: its size when invisible, 0 whole.
     Vec2 bubbleCut;
@@ -50,7 +45,6 @@ struct Aquatik {
     int exposeSteps = 0;
     int scoreStep = 0;
     int lastScore = 0;
-    Rng* rng = nullptr;
     bool caught = false;
     Emitter burst;
     ParticlePool particles;
@@ -63,14 +57,17 @@ struct Aquatik {
 };
 
 // The loader starts the creature of a level (not on a retry) with the game's generator; its
-// pictures are loaded when the level has the creature.
-void AquatikStart(Aquatik& creature, int exposeSteps, int scoreStep, Rng& rng);
+// pictures are loaded into pictures when the level has the creature. currentScore is the
+// mode's score as the level starts.
+void AquatikStart(Aquatik& creature, int exposeSteps, int scoreStep, int currentScore, Rng& rng,
+                  LevelPictures& pictures);
 // One step of the creature of game; nothing while it is not enabled.
 void AquatikUpdate(GameState& game, int ms);
 // The level's step 9: the creature's update during play, switched off for good once the
 // level-up, win or defeat phase has begun.
 void creatureStep(GameState& game);
-// A shot at shotPos (touch size size) frees the exposed creature; true at most once.
+// A shot at shotPos (touch size size) frees the exposed creature; true at most once (the
+// level plays the freeing).
 bool AquatikHit(Aquatik& creature, Vec2 shotPos, Fixed size);
 
 }  // namespace nacre

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/level_sound.h"
 #include "game/profile.h"
 #include "game/stars.h"
 
@@ -37,7 +37,7 @@ int bonusKindCount(const GameState& game) {
 
 }  // namespace
 
-void startBonuses(GameState& game) { game.bonus.lastStarScore = gProfile.score[game.mode()]; }
+void startBonuses(GameState& game) { game.bonus.lastStarScore = game.profile.score[game.mode()]; }
 
 int bonusEffect(GameState& game, int p) {
     const Pearl& pearl = game.pearls[p];
@@ -45,8 +45,8 @@ int bonusEffect(GameState& game, int p) {
     const int x = floorToInt(px);
     BonusState& b = game.bonus;
     switch (pearl.kind) {
-        case kKindX2: gamePlayIfIdleAt("bonus_2", px); return 2;
-        case kKindX3: gamePlayIfIdleAt("bonus_3", px); return 3;
+        case kKindX2: levelSoundAt(game, "bonus_2", px, SoundStart::IfIdle); return 2;
+        case kKindX3: levelSoundAt(game, "bonus_3", px, SoundStart::IfIdle); return 3;
         case kKindHelp: startAimHelp(game, x); return 0;
         case kKindPause:
             b.aimHelp = false;
@@ -54,18 +54,18 @@ int bonusEffect(GameState& game, int p) {
             return 0;
         case kKindColour:
             grantMulticolour(game);
-            gamePlayIfIdleAt("bonus_color", px);
+            levelSoundAt(game, "bonus_color", px, SoundStart::IfIdle);
             return 0;
         case kKindBack:
             b.aimHelp = false;
             startBackBonus(game, x);
             return 0;
         case kKindBomb:
-            gamePlayAt("bomb", px);
+            levelSoundAt(game, "bomb", px);
             b.aimHelp = false;
-            return areaBlast(game, x, floorToInt(pearl.pos.y), BonusValue(kKindBomb, game.mode()));
+            return areaBlast(game, x, floorToInt(pearl.pos.y), BonusValue(game.profile, kKindBomb, game.mode()));
         case kKindRocket:
-            gamePlayIfIdleAt("bonus_rock", px);
+            levelSoundAt(game, "bonus_rock", px, SoundStart::IfIdle);
             game.current.setKind(kKindStone);
             game.placeGunPearls();
             return 0;
@@ -73,12 +73,12 @@ int bonusEffect(GameState& game, int p) {
         case kKindQuake:
             if (!game.isQuakeRunning()) {
                 b.aimHelp = false;
-                gamePlayIfIdle("bonus_quake");
+                levelSound(game, "bonus_quake", SoundStart::IfIdle);
                 game.quakeTimer.restart(game.now, kQuakeLength);
             }
             return 0;
         case kKindStar:
-            gamePlayIfIdleAt("bonus_star", px);
+            levelSoundAt(game, "bonus_star", px, SoundStart::IfIdle);
             b.aimHelp = false;
             collectStar(game, p);
             return 0;
@@ -104,7 +104,7 @@ int areaBlast(GameState& game, int x, int y, int r) {
 }
 
 int stoneHit(GameState& game, int x, int y, int r) {
-    gamePlayIfIdleAt("rock_fly", Fixed::fromInt(x));
+    levelSoundAt(game, "rock_fly", Fixed::fromInt(x), SoundStart::IfIdle);
     int multiplier = 1;
     int points = 0;
     for (int i = 0; i < kPearlPool; ++i) {
@@ -121,7 +121,7 @@ int stoneHit(GameState& game, int x, int y, int r) {
 }
 
 int colourBomb(GameState& game, int c) {
-    gamePlayIfIdle("bomb_color");
+    levelSound(game, "bomb_color", SoundStart::IfIdle);
     int points = 0;
     for (int i = 0; i < kPearlPool; ++i) {
         const Pearl& p = game.pearls[i];
@@ -135,17 +135,17 @@ int colourBomb(GameState& game, int c) {
 void startAimHelp(GameState& game, int x) {
     game.bonus.aimHelp = true;
     game.bonus.aimHelpSteps = kAimHelpSteps;
-    gamePlayIfIdleAt("bonus_prompt", Fixed::fromInt(x));
+    levelSoundAt(game, "bonus_prompt", Fixed::fromInt(x), SoundStart::IfIdle);
 }
 
 void startStopBonus(GameState& game, int x) {
-    game.stopTimer.restart(game.now, BonusValue(kKindPause, game.mode()));
-    gamePlayIfIdleAt("bonus_stop", Fixed::fromInt(x));
+    game.stopTimer.restart(game.now, BonusValue(game.profile, kKindPause, game.mode()));
+    levelSoundAt(game, "bonus_stop", Fixed::fromInt(x), SoundStart::IfIdle);
 }
 
 void startBackBonus(GameState& game, int x) {
-    game.backTimer.restart(game.now, BonusValue(kKindBack, game.mode()));
-    gamePlayIfIdleAt("bonus_back", Fixed::fromInt(x));
+    game.backTimer.restart(game.now, BonusValue(game.profile, kKindBack, game.mode()));
+    levelSoundAt(game, "bonus_back", Fixed::fromInt(x), SoundStart::IfIdle);
 }
 
 void grantMulticolour(GameState& game) {

@@ -9,8 +9,9 @@
 #include "core/log.h"
 #include "core/trig.h"
 #include "game/game_draw.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/level_pictures.h"
+#include "game/level_sound.h"
 #include "gfx/sprite.h"
 
 namespace nacre {
@@ -30,11 +31,7 @@ int16_t readShort(const char* file, const char* section, const char* key) {
 
 }  // namespace
 
-Boss::~Boss() {
-    for (BossAnim& a : anims) gameReleaseSprite(a.sprite);
-}
-
-void Boss::Load(const char* file, Vec2 aim) {
+void Boss::Load(const char* file, Vec2 aim, LevelPictures& pictures) {
     const std::string trackFile = iniGetString(file, "properties", "track");
     if (trackFile.empty()) logWarn("boss file %s has no track: the boss stays still and unseen", file);
     loadTrack(track, trackFile.c_str(), 0, 0, 1, 1, 480);
@@ -46,12 +43,11 @@ void Boss::Load(const char* file, Vec2 aim) {
     bRect = iniGetInt(file, "properties", "bRect") != 0;
     for (int m = 0; m < kBossModes; ++m) {
         BossAnim& a = anims[m];
-        gameReleaseSprite(a.sprite);
         a = BossAnim();
         const char* section = kModeSections[m];
         const std::string name = iniGetString(file, section, "name");
         if (name.empty()) continue;
-        a.sprite = gameLoadSprite(name.c_str());
+        a.sprite = pictures.load(name.c_str());
         gameSetAnimation(a.sprite, iniGetInt(file, section, "time"), iniGetInt(file, section, "length"));
         a.sprx = readShort(file, section, "sprx");
         a.spry = readShort(file, section, "spry");
@@ -65,13 +61,14 @@ void Boss::SetMode(int m) {
     mode = int16_t(m);
 }
 
-void Boss::Update(int ms) {
+bool Boss::Update(int ms) {
+    bool attackBegins = false;
     time += ms;
     speed = Fixed::fromRaw((speed.raw() >> 6) * 57);
     if (mode == kBossMove) {
         if (periodAttack != 0 && time % periodAttack == 0) {
             SetMode(kBossAttack);
-            gamePlayAt("boss_preshot", pos.x);
+            attackBegins = true;
         } else {
             speed = Fixed::fromRaw(speed.raw() >= 0 ? speed.raw() + kThrust : speed.raw() - kThrust);
         }
@@ -94,6 +91,7 @@ void Boss::Update(int ms) {
     track.positionAt(dist, pos, heading);
     const Vec2 d = br ? pos - target : target - pos;
     angle = std::atan2(float(d.y.raw()) / 4096.0f, float(d.x.raw()) / 4096.0f);
+    return attackBegins;
 }
 
 int Boss::ringRadius() const {
@@ -103,7 +101,7 @@ int Boss::ringRadius() const {
 
 void bossStep(GameState& game) {
     if (!game.boss || game.isWon()) return;
-    game.boss->Update(25);
+    if (game.boss->Update(25)) levelSoundAt(game, "boss_preshot", game.boss->pos.x);
     if (!game.boss->attackDone) return;
     game.boss->attackDone = false;
     fireBossRing(game);
@@ -123,7 +121,7 @@ void fireBossRing(GameState& game) {
         shot.state = kPearlFlying;
         shot.setColour(game.nextGunColour());
     }
-    gamePlayAt("boss_shot", boss.pos.x);
+    levelSoundAt(game, "boss_shot", boss.pos.x);
 }
 
 }  // namespace nacre

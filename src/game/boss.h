@@ -13,6 +13,7 @@
 namespace nacre {
 
 class GameState;
+class LevelPictures;
 class Sprite;
 
 enum BossMode : int16_t { kBossNone = 0, kBossStop = 1, kBossMove = 2, kBossAttack = 3 };
@@ -21,19 +22,16 @@ constexpr int kBossRingShots = 7;
 
 struct BossAnim {
     int16_t sprx = 0, spry = 0;  // the picture's centre relative to the boss's position
-    Sprite* sprite = nullptr;    // owned
+    Sprite* sprite = nullptr;    // held by the level's pictures
 };
 
 struct Boss {
-    Boss() = default;
-    ~Boss();
-    Boss(const Boss&) = delete;
-    Boss& operator=(const Boss&) = delete;
-
-    // Reads the boss file and faces target; a missing file leaves a still, invisible boss.
-    void Load(const char* file, Vec2 target);
+    // Reads the boss file and faces target, its pictures loaded into pictures; a missing file
+    // leaves a still, invisible boss.
+    void Load(const char* file, Vec2 target, LevelPictures& pictures);
     void SetMode(int m);
-    void Update(int ms);
+    // True when this step begins an attack (the level plays its warning).
+    bool Update(int ms);
 
     // Radius of the ring around the box's top-left corner.
     int ringRadius() const;

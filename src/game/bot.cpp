@@ -8,11 +8,8 @@
 #include <cstdlib>
 
 #include "core/trig.h"
-#include "game/fish.h"
-#include "game/game_sound.h"
 #include "game/level_step.h"
 #include "game/profile.h"
-#include "gfx/cursors.h"
 
 namespace nacre {
 
@@ -194,28 +191,18 @@ int danger(const GameState& g) {
     return total;
 }
 
-// What a trial must not disturb: the profile it scores into, the fish it swims, the cursor.
-class OutsideKept {
-public:
-    OutsideKept() : profile_(gProfile), fish_(gameFish()), cursor_(cursorSpriteIndex) {}
-    ~OutsideKept() {
-        gProfile = profile_;
-        gameFish() = fish_;
-        cursorSpriteIndex = cursor_;
-    }
-    OutsideKept(const OutsideKept&) = delete;
-    OutsideKept& operator=(const OutsideKept&) = delete;
-
-private:
-    Profile profile_;
-    FishSchool fish_;
-    int cursor_;
-    GameSoundSilence silence_;
-};
+// The trial plays the level as it stands, but for the boss and the creature: the creature never
+// turns a shot, and the boss's rings are their own chance, not the shot's.
+void startTrial(GameState& trial, const GameState& game) {
+    trial.copyForTrial(game);
+    trial.boss.reset();
+    trial.creature = Aquatik();
+    trial.background = nullptr;
+}
 
 }  // namespace
 
-Bot::Bot() : copy_(std::make_unique<GameState>()) {}
+Bot::Bot() : copy_(std::make_unique<GameState>(trialProfile_)) {}
 Bot::~Bot() = default;
 
 bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
@@ -224,8 +211,7 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
     if (!game.isPlaying()) return false;
     {
         // The gun answers for itself whether it would fire now.
-        OutsideKept kept;
-        copy_->copyForTrial(game);
+        startTrial(*copy_, game);
         copy_->fireCommand();
         if (copy_->shotTimer.start == game.shotTimer.start) return false;
     }
@@ -316,9 +302,8 @@ bool Bot::decide(const GameState& game, const std::vector<BotTarget>& targets,
 
 int Bot::trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap, int flight) {
     trials_ += 1;
-    OutsideKept kept;
     GameState& g = *copy_;
-    g.copyForTrial(game);
+    startTrial(g, game);
     // Nothing of the real game's future: the trial's chance is its own, and so are the colours.
     g.rng.state = kRngSeed ^ game.now;
     g.config.flevel.pos = -1;

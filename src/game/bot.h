@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/profile.h"
 
 namespace nacre {
 
@@ -47,6 +48,7 @@ private:
     // The value of firing at (x, y), played out over the flight steps and the settling after.
     int trial(const GameState& game, const std::vector<BotTarget>& targets, int x, int y, bool swap, int flight);
 
+    Profile trialProfile_;  // what the trials score into, a copy of the real game's profile
     std::unique_ptr<GameState> copy_;
     int trials_ = 0;
     int popped_ = 0;                   // of the last trial

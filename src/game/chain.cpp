@@ -8,8 +8,8 @@
 #include "game/bonus.h"
 #include "game/effects.h"
 #include "game/flow.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/level_sound.h"
 #include "game/profile.h"
 
 namespace nacre {
@@ -193,9 +193,9 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
     if (moving < 0) return;
     const Pearl& a = pearls[moving];
     if (a.colour != pearls[other].colour) {
-        gamePlayAt("collision", a.pos.x);
+        levelSoundAt(*this, "collision", a.pos.x);
     } else if (!checkMatch(moving, 0)) {
-        gamePlayIfIdleAt("collision", a.pos.x);
+        levelSoundAt(*this, "collision", a.pos.x, SoundStart::IfIdle);
     }
 }
 
@@ -237,7 +237,7 @@ void GameState::runPreviewMarker(int ti, int32_t t) {
         const float run = float(t - s) / float(kPreviewLength) * float(tracks[ti].path.trackLength());
         updateMarker(ti, Fixed::fromFloat(run));
     }
-    if (t == s + kPreviewLength && ti == 0) gamePlay("close");
+    if (t == s + kPreviewLength && ti == 0) levelSound(*this, "close");
 }
 
 // After the preview a pearl enters behind the tail when there is room, until all have
@@ -256,7 +256,7 @@ void GameState::enterPearls(int ti, int32_t t) {
             spawnPearl(ti, g);
         }
     } else if (!track.stopSoundPlayed) {
-        gamePlay("bubblestop");
+        levelSound(*this, "bubblestop");
         track.stopSoundPlayed = true;
     }
 }
@@ -358,7 +358,7 @@ void GameState::updateFinishShells() {
         Track& track = tracks[ti];
         const int frame = shellFrameFor(track);
         if (frame == track.shellFrame) continue;
-        gamePlayAt("open", Fixed::fromInt(track.finishX));
+        levelSoundAt(*this, "open", Fixed::fromInt(track.finishX));
         if (track.glowAlpha == 0) track.glowRising = true;
         track.shellFrame = frame;
     }
@@ -366,9 +366,9 @@ void GameState::updateFinishShells() {
 
 void GameState::updateRollingSound() {
     if (maxVel < 20_fx) {
-        rollingSoundStop();
+        levelRollingSoundStop(*this);
     } else {
-        rollingSoundVolume(std::min(1.0f, (maxVel - 20_fx).toFloat() / 15.0f));
+        levelRollingSound(*this, std::min(1.0f, (maxVel - 20_fx).toFloat() / 15.0f));
     }
 }
 

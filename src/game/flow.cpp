@@ -5,8 +5,8 @@
 
 #include "game/game_host.h"
 #include "game/game_resources.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/level_sound.h"
 #include "game/messages.h"
 #include "game/profile.h"
 #include "snd/sound.h"
@@ -102,17 +102,17 @@ int pearlsOnTracks(const GameState& game) {
 }
 
 void levelUp(GameState& game) {
-    gameMusicStop();
+    levelMusic(game, nullptr);
     if (game.levelUpTimer.isRunning(game.now)) return;
     game.levelUpTimer.restart(game.now, 2000);
     game.current.setKind(kKindPlain);
-    gamePlay("LevelUp");
+    levelSound(game, "LevelUp");
 }
 
 void defeat(GameState& game) {
     game.defeatTimer.restart(game.now, 5000);
-    gameMusicStop();
-    gamePlay("Defeat");
+    levelMusic(game, nullptr);
+    levelSound(game, "Defeat");
 }
 
 void phaseTimersStep(GameState& game) {
@@ -125,7 +125,7 @@ void announcementsStep(GameState& game) {
     const int32_t t = game.now;
     if (t == int64_t(game.defeatTimer.start) + 1000) {
         hudShow(game, "bonus");
-        const int lives = gProfile.lives[kModeAdventure];
+        const int lives = game.profile.lives[kModeAdventure];
         if (game.mode() == kModeAdventure && lives > 1) {
             const char16_t* format = nullptr;
             int x = 0, y = 0;
@@ -178,7 +178,7 @@ void winSequenceStep(GameState& game) {
         return;
     }
     const int m = game.mode();
-    if (gProfile.level[m] == kLastLevel) {
+    if (game.profile.level[m] == kLastLevel) {
         hudShow(game, "congr");
         hudShow(game, "you_win");
         return;
@@ -190,24 +190,24 @@ void winSequenceStep(GameState& game) {
         if (t == int64_t(game.winTimer.start) + 500) showPair(game, "lup", "leve", 5600);
         return;
     }
-    if (countPass(game) > 0 && gameResources().bonusScore) sndStart(gameResources().bonusScore, -1);
+    if (countPass(game) > 0 && game.host) game.host->bonusCountSound(true);
 }
 
 void finishWon(GameState& game) {
     if (game.host && game.host->finished) return;
-    if (gameResources().bonusScore) sndStop(gameResources().bonusScore);
+    if (game.host) game.host->bonusCountSound(false);
     const int m = game.mode();
     if (m != kModeStrategy)
         while (countPass(game) > 0) {
         }
     if (!game.host || !game.host->keepsProfile) {
-        if (gProfile.level[m] < kLastLevel) gProfile.score[m] += game.levelBonus;
-        gProfile.level[m] += 1;
-        SaveProfiles();
+        if (game.profile.level[m] < kLastLevel) game.profile.score[m] += game.levelBonus;
+        game.profile.level[m] += 1;
+        if (game.host) game.host->saveProfile();
     }
     if (game.host) {
         game.host->finished = true;
-        game.host->leaveWon(game.now, game.bestShot, game.boss != nullptr);
+        game.host->leaveWon(game.now, game.bestShot, game.boss.has_value());
     }
 }
 
@@ -216,11 +216,11 @@ void finishLost(GameState& game) {
     const int m = game.mode();
     const bool keep = game.host && game.host->keepsProfile;
     if (!keep) {
-        gProfile.lives[m] -= 1;
-        SaveProfiles();
+        game.profile.lives[m] -= 1;
+        if (game.host) game.host->saveProfile();
     }
-    const bool retry = !keep && m == kModeAdventure && gProfile.lives[m] >= 0;
-    if (!retry) gameMusicPlay("gameover");
+    const bool retry = !keep && m == kModeAdventure && game.profile.lives[m] >= 0;
+    if (!retry) levelMusic(game, "gameover");
     if (game.host) {
         game.host->finished = true;
         game.host->leaveLost(retry);
@@ -250,7 +250,7 @@ void defeatSequenceStep(GameState& game) {
             const int dx = roundToInt(game.pearls[front].pos.x) - cx;
             const int dy = roundToInt(game.pearls[front].pos.y) - cy;
             if (int64_t(dx) * dx + int64_t(dy) * dy < int64_t(w / 2 + 16) * (h / 2)) {
-                gamePlayIfIdle("move_forward");
+                levelSound(game, "move_forward", SoundStart::IfIdle);
                 game.popPearl(front);
             }
         }
@@ -266,7 +266,7 @@ void defeatSequenceStep(GameState& game) {
         for (int q = track.head; q >= 0;) {
             const int next = game.pearls[q].next;
             if (game.pearls[q].dist > Fixed::fromInt(edge)) {
-                gamePlayIfIdle("move_forward");
+                levelSound(game, "move_forward", SoundStart::IfIdle);
                 game.popPearl(q);
             }
             q = next;

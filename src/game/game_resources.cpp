@@ -4,7 +4,6 @@
 #include "game/game_sound.h"
 #include "game/messages.h"
 #include "game/pearl_images.h"
-#include "game/profile.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
 #include "gfx/stretched_frame.h"
@@ -75,7 +74,7 @@ GameResources& gameResources() {
     return resources;
 }
 
-void loadGameResources() {
+void loadGameResources(int pearlStyle) {
     GameResources& r = gameResources();
     if (r.loaded) return;
     r.gunStop = load("data\\gun\\stop.tga", 1016, 15);
@@ -98,7 +97,7 @@ void loadGameResources() {
     r.flare = load("data/inter/flare.tga", 250, 10);
     r.bonusGlow = load("data\\bubbles\\bonus_glow.tga");
     r.redGlow = load("data\\fx\\red_glow.tga");
-    loadPearlImages(gProfile.bubbleStyle);
+    loadPearlImages(pearlStyle);
     sndLoadLibrary(kGameSounds);
     r.move = sndGet("move", SNDTYPE_SOUND);
     r.bonusScore = sndGet("bonus_score", SNDTYPE_SOUND);

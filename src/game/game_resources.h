@@ -53,8 +53,8 @@ struct GameResources {
 };
 
 GameResources& gameResources();
-// Loads everything once; later calls do nothing.
-void loadGameResources();
+// Loads everything once, the pearls in the player's style; later calls do nothing.
+void loadGameResources(int pearlStyle);
 // Shut-down: releases what loadGameResources took.
 void releaseGameResources();
 

@@ -8,7 +8,6 @@ namespace nacre {
 namespace {
 GameSoundWatcher gWatcher = nullptr;
 Sound* gRolling = nullptr;
-int gSilence = 0;
 
 void watch(const char* name) {
     if (gWatcher && name) gWatcher(name);
@@ -17,19 +16,14 @@ void watch(const char* name) {
 
 void setGameSoundWatcher(GameSoundWatcher watcher) { gWatcher = watcher; }
 
-GameSoundSilence::GameSoundSilence() { gSilence += 1; }
-GameSoundSilence::~GameSoundSilence() { gSilence -= 1; }
-
 float panOf(Fixed x) { return float(int32_t(float((x - 320_fx).raw()) * 0.0015625f)) / 4096.0f; }
 
 Sound* gamePlay(const char* name) {
-    if (gSilence) return nullptr;
     watch(name);
     return sndPlay(name, SNDTYPE_SOUND);
 }
 
 Sound* gamePlayIfIdle(const char* name) {
-    if (gSilence) return nullptr;
     watch(name);
     return sndPlayIfIdle(name);
 }
@@ -44,22 +38,17 @@ void gamePan(Sound* sound, float pan) { sndSetPan(sound, pan); }
 void setRollingSound(Sound* sound) { gRolling = sound; }
 
 void rollingSoundVolume(float volume) {
-    if (!gRolling || gSilence) return;
+    if (!gRolling) return;
     sndSetVolume(gRolling, volume);
     if (!sndIsPlaying(gRolling)) sndStart(gRolling, 1);
 }
 
 void rollingSoundStop() {
-    if (gSilence) return;
     if (gRolling && sndIsPlaying(gRolling)) sndStop(gRolling);
 }
 
-void gameMusicPlay(const char* name) {
-    if (!gSilence) musicPlay(name);
-}
-void gameMusicStop() {
-    if (!gSilence) musicStop();
-}
+void gameMusicPlay(const char* name) { musicPlay(name); }
+void gameMusicStop() { musicStop(); }
 
 void setSoundVolumes(float sound, float music) {
     sndSetKindVolume(sound, SNDTYPE_SOUND);

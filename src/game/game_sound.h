@@ -44,16 +44,6 @@ void gameMusicStop();
 // sndSetKindVolume for effects (kind 0) and music (kind 1).
 void setSoundVolumes(float sound, float music);
 
-// While one lives, the gameplay makes no sound and leaves the music alone: the bot's trial
-// runs of a level are heard by nobody. Scopes nest.
-class GameSoundSilence {
-public:
-    GameSoundSilence();
-    ~GameSoundSilence();
-    GameSoundSilence(const GameSoundSilence&) = delete;
-    GameSoundSilence& operator=(const GameSoundSilence&) = delete;
-};
-
 // Watches every effect the gameplay asks for, by name; tests and the replay tools use it to
 // see what was heard. Null switches it off.
 using GameSoundWatcher = void (*)(const char* name);

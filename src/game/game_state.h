@@ -5,20 +5,23 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "core/interval.h"
 #include "core/rng.h"
 #include "game/aquatik.h"
 #include "game/bonus.h"
+#include "game/boss.h"
 #include "game/level_config.h"
+#include "game/level_pictures.h"
 #include "game/pearl.h"
 #include "game/track.h"
+#include "gfx/cursors.h"
 
 namespace nacre {
 
-struct Boss;
 class GameHost;
+struct Profile;
 class Sprite;
 
 constexpr int kTrackLimit = 3;
@@ -46,13 +49,14 @@ struct Track {
 
 // Everything one level plays with, each field at its starting value: loading a level starts
 // from a fresh LevelState instead of resetting fields one by one, so a field added here can
-// never be left over from before. What outlives a load (the clock, the screen, the shell's
-// size, the debug view) is GameState's own.
+// never be left over from before. It is a plain value: it owns nothing (its pictures are the
+// level's pictures), so a copy is one assignment and plays on exactly as the original. What
+// outlives a load (the clock, the screen, the shell's size, the debug view) is GameState's own.
 struct LevelState {
     Pearl pearls[kPearlPool];
 
     LevelConfig config;
-    Sprite* background = nullptr;
+    Sprite* background = nullptr;  // held by the level's pictures
     int trackCount = 0;
     Track tracks[kTrackLimit];
     int levelIndex = 0;
@@ -107,13 +111,16 @@ struct LevelState {
     int8_t glowStep = 1;
 
     BonusState bonus;
-    std::unique_ptr<Boss> boss;
+    // The pointer the screen shows over the level: a kCursor id of gfx/cursors.h.
+    int cursor = kCursorMenus;
+    std::optional<Boss> boss;
     Aquatik creature;
 };
 
 class GameState : public LevelState {
 public:
-    GameState();
+    // playing: the profile the level plays for, which its score, lives and stars go to.
+    explicit GameState(Profile& playing);
     ~GameState();
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
@@ -169,9 +176,8 @@ public:
     void addScore(int n);
     void refreshGunColours();
 
-    // A copy to try moves on (the bot's trials): every value of the level, but neither the
-    // screen, the background, the boss nor the creature, which own what the original holds
-    // alone. Runs levelStep like the original.
+    // A copy to try moves on (the bot's trials): every value of the level and its clock, but
+    // not the screen, so it runs levelStep like the original and shows nothing.
     void copyForTrial(const GameState& from);
 
     bool isStopRunning() const { return stopTimer.isRunning(now); }
@@ -194,6 +200,10 @@ public:
     // The screen that shows the level (HUD, messages, effects, targets, routes); null when the
     // level runs on its own.
     GameHost* host = nullptr;
+    // The profile the level reads its mode, level, difficulty and upgrades from and scores into.
+    Profile& profile;
+    // The seabed, the boss's and the creature's pictures of the level loaded last.
+    LevelPictures pictures;
 
 private:
     // The passes of updateChains over one track, in their order.

@@ -9,9 +9,9 @@
 #include "game/aquatik.h"
 #include "game/effects.h"
 #include "game/flow.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/hud.h"
+#include "game/level_sound.h"
 #include "game/profile.h"
 
 namespace nacre {
@@ -42,7 +42,7 @@ void GameState::arrowUp(bool left) { (left ? leftHeld : rightHeld) = false; }
 
 void GameState::turnWithKeys(int32_t t) {
     if (!leftHeld && !rightHeld) return;
-    const float s = gProfile.sensitivity;
+    const float s = profile.sensitivity;
     const int32_t base = int32_t(s * 11468.8f);
     const int32_t extra = int32_t(s * 5734.4f);
     const int32_t held = t - keyTime;
@@ -126,7 +126,7 @@ void GameState::swapGunPearls() {
     spare = current;
     current = nextPearl;
     nextPearl = spare;
-    gamePlayIfIdleAt("changegun", Fixed::fromInt(gunX));
+    levelSoundAt(*this, "changegun", Fixed::fromInt(gunX), SoundStart::IfIdle);
     placeGunPearls();
     spare.empty();
 }
@@ -155,7 +155,7 @@ void GameState::fireCommand() {
 void GameState::completeFire(int32_t t) {
     if (t == int64_t(shotTimer.start) + 25) {
         reloadGun();
-        gamePan(gamePlay("shot"), float(gunX - 320) * 0.0015625f);
+        levelSoundPanned(*this, "shot", float(gunX - 320) * 0.0015625f);
     }
     if (t == int64_t(shotTimer.start) + 175 && !shortTimer.isRunning(t)) shortTimer.restart(t, kRefireLength);
 }
@@ -168,7 +168,7 @@ void GameState::flyShot(int index) {
     if (shot.pos.x.raw() < 0 || shot.pos.y.raw() < 0 || shot.pos.x > 640_fx || shot.pos.y > 480_fx) {
         streak = 0;
         shotPending = false;
-        if (!stone) gamePlayAt("ncollapse", shot.pos.x);
+        if (!stone) levelSoundAt(*this, "ncollapse", shot.pos.x);
         unlinkPearl(index);
         return;
     }
@@ -190,10 +190,11 @@ void GameState::flyShot(int index) {
             return;
         }
         if (AquatikHit(creature, shot.pos, 16_fx)) {
+            levelSound(*this, "liveadd");
             const int m = mode();
-            gProfile.lives[m] += 1;
+            profile.lives[m] += 1;
             char text[16];
-            std::snprintf(text, sizeof text, "%d", gProfile.lives[m]);
+            std::snprintf(text, sizeof text, "%d", profile.lives[m]);
             hudSetText(*this, "lives", text);
         }
     }
@@ -202,7 +203,7 @@ void GameState::flyShot(int index) {
 void GameState::insertShot(int s, int h) {
     Pearl& shot = pearls[s];
     Pearl& hit = pearls[h];
-    gamePlayAt("collision", shot.pos.x);
+    levelSoundAt(*this, "collision", shot.pos.x);
     const TrackPath& path = tracks[hit.track].path;
     Vec2 behind = hit.pos;
     Vec2 ahead = hit.pos;

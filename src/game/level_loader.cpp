@@ -12,9 +12,9 @@
 #include "game/boss.h"
 #include "game/flow.h"
 #include "game/game_draw.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/hud.h"
+#include "game/level_sound.h"
 #include "game/level_source.h"
 #include "game/profile.h"
 
@@ -61,10 +61,11 @@ void readTrack(GameState& g, Track& track, int index, const char* section) {
 }  // namespace
 
 void GameState::releaseLevel() {
-    rollingSoundStop();
-    gameReleaseSprite(background);
+    levelRollingSoundStop(*this);
     background = nullptr;
     boss.reset();
+    creature = Aquatik();
+    pictures.release();
 }
 
 void GameState::loadLevel(bool retry) {
@@ -75,7 +76,7 @@ void GameState::loadLevel(bool retry) {
     const int m = mode();
     const LevelSource* source = levelSource();
     const char* modeFile = source ? source->numbersFile.c_str() : kModeFiles[m];
-    levelIndex = gProfile.level[m];
+    levelIndex = profile.level[m];
     char section[64];
     std::snprintf(section, sizeof section, "%s",
                   source ? source->numbersSection.c_str() : std::to_string(levelIndex).c_str());
@@ -95,12 +96,12 @@ void GameState::loadLevel(bool retry) {
     drawsGrooves = levels != std::string_view(kLevelsFile);
     gunX = clamp16(int64_t(iniGetInt(levels, level.c_str(), "xgun")) * config.xmul + config.xoff);
     gunY = clamp16(int64_t(iniGetInt(levels, level.c_str(), "ygun")) * config.ymul + config.yoff);
-    background = gameLoadSprite(text(levels, level.c_str(), "back").c_str());
+    background = pictures.load(text(levels, level.c_str(), "back").c_str());
 
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
-        boss = std::make_unique<Boss>();
-        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
+        boss.emplace();
+        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)}, pictures);
         boss->SetMode(kBossMove);
     }
 
@@ -134,9 +135,9 @@ void GameState::loadLevel(bool retry) {
         config.scoreLive = scaled(iniGetInt(modeFile, section, "scoreLive"), stars);
         creature.points = config.livepoint;
         creature.enabled = config.live != 0;
-        AquatikStart(creature, 500, config.scoreLive, rng);
+        AquatikStart(creature, 500, config.scoreLive, profile.score[m], rng, pictures);
     }
-    gameMusicPlay("gameplay");
+    levelMusic(*this, "gameplay");
 }
 
 }  // namespace nacre

@@ -8,7 +8,6 @@
 #include "game/bonus.h"
 #include "game/boss.h"
 #include "game/chain_check.h"
-#include "game/fish.h"
 #include "game/flow.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
@@ -36,11 +35,11 @@ void animateGun(GameState& game) {
     if (game.shotTimer.isRunning(game.now) || game.shortTimer.isRunning(game.now)) game.gunAnim += 1;
 }
 
-// The pointer shows the colour of the loaded pearl, or the bonus cursor for the special shots.
-void setCursor(const GameState& game) {
+// The pointer shows the colour of the loaded pearl, or the plain cursor for the special shots.
+void chooseCursor(GameState& game) {
     const int kind = game.current.kind;
     const bool special = kind == kKindColour || kind == kKindRocket || kind == kKindAquabomb;
-    cursorSpriteIndex = special ? 8 : game.current.colour;
+    game.cursor = special ? kCursorPlain : game.current.colour;
 }
 
 void updateTargets(GameState& game) {
@@ -65,7 +64,7 @@ void holdGunBonusPictures(GameState& game) {
 }
 
 void play(GameState& game) {
-    gameFish().UpdateFish(25);
+    if (game.host) game.host->ambientFishStep();
     bossStep(game);
     game.updateChains(game.now);
     game.updateRollingSound();
@@ -104,7 +103,7 @@ void levelStep(GameState& game) {
     animateGun(game);
     game.completeFire(game.now);
     phaseTimersStep(game);
-    setCursor(game);
+    chooseCursor(game);
     announcementsStep(game);
     creatureStep(game);
     updateTargets(game);

@@ -6,9 +6,9 @@
 #include "game/bonus.h"
 #include "game/effects.h"
 #include "game/flow.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
 #include "game/hud.h"
+#include "game/level_sound.h"
 #include "game/messages.h"
 #include "game/profile.h"
 
@@ -67,14 +67,14 @@ bool GameState::checkMatch(int p, int matchMode) {
         return false;
     }
     if (pearl.kind == kKindAquabomb) {
-        gamePlayIfIdleAt("bomb_aqua", pearl.pos.x);
-        bonusPoints =
-            areaBlast(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindAquabomb, mode()));
+        levelSoundAt(*this, "bomb_aqua", pearl.pos.x, SoundStart::IfIdle);
+        bonusPoints = areaBlast(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y),
+                                BonusValue(profile, kKindAquabomb, mode()));
     } else if (pearl.kind == kKindStone) {
         bonusPoints =
-            stoneHit(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(kKindRocket, mode()));
+            stoneHit(*this, floorToInt(pearl.pos.x), floorToInt(pearl.pos.y), BonusValue(profile, kKindRocket, mode()));
     }
-    if (popCount >= 10) gamePlayIfIdle("manyball");
+    if (popCount >= 10) levelSound(*this, "manyball", SoundStart::IfIdle);
 
     if (pearl.state != kPearlDying && pearl.kind != kKindAquabomb && pearl.kind != kKindStone) {
         int rear = p;
@@ -108,7 +108,7 @@ void GameState::collapseRun(int rear, int front) {
     popCount = 0;
 
     if (k == 2 && current.kind == kKindPlain) {
-        gamePlay("aquabomb");
+        levelSound(*this, "aquabomb");
         combo = 0;
         current.setKind(kKindAquabomb);
     }
@@ -153,9 +153,9 @@ void GameState::collapseRun(int rear, int front) {
     if (popCount < 10) {
         const int meanX = popCount > 0 ? sumX / popCount : 320;
         const float pan = float(meanX - 320) * 0.0015625f;
-        gamePan(gamePlayIfIdle("collapse"), pan);
+        levelSoundPanned(*this, "collapse", pan, SoundStart::IfIdle);
     } else {
-        gamePlayIfIdle("manyball");
+        levelSound(*this, "manyball", SoundStart::IfIdle);
     }
     const int total = points * multiplier;
     addScore(total);
@@ -203,7 +203,7 @@ void GameState::popPearl(int index) {
 }
 
 void GameState::addScore(int n) {
-    int32_t& score = gProfile.score[mode()];
+    int32_t& score = profile.score[mode()];
     score = int32_t(uint32_t(score) + uint32_t(n));
     char text[16];
     std::snprintf(text, sizeof text, "%d", score);

@@ -68,21 +68,6 @@ private:
     const uint8_t* at_;
 };
 
-// The stored value of an upgrade level; false for the types that have no upgrade.
-bool encodeUpgrade(int type, int n, int32_t& value) {
-    switch (type) {
-        case 1: value = n + 2; return true;
-        case 2: value = n + 3; return true;
-        case 4: value = 5000 + 2000 * n; return true;
-        case 6: value = 3000 + 2000 * n; return true;
-        case 7: value = 16 * (n + 6); return true;
-        case 8: value = 21 + 21 * n; return true;
-        case 10: value = n; return true;
-        case 12: value = 16 * (n + 9); return true;
-        default: return false;
-    }
-}
-
 bool validSlot(int slot) { return slot >= 0 && slot < kProfileSlots; }
 
 // The values of a new player; the name stays.
@@ -101,7 +86,7 @@ void setNewProfileValues() {
     p.sensitivity = 0.7f;
     p.soundVolume = 0.8f;
     p.musicVolume = 0.6f;
-    ResetUpgrades();
+    ResetUpgrades(p);
 }
 
 // What the load found in the file, for the saves of the rest of the run.
@@ -307,7 +292,7 @@ void LoadProfiles() {
         checkSettings(gProfile);
         setSoundVolumes(gProfile.soundVolume, gProfile.musicVolume);
     }
-    if (gProfile.upgrades[12] == 0) ResetUpgrades();
+    if (gProfile.upgrades[kKindAquabomb] == 0) ResetUpgrades(gProfile);
 }
 
 bool ProfilesSaved() { return !gTableFile.locked; }
@@ -346,53 +331,52 @@ int DeleteProfile(int slot) {
         gProfile = gProfiles.slots[gProfiles.currentSlot];
     } else {
         gProfile = Profile();
-        ResetUpgrades();
+        ResetUpgrades(gProfile);
     }
     SaveProfiles();
     return 1;
 }
 
-void ResetUpgrades() {
-    std::memset(gProfile.upgrades, 0, sizeof gProfile.upgrades);
-    for (int type : {1, 4, 2, 6, 7, 12, 8, 10}) SetUpgradeLevel(type, 0);
+namespace {
+
+// What the bonus shop sells, by pearl kind: the value a level of it stores in the profile (base
+// plus step a level) and the value that modes without the shop play with.
+struct UpgradeRule {
+    int kind;
+    int32_t base, step, outsideAdventure;
+};
+constexpr UpgradeRule kUpgradeRules[] = {
+    {kKindX2, 2, 1, 2},       {kKindX3, 3, 1, 3},        {kKindPause, 5000, 2000, 5000}, {kKindBack, 3000, 2000, 3000},
+    {kKindBomb, 96, 16, 112}, {kKindRocket, 21, 21, 32}, {kKindQuake, 0, 1, 1},          {kKindAquabomb, 144, 16, 160},
+};
+
+const UpgradeRule* upgradeRule(int kind) {
+    for (const UpgradeRule& r : kUpgradeRules)
+        if (r.kind == kind) return &r;
+    return nullptr;
 }
 
-int UpgradeLevel(int type) {
-    if (gProfile.mode != kModeAdventure) return 0;
-    if (type < 0 || type >= kUpgradeTypes) return -1;
-    const int v = gProfile.upgrades[type];
-    switch (type) {
-        case 1: return v - 2;
-        case 2: return v - 3;
-        case 4: return (v - 5000) / 2000;
-        case 6: return (v - 3000) / 2000;
-        case 7: return v / 16 - 6;
-        case 8: return (v - 21) / 21;
-        case 10: return v;
-        case 12: return v / 16 - 9;
-        default: return -1;
-    }
+}  // namespace
+
+void ResetUpgrades(Profile& profile) {
+    std::memset(profile.upgrades, 0, sizeof profile.upgrades);
+    for (const UpgradeRule& r : kUpgradeRules) SetUpgradeLevel(profile, r.kind, 0);
 }
 
-void SetUpgradeLevel(int type, int level) {
-    int32_t value = 0;
-    if (encodeUpgrade(type, level, value)) gProfile.upgrades[type] = value;
+int UpgradeLevel(const Profile& profile, int kind) {
+    if (profile.mode != kModeAdventure) return 0;
+    const UpgradeRule* r = kind >= 0 && kind < kUpgradeTypes ? upgradeRule(kind) : nullptr;
+    return r ? (profile.upgrades[kind] - r->base) / r->step : -1;
 }
 
-int BonusValue(int type, int mode) {
-    if (type < 0 || type >= kUpgradeTypes) return 0;
-    if (mode == kModeAdventure) return gProfile.upgrades[type];
-    switch (type) {
-        case 1: return 2;
-        case 2: return 3;
-        case 4: return 5000;
-        case 6: return 3000;
-        case 7: return 112;
-        case 8: return 32;
-        case 10: return 1;
-        case 12: return 160;
-        default: return gProfile.upgrades[type];
-    }
+void SetUpgradeLevel(Profile& profile, int kind, int level) {
+    if (const UpgradeRule* r = upgradeRule(kind)) profile.upgrades[kind] = r->base + r->step * level;
+}
+
+int BonusValue(const Profile& profile, int kind, int mode) {
+    if (kind < 0 || kind >= kUpgradeTypes) return 0;
+    const UpgradeRule* r = upgradeRule(kind);
+    return mode == kModeAdventure || !r ? profile.upgrades[kind] : r->outsideAdventure;
 }
 
 }  // namespace nacre

@@ -11,8 +11,9 @@ namespace nacre {
 
 constexpr int kProfileBytes = 160;
 constexpr int kProfileSlots = 16;
-constexpr int kUpgradeTypes = 13;
-constexpr int kStarsEntry = 11;  // the upgrade entry that holds the star balance
+// The upgrade entries, one per pearl kind up to the aquabomb; the star kind's holds the balance.
+constexpr int kUpgradeTypes = kKindAquabomb + 1;
+constexpr int kStarsEntry = kKindStar;
 
 struct Profile {
     char name[16] = {};
@@ -61,9 +62,15 @@ bool ProfilesSaved();
 int CreateProfile();
 int DeleteProfile(int slot);
 
-void ResetUpgrades();
-int UpgradeLevel(int type);
-void SetUpgradeLevel(int type, int level);
-int BonusValue(int type, int mode);
+// The bonus shop's upgrades of a profile, by pearl kind. Every upgrade back to level 0 (the
+// star balance too).
+void ResetUpgrades(Profile& profile);
+// The bought level of a kind in the adventure, 0 in the other modes; -1 for a kind the shop
+// does not sell.
+int UpgradeLevel(const Profile& profile, int kind);
+void SetUpgradeLevel(Profile& profile, int kind, int level);
+// The value a bonus of the kind plays with in the mode: the bought one in the adventure, the
+// shop's first level elsewhere.
+int BonusValue(const Profile& profile, int kind, int mode);
 
 }  // namespace nacre

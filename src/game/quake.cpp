@@ -42,7 +42,7 @@ void quakeStep(GameState& game) {
 }
 
 void quakeTick(GameState& game) {
-    const int strength = BonusValue(kKindQuake, game.mode());
+    const int strength = BonusValue(game.profile, kKindQuake, game.mode());
     for (int i = 0; i < kPearlPool; ++i) {
         const Pearl& p = game.pearls[i];
         if (p.state == kPearlOnTrack && p.kind != kKindQuake && game.checkMatch(i, strength)) return;

@@ -8,8 +8,8 @@
 #include "core/trig.h"
 #include "game/bonus.h"
 #include "game/game_host.h"
-#include "game/game_sound.h"
 #include "game/game_state.h"
+#include "game/level_sound.h"
 #include "game/profile.h"
 #include "gfx/sprite.h"
 
@@ -41,7 +41,7 @@ bool starDue(const GameState& game) {
     const int32_t now = game.now;
     switch (game.mode()) {
         case kModeAdventure:
-            return game.config.scoreStars > 0 && int64_t(gProfile.score[kModeAdventure]) >=
+            return game.config.scoreStars > 0 && int64_t(game.profile.score[kModeAdventure]) >=
                                                      int64_t(game.bonus.lastStarScore) + game.config.scoreStars;
         case kModePuzzle: {
             const Interval& opening = game.openingTimer;
@@ -61,7 +61,7 @@ void placeStar(GameState& game) {
     p.setKind(kKindStar);
     game.starCount += 1;
     p.stamp = game.now;
-    game.bonus.lastStarScore = gProfile.score[game.mode()];
+    game.bonus.lastStarScore = game.profile.score[game.mode()];
 }
 
 void collectStar(GameState& game, int p) {
@@ -81,7 +81,7 @@ void collectStar(GameState& game, int p) {
         b.starImage = icon;
     }
     b.nextFlight = k + 1 > kStarFlights - 1 ? 0 : k + 1;
-    if (game.mode() != kModePuzzle) gProfile.stars() += 1;
+    if (game.mode() != kModePuzzle) game.profile.stars() += 1;
     game.config.nShot += 2;
     game.starCount -= 1;
     game.showShotsOrStars();
@@ -127,7 +127,7 @@ void starsStep(GameState& game) {
         if (!anyActive) {
             b.starsFlying = false;
             b.starImage = nullptr;
-            gamePan(gamePlayAsMusic("finish_star"), 1.0f);
+            levelSoundPanned(game, "finish_star", 1.0f, SoundStart::AsMusic);
         }
     }
     if (b.pulseOn && b.pulseImage) {

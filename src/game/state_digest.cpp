@@ -88,8 +88,8 @@ uint64_t stateDigest(const GameState& g) {
          {&g.openingTimer, &g.levelUpTimer, &g.winTimer, &g.defeatTimer, &g.quakeTimer, &g.stopTimer, &g.backTimer})
         d.add(*i);
     d.add(g.starCount);
-    d.add(gProfile.score[g.mode()]);
-    d.add(gProfile.lives[g.mode()]);
+    d.add(g.profile.score[g.mode()]);
+    d.add(g.profile.lives[g.mode()]);
     return d.value();
 }
 

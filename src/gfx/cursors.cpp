@@ -9,7 +9,7 @@
 namespace nacre {
 
 Sprite* cursorSprites[kCursorCount] = {};
-int cursorSpriteIndex = 1;
+int cursorSpriteIndex = kCursorMenus;
 
 namespace {
 constexpr const char* kCursorFolder = "data/bubbles/";
@@ -18,12 +18,12 @@ constexpr const char* kCursorAlpha = "data/bubbles/_cursor.tga";
 }  // namespace
 
 void loadCursorSprites() {
-    for (int i = 0; i < kCursorCount - 1; ++i) {
+    for (int i = 0; i < kColourCount; ++i) {
         char file[64];
         std::snprintf(file, sizeof file, "%s%s/%s", kCursorFolder, kColourNames[i], "cursor.tga");
         cursorSprites[i] = grLoadSprite(file, kCursorAlpha);
     }
-    cursorSprites[kCursorCount - 1] = grLoadSprite("data/bubbles/cursor.tga", kCursorAlpha);
+    cursorSprites[kCursorPlain] = grLoadSprite("data/bubbles/cursor.tga", kCursorAlpha);
 }
 
 void releaseCursorSprites() {

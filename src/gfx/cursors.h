@@ -6,9 +6,13 @@ namespace nacre {
 
 class Sprite;
 
-constexpr int kCursorCount = 9;
+// The cursors by id: the coloured ones by their pearl colour (0 to 7), then the plain one.
+constexpr int kCursorPlain = 8;
+constexpr int kCursorCount = kCursorPlain + 1;
+// The menus' cursor: the blue one.
+constexpr int kCursorMenus = 1;
 extern Sprite* cursorSprites[kCursorCount];
-// Which cursor the frame draws; 1 unless gameplay chose another.
+// Which cursor the frame draws; the menus' unless gameplay chose another.
 extern int cursorSpriteIndex;
 
 void loadCursorSprites();

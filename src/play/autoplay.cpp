@@ -29,7 +29,7 @@ void Autoplay::watch(const GameScreen& screen) {
     if (!playing_) {
         result_.mode = g.mode();
         result_.level = g.levelIndex + 1;
-        result_.boss = g.boss != nullptr;
+        result_.boss = g.boss.has_value();
         result_.closest = 1 << 30;
     }
     playing_ = &screen;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/file.h"
+#include "game/fish.h"
 #include "game/game_resources.h"
 #include "game/level_check.h"
 #include "game/level_step.h"
@@ -74,7 +75,7 @@ constexpr HudElement kHud[] = {
 
 }  // namespace
 
-GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
+GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout), state(gProfile) {
     addHud();
     state.debugMode = false;
     state.host = this;
@@ -93,8 +94,9 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
 }
 
 GameScreen::~GameScreen() {
-    cursorSpriteIndex = 1;
+    cursorSpriteIndex = kCursorMenus;
     state.releaseLevel();
+    state.host = nullptr;  // this screen is going: nothing more may reach it
     if (currentGame == this) currentGame = nullptr;
     targets.clear();
 }
@@ -150,6 +152,8 @@ bool GameScreen::hudPicture(const char* element, Sprite*& image, int& x, int& y)
 
 const Font* GameScreen::levelFont() const { return fontLevel; }
 
+void GameScreen::ambientFishStep() { gameFish().UpdateFish(25); }
+
 void GameScreen::leaveWon(int playTimeMs, int bestShot, bool stage) {
     if (const auto next = playRoutes().afterLevel) SwitchToScreen(next(playTimeMs, bestShot, stage));
 }
@@ -161,11 +165,12 @@ void GameScreen::leaveLost(bool retry) {
 
 int GameScreen::Update(int ms) {
     levelStep(state);
+    cursorSpriteIndex = state.cursor;
     return Screen::Update(ms);
 }
 
 std::unique_ptr<Screen> createGameScreen(bool retry) {
-    loadGameResources();
+    loadGameResources(gProfile.bubbleStyle);
     levelPlayable(gProfile.mode, gProfile.level[gProfile.mode]);  // logs what the level's data lacks
     auto screen = std::make_unique<GameScreen>(retry);
     // The pictures of the level's first frame decode together now, on several threads, instead

@@ -34,6 +34,7 @@ public:
     bool hudElement(const char* element, const char16_t*& text, int& x, int& y) override;
     bool hudPicture(const char* element, Sprite*& image, int& x, int& y) override;
     const Font* levelFont() const override;
+    void ambientFishStep() override;
     void leaveWon(int playTimeMs, int bestShot, bool stage) override;
     void leaveLost(bool retry) override;
 

@@ -70,7 +70,7 @@ struct Painter {
         const int kind = shownKind(p.kind, g.now - p.stamp, puzzleStar);
         Sprite* image = p.kind == kKindStone ? r.stone : pearlImage(p.colour, kind == kKindMulticolour ? 0 : kind);
         if (!image) return;
-        const bool upgraded = kind != kKindPlain && kind <= kKindAquabomb && UpgradeLevel(kind) > 0;
+        const bool upgraded = kind != kKindPlain && kind <= kKindAquabomb && UpgradeLevel(g.profile, kind) > 0;
         const bool animated = grSpriteFrameCount(image) > 1;
         // Plain, colour and multicoloured pearls always roll (the last two under their rain);
         // bonus pictures that do not animate sit upright on their glowing background.
@@ -110,7 +110,7 @@ struct Painter {
 
     void badge(Vec2 pos, const Pearl& p) const {
         if (p.kind == kKindPlain || p.kind > kKindAquabomb) return;
-        const int level = UpgradeLevel(p.kind);
+        const int level = UpgradeLevel(g.profile, p.kind);
         if (level < 1 || level > 3) return;
         Sprite* up = bonusUpImage(level);
         if (up)

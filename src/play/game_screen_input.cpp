@@ -52,7 +52,7 @@ void GameScreen::setPaused(bool paused) {
     shown = !paused;
     if (!paused) return;
     rollingSoundStop();
-    cursorSpriteIndex = 1;
+    cursorSpriteIndex = kCursorMenus;
 }
 
 void GameScreen::fire() {

@@ -33,7 +33,7 @@ void SideLevelScreen::leave(bool won) {
 }
 
 std::unique_ptr<Screen> createSideLevel(const LevelSource& source, int mode) {
-    loadGameResources();
+    loadGameResources(gProfile.bubbleStyle);
     const Profile saved = gProfile;
     gProfile.mode = mode;
     setLevelSource(&source);

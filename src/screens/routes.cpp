@@ -111,7 +111,7 @@ bool StartModeAfresh(bool helpFirst) {
     gProfile.level[mode] = 0;
     gProfile.lives[mode] = 3;
     gProfile.score[mode] = 0;
-    ResetUpgrades();
+    ResetUpgrades(gProfile);
     if (mode == kModeAdventure) {
         SwitchToScreen(ScreenAtAdventureStart());
     } else if (helpFirst) {

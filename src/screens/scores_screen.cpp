@@ -107,7 +107,7 @@ std::unique_ptr<Screen> ScreenAfterGame(bool keepStage) {
         gProfile.level[mode] = std::max(gProfile.level[mode] / kStageLength * kStageLength, 0);
     }
     gProfile.lives[mode] = 3;
-    if (mode == kModeAdventure) ResetUpgrades();
+    if (mode == kModeAdventure) ResetUpgrades(gProfile);
     sndStopKind(SNDTYPE_SOUND);
     if (!ScoreQualifies()) {
         gProfile.score[mode] = 0;

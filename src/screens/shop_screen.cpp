@@ -63,7 +63,7 @@ ShopScreen::ShopScreen() : Screen(kShopLayout) {
         rows[size_t(i)] = row;
         if (!row) continue;
         row->SetBalance(gProfile.stars());
-        row->SetLevel(UpgradeLevel(kind.bonusType));
+        row->SetLevel(UpgradeLevel(gProfile, kind.bonusType));
         if (available < kind.openFromCount) row->Disable();
     }
     focusElement("ok");
@@ -80,7 +80,7 @@ void ShopScreen::refresh() {
 int ShopScreen::OnCommand(Window* source) {
     if (isElement(source, "ok")) {
         for (int i = 0; i < kShopRows; ++i) {
-            if (rows[size_t(i)]) SetUpgradeLevel(kShopRowKinds[i].bonusType, rows[size_t(i)]->Level());
+            if (rows[size_t(i)]) SetUpgradeLevel(gProfile, kShopRowKinds[i].bonusType, rows[size_t(i)]->Level());
         }
         SaveProfiles();
         SwitchToScreen(CreateMapScreen());
