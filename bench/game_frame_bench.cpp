@@ -56,8 +56,15 @@ void fill(GameScreen& screen) {
     for (int i = 0; i < 2000 && screen.state.spawned < 200; ++i) screen.Update(25);
     setSpeeds(screen.state.config, Fixed::fromRaw(40));
     for (int i = 0; i < 9; ++i)
-        screen.messages.show("data\\gameinterf\\mob.tga", "data\\gameinterf\\mobLastic.tga", u"Combo!", 250, 640,
-                             40 + 44 * i, 100000000, 400 - 10 * i, 40 + 44 * i, 250, 640, 40 + 44 * i);
+        screen.messages.show({"data\\gameinterf\\mob.tga",
+                              "data\\gameinterf\\mobLastic.tga",
+                              u"Combo!",
+                              250,
+                              {640, 40 + 44 * i},
+                              100000000,
+                              {400 - 10 * i, 40 + 44 * i},
+                              250,
+                              {640, 40 + 44 * i}});
 }
 
 // Keeps both pools full: every emitter bursts at several places each frame.

@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override { setGameSoundWatcher(nullptr); }
     bool show(int hold = 1000) {
-        return panel.show(nullptr, nullptr, u"Combo!", 100, 640, 400, hold, 400, 300, 50, 700, 300);
+        return panel.show({nullptr, nullptr, u"Combo!", 100, {640, 400}, hold, {400, 300}, 50, {700, 300}});
     }
     void run(int steps) {
         for (int i = 0; i < steps; ++i) panel.update();
@@ -76,7 +76,7 @@ TEST_F(MessagePanelTest, HidingCutsTheHoldShortAndLongTextsAreCut) {
     EXPECT_FALSE(panel.entry(0).shown());
 
     std::u16string longText(100, u'x');
-    ASSERT_TRUE(panel.show(nullptr, nullptr, longText.c_str(), 10, 0, 0, 10, 0, 0, 10, 0, 0));
+    ASSERT_TRUE(panel.show({nullptr, nullptr, longText.c_str(), 10, {0, 0}, 10, {0, 0}, 10, {0, 0}}));
     EXPECT_EQ(std::u16string(panel.entry(0).text).size(), size_t(kMessageTextLimit));
 }
 

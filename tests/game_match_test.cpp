@@ -72,11 +72,11 @@ TEST_F(MatchTest, ADyingPearlStopsTheWalk) {
     const std::vector<int> ids = chain(*g, {0, 0, 0});
     g->popPearl(ids[1]);
     ASSERT_EQ(g->pearls[ids[1]].state, kPearlDying);
-    EXPECT_TRUE(g->checkMatch(ids[0], 0));
+    EXPECT_TRUE(g->checkMatch(ids[0], MatchMode::Run));
     EXPECT_EQ(player.score[kModeEndless], 10);
     EXPECT_EQ(g->pearls[ids[0]].state, kPearlDying);
     EXPECT_EQ(g->pearls[ids[2]].state, kPearlOnTrack);
-    EXPECT_FALSE(g->checkMatch(ids[1], 0));  // a dying pearl matches nothing itself
+    EXPECT_FALSE(g->checkMatch(ids[1], MatchMode::Run));  // a dying pearl matches nothing itself
 }
 
 TEST_F(MatchTest, TheLastMultiplierInTheRunWins) {
@@ -90,7 +90,7 @@ TEST_F(MatchTest, TheLastMultiplierInTheRunWins) {
         const std::vector<int> ids = chain(*g, {0, 0, 0});
         g->pearls[ids[0]].setKind(c.first);
         g->pearls[ids[2]].setKind(c.last);
-        EXPECT_TRUE(g->checkMatch(ids[1], 0));
+        EXPECT_TRUE(g->checkMatch(ids[1], MatchMode::Run));
         EXPECT_EQ(player.score[kModeEndless], 30 * c.multiplier) << c.first << " " << c.last;
     }
     EXPECT_GE(timesHeard("bonus_2"), 1);
@@ -107,7 +107,7 @@ TEST_F(MatchTest, TheFourthCollapseOfAShotLoadsAnAquabomb) {
         g->shotPending = true;
         for (int collapse = 0; collapse < 4; ++collapse) {
             const std::vector<int> ids = chain(*g, {collapse, collapse, collapse}, 100 + 200 * collapse);
-            EXPECT_TRUE(g->checkMatch(ids[0], 0));
+            EXPECT_TRUE(g->checkMatch(ids[0], MatchMode::Run));
             // No combo text for the first collapse; the second shows one and resolves the shot.
             EXPECT_EQ(g->shotPending, collapse == 0) << collapse;
         }
@@ -131,7 +131,7 @@ TEST_F(MatchTest, TenPearlsPlayManyballInsteadOfCollapse) {
         std::vector<int> ids;
         ids.reserve(run);
         for (int i = 0; i < run; ++i) ids.push_back(put(*g, 0, Fixed::fromInt(100 + 32 * i), 3));
-        EXPECT_TRUE(g->checkMatch(ids[4], 0));
+        EXPECT_TRUE(g->checkMatch(ids[4], MatchMode::Run));
         EXPECT_EQ(g->popCount, run);
         EXPECT_EQ(timesHeard("manyball"), run >= 10 ? 1 : 0) << run;
         EXPECT_EQ(timesHeard("collapse"), run >= 10 ? 0 : 1) << run;
@@ -143,7 +143,7 @@ TEST_F(MatchTest, TheGunTakesTheLowestColourLeftWhenItsOwnIsGone) {
     const std::vector<int> ids = chain(*g, {0, 0, 0, 5, 2});
     g->current.setColour(0);
     g->nextPearl.setColour(5);
-    EXPECT_TRUE(g->checkMatch(ids[0], 0));
+    EXPECT_TRUE(g->checkMatch(ids[0], MatchMode::Run));
     EXPECT_EQ(g->current.colour, 2);
     EXPECT_EQ(g->nextPearl.colour, 5);
 }
@@ -163,7 +163,7 @@ TEST_F(MatchTest, WiderModesTakeTheRunsOnBothSides) {
     for (const Case& c : cases) {
         auto g = level();
         const std::vector<int> ids = chain(*g, {1, 1, 0, 0, 2, 3, 3});
-        EXPECT_EQ(g->checkMatch(ids[c.tested], c.mode), !c.gone.empty()) << c.mode;
+        EXPECT_EQ(g->checkMatch(ids[c.tested], MatchMode(c.mode)), !c.gone.empty()) << c.mode;
         for (size_t i = 0; i < ids.size(); ++i) {
             const bool gone = std::find(c.gone.begin(), c.gone.end(), int(i)) != c.gone.end();
             EXPECT_EQ(g->pearls[ids[i]].state, gone ? kPearlDying : kPearlOnTrack) << c.mode << " " << i;
@@ -177,10 +177,10 @@ TEST_F(MatchTest, MulticolouredPearlCollapsesOnlyOnceSeated) {
     g->pearls[ids[1]].setKind(kKindMulticolour);
     g->pearls[ids[1]].state = kPearlInserting;
     g->shotPending = true;
-    EXPECT_FALSE(g->checkMatch(ids[1], 0));
+    EXPECT_FALSE(g->checkMatch(ids[1], MatchMode::Run));
     EXPECT_FALSE(g->shotPending);
     g->pearls[ids[1]].state = kPearlOnTrack;
-    EXPECT_TRUE(g->checkMatch(ids[1], 0));
+    EXPECT_TRUE(g->checkMatch(ids[1], MatchMode::Run));
     for (int p : ids) EXPECT_EQ(g->pearls[p].state, kPearlDying);
 }
 
@@ -209,7 +209,7 @@ TEST_F(MatchTest, AFreedPearlMatchesNothingThroughItsOldLinks) {
     const std::vector<int> ids = chain(*g, {0, 0, 0});
     const int gone = put(*g, 0, 196_fx, 0);
     g->unlinkPearl(gone);  // keeps its own links, as a shot taken by a collapse does
-    EXPECT_FALSE(g->checkMatch(gone, 0));
+    EXPECT_FALSE(g->checkMatch(gone, MatchMode::Run));
     for (int p : ids) EXPECT_EQ(g->pearls[p].state, kPearlOnTrack);
 }
 

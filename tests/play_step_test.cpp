@@ -190,10 +190,25 @@ TEST_F(StepTest, TheOpeningsAnnouncementsLeaveWithoutWhatThePlayerEarned) {
     GameState& g = screen.state;
     runTo(screen, kOpeningLength + 400);
     // A shot's collapse puts up its message just before the opening is tidied away.
-    showMessage(g, "data\\gameinterf\\mob.tga", "data\\gameinterf\\mobLastic.tga", u"Best shot!", 250, 640, 440, 1500,
-                400, 440, 100, 640, 440);
-    showMessage(g, nullptr, nullptr, u"still opening", 150, 690, 224, 5600, 300, 224, 100, 690, 224,
-                MessageGroup::Opening);
+    showMessage(g, {"data\\gameinterf\\mob.tga",
+                    "data\\gameinterf\\mobLastic.tga",
+                    u"Best shot!",
+                    250,
+                    {640, 440},
+                    1500,
+                    {400, 440},
+                    100,
+                    {640, 440}});
+    showMessage(g, {nullptr,
+                    nullptr,
+                    u"still opening",
+                    150,
+                    {690, 224},
+                    5600,
+                    {300, 224},
+                    100,
+                    {690, 224},
+                    MessageGroup::Opening});
     runTo(screen, kOpeningLength + 550);
     const MessageEntry* earned = shownEntry(screen, u"Best shot!");
     ASSERT_NE(earned, nullptr);

@@ -16,7 +16,6 @@ namespace nacre {
 
 namespace {
 
-constexpr Fixed kDiameter = 32_fx;
 // With this much room behind the tail a pearl enters at the very start of the track.
 constexpr Fixed kEntryRoom = 64_fx;
 // Per-mille weight of repeating the last random colour, by the number of colours in play.
@@ -128,7 +127,7 @@ int GameState::runEnd(int p, bool forward) const {
     int at = p;
     for (;;) {
         const int n = forward ? pearls[at].next : pearls[at].prev;
-        if (n < 0 || absolute(pearls[n].dist - pearls[at].dist) > kDiameter) return at;
+        if (n < 0 || absolute(pearls[n].dist - pearls[at].dist) > kPearlDiameter) return at;
         at = n;
     }
 }
@@ -146,7 +145,7 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
     if (delta.raw() > 0) {
         const int n = pearls[front].next;
         if (n >= 0) {
-            const Fixed gap = pearls[n].dist - pearls[front].dist - kDiameter;
+            const Fixed gap = pearls[n].dist - pearls[front].dist - kPearlDiameter;
             if (delta >= gap) {
                 delta = gap;
                 v += pearls[n].vel;
@@ -158,7 +157,7 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
     } else if (delta.raw() < 0) {
         const int q = pearls[rear].prev;
         if (q >= 0) {
-            const Fixed gap = pearls[q].dist - pearls[rear].dist + kDiameter;
+            const Fixed gap = pearls[q].dist - pearls[rear].dist + kPearlDiameter;
             if (delta <= gap) {
                 delta = gap;
                 v += pearls[q].vel;
@@ -194,7 +193,7 @@ void GameState::moveSegment(int p, bool forward, Fixed delta, Fixed v) {
     const Pearl& a = pearls[moving];
     if (a.colour != pearls[other].colour) {
         levelSoundAt(*this, "collision", a.pos.x);
-    } else if (!checkMatch(moving, 0)) {
+    } else if (!checkMatch(moving, MatchMode::Run)) {
         levelSoundAt(*this, "collision", a.pos.x, SoundStart::IfIdle);
     }
 }
@@ -246,12 +245,12 @@ void GameState::enterPearls(int ti, int32_t t) {
     Track& track = tracks[ti];
     if (t < openingTimer.start + kPreviewLength) return;
     if (spawned < config.nElem && !isBackRunning()) {
-        const Fixed d0 = track.head >= 0 ? pearls[track.head].dist : kDiameter;
+        const Fixed d0 = track.head >= 0 ? pearls[track.head].dist : kPearlDiameter;
         const Fixed g = d0 - track.entry;
         if (g >= kEntryRoom) {
             spawnPearl(ti, Fixed());
-        } else if (g >= kDiameter) {
-            spawnPearl(ti, g - kDiameter);
+        } else if (g >= kPearlDiameter) {
+            spawnPearl(ti, g - kPearlDiameter);
         } else if (track.head < 0) {
             spawnPearl(ti, g);
         }
@@ -294,7 +293,7 @@ Fixed GameState::pushTail(Track& track, int32_t t) {
         v = config.VelocityStartMax -
             scaleBy(config.VelocityStartMax - config.VelocityStartMin, openingTimer.progress(t));
     } else {
-        const bool pushed = tail.dist - track.entry <= kDiameter && !isStopRunning() && !isBackRunning();
+        const bool pushed = tail.dist - track.entry <= kPearlDiameter && !isStopRunning() && !isBackRunning();
         v = pushed ? speed : Fixed();
         v += decayed(tail.vel);
         v = std::min(v, speed);
@@ -389,7 +388,7 @@ void GameState::updatePearlsOnTrack(int32_t t) {
             case kPearlInserting:
                 insertionStep(i);
                 applyTunnels(pearls[i]);
-                checkMatch(i, 0);
+                checkMatch(i, MatchMode::Run);
                 break;
             default: break;
         }

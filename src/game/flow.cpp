@@ -35,8 +35,8 @@ void showPair(GameState& game, const char* r, const char* l, int hold, const cha
     const bool hasL = game.host->hudElement(l, layoutLText, lx, ly);
     if (!lText) lText = layoutLText;
     if (const Font* font = game.host->levelFont(); font && hasR && hasL) placePair(font, lText, rText, joined, lx, rx);
-    if (hasR) showMessage(game, nullptr, nullptr, rText, 150, 690, 224, hold, rx, ry, 100, 690, 224, group);
-    if (hasL) showMessage(game, nullptr, nullptr, lText, 150, -50, 224, hold, lx, ly, 100, -50, 224, group);
+    if (hasR) showMessage(game, {nullptr, nullptr, rText, 150, {690, 224}, hold, {rx, ry}, 100, {690, 224}, group});
+    if (hasL) showMessage(game, {nullptr, nullptr, lText, 150, {-50, 224}, hold, {lx, ly}, 100, {-50, 224}, group});
 }
 
 void showOpeningPair(GameState& game, const char* r, const char* l, int hold, bool joined = false) {

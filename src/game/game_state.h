@@ -25,6 +25,11 @@ struct Profile;
 class Sprite;
 
 constexpr int kTrackLimit = 3;
+
+// How far a match reaches from the pearl tested: its run when that is three or more of its
+// colour; also the runs on both sides when it has a neighbour of its colour; or the runs on both
+// sides whatever it touches. The earthquake's strength chooses; any other value matches nothing.
+enum class MatchMode : uint8_t { Run = 0, PairAndRunsBeside = 1, RunsBeside = 2 };
 constexpr int kOpeningLength = 8000;
 constexpr int kPreviewLength = 6000;
 constexpr int kRefireLength = 300;
@@ -106,7 +111,7 @@ struct LevelState {
     Fixed shakeX;
     Fixed shakeY;
     int shakeNext = 50;
-    bool cheatKinds[14] = {};
+    bool cheatKinds[kImageKinds] = {};  // the kinds new bonus pearls take while debugging
     int glowPulse = 0;
     int8_t glowStep = 1;
 
@@ -170,7 +175,7 @@ public:
 
     // ---- matching and scoring (match.cpp)
     int countRun(int p, bool forward, int& end) const;
-    bool checkMatch(int p, int mode);
+    bool checkMatch(int p, MatchMode mode);
     void collapseRun(int rear, int front);
     void popPearl(int p);
     void addScore(int n);

@@ -18,7 +18,6 @@ namespace nacre {
 
 namespace {
 
-constexpr Fixed kDiameter = 32_fx;
 constexpr int kShotSpeed = 24;
 
 int64_t squaredShifted(Vec2 a, Vec2 b) {
@@ -174,7 +173,7 @@ void GameState::flyShot(int index) {
     }
     if (stone) {
         // The stone passes through the chains, popping what it touches.
-        checkMatch(index, 0);
+        checkMatch(index, MatchMode::Run);
         return;
     }
     if (isWon()) return;
@@ -208,8 +207,8 @@ void GameState::insertShot(int s, int h) {
     Vec2 behind = hit.pos;
     Vec2 ahead = hit.pos;
     Vec2 unused;
-    path.positionAt(hit.dist - kDiameter, behind, unused);
-    path.positionAt(hit.dist + kDiameter, ahead, unused);
+    path.positionAt(hit.dist - kPearlDiameter, behind, unused);
+    path.positionAt(hit.dist + kPearlDiameter, ahead, unused);
     shot.track = hit.track;
     shot.state = kPearlInserting;
     if (squaredShifted(shot.pos, ahead) < squaredShifted(shot.pos, behind)) {
@@ -237,7 +236,7 @@ void GameState::insertShot(int s, int h) {
     gameEmit(*this, GameEmitter::SmallBubble, x, y);
     // A shot already taken by the collapse that its own push caused has scored.
     const bool taken = pearls[s].state == kPearlFree;
-    if (!taken && !checkMatch(s, 0)) streak = 0;
+    if (!taken && !checkMatch(s, MatchMode::Run)) streak = 0;
     shotPending = false;
 }
 
@@ -254,18 +253,18 @@ void GameState::insertionStep(int s) {
         return;
     }
     if (shot.prev < 0) {
-        seat(pearls[shot.next].dist - kDiameter);
+        seat(pearls[shot.next].dist - kPearlDiameter);
         return;
     }
     if (shot.next < 0) {
-        seat(pearls[shot.prev].dist + kDiameter);
+        seat(pearls[shot.prev].dist + kPearlDiameter);
         return;
     }
     const Pearl& prev = pearls[shot.prev];
     const Pearl& next = pearls[shot.next];
     Fixed g = next.dist - prev.dist;
     if (g >= 64_fx) {
-        seat(next.dist - shot.dist < shot.dist - prev.dist ? next.dist - kDiameter : prev.dist + kDiameter);
+        seat(next.dist - shot.dist < shot.dist - prev.dist ? next.dist - kPearlDiameter : prev.dist + kPearlDiameter);
         return;
     }
     const Fixed push = g + 4_fx > 64_fx ? 64_fx - g : 4_fx;

@@ -16,11 +16,16 @@ namespace nacre {
 
 namespace {
 
-constexpr Fixed kDiameter = 32_fx;
-
 void showCollapseMessage(GameState& game, const char16_t* text) {
-    showMessage(game, "data\\gameinterf\\mob.tga", "data\\gameinterf\\mobLastic.tga", text, 250, 640, 440, 1500, 400,
-                440, 100, 640, 440);
+    showMessage(game, {"data\\gameinterf\\mob.tga",
+                       "data\\gameinterf\\mobLastic.tga",
+                       text,
+                       250,
+                       {640, 440},
+                       1500,
+                       {400, 440},
+                       100,
+                       {640, 440}});
 }
 
 // text followed by " - n", cut to the panel's 63 characters.
@@ -47,7 +52,7 @@ int GameState::countRun(int p, bool forward, int& end) const {
         const int n = forward ? pearls[at].next : pearls[at].prev;
         if (n < 0 || pearls[n].colour != c) break;
         const int32_t gap = pearls[n].dist.raw() - pearls[at].dist.raw();
-        if (std::abs(gap) > kDiameter.raw()) break;
+        if (std::abs(gap) > kPearlDiameter.raw()) break;
         at = n;
         ++count;
     }
@@ -55,7 +60,7 @@ int GameState::countRun(int p, bool forward, int& end) const {
     return count;
 }
 
-bool GameState::checkMatch(int p, int matchMode) {
+bool GameState::checkMatch(int p, MatchMode matchMode) {
     Pearl& pearl = pearls[p];
     // A pearl that a collapse has just taken away has no neighbours left to match.
     if (pearl.state == kPearlFree) return false;
@@ -81,14 +86,15 @@ bool GameState::checkMatch(int p, int matchMode) {
         int front = p;
         const int back = countRun(p, false, rear);
         const int ahead = countRun(p, true, front);
-        if (pearl.kind != kKindMulticolour && matchMode == 0) {
+        if (pearl.kind != kKindMulticolour && matchMode == MatchMode::Run) {
             if (back + ahead < 2) {
                 shotPending = false;
                 return false;
             }
             collapseRun(rear, front);
             collapsed = true;
-        } else if ((matchMode == 1 && (back >= 1 || ahead >= 1)) || matchMode == 2 || pearl.kind == kKindMulticolour) {
+        } else if ((matchMode == MatchMode::PairAndRunsBeside && (back >= 1 || ahead >= 1)) ||
+                   matchMode == MatchMode::RunsBeside || pearl.kind == kKindMulticolour) {
             // Widened: the runs of whatever colours lie on both sides go with it.
             countRun(pearl.prev, false, rear);
             countRun(pearl.next, true, front);

@@ -31,33 +31,32 @@ MessagePanel::~MessagePanel() {
     for (MessageEntry& e : entries_) releaseImages(e);
 }
 
-bool MessagePanel::show(const char* endImage, const char* stretchImage, const char16_t* text, int inTime, int fromX,
-                        int fromY, int holdTime, int x, int y, int outTime, int toX, int toY, MessageGroup group) {
+bool MessagePanel::show(const MessageSpec& m) {
     int slot = 0;
     while (slot < kMessageEntries && (entries_[slot].entering() || entries_[slot].holding())) ++slot;
     if (slot >= kMessageEntries - 1) return false;
     MessageEntry& e = entries_[slot];
     releaseImages(e);
-    e.endImage = loadImage(endImage);
-    e.stretchImage = loadImage(stretchImage);
+    e.endImage = loadImage(m.endImage);
+    e.stretchImage = loadImage(m.stretchImage);
     int n = 0;
-    for (; text && text[n] && n < kMessageTextLimit; ++n) e.text[n] = text[n];
+    for (; m.text && m.text[n] && n < kMessageTextLimit; ++n) e.text[n] = m.text[n];
     e.text[n] = 0;
-    e.in.restart(e.clock, inTime);
+    e.in.restart(e.clock, m.inTime);
     e.hold = Interval();
-    e.hold.length = holdTime;
+    e.hold.length = m.holdTime;
     e.out = Interval();
-    e.out.length = outTime;
+    e.out.length = m.outTime;
     e.leaveRequested = false;
-    e.group = group;
-    e.fromX = fromX;
-    e.fromY = fromY;
-    e.x = x;
-    e.y = y;
-    e.toX = toX;
-    e.toY = toY;
-    e.posX = fromX;
-    e.posY = fromY;
+    e.group = m.group;
+    e.fromX = m.from.x;
+    e.fromY = m.from.y;
+    e.x = m.at.x;
+    e.y = m.at.y;
+    e.toX = m.to.x;
+    e.toY = m.to.y;
+    e.posX = m.from.x;
+    e.posY = m.from.y;
     playPanelSound("ShowMessage");
     return true;
 }

@@ -17,6 +17,25 @@ enum class MessageGroup : uint8_t { Play, Opening };
 constexpr int kMessageEntries = 10;
 constexpr int kMessageTextLimit = 63;
 
+// One message to show: the pictures of its end and of the stretch repeated behind it (null or
+// empty for none), its text, and its three phases: it slides from `from` to `at` over inTime ms,
+// holds holdTime ms there, and slides on to `to` over outTime ms.
+struct MessageSpec {
+    struct Point {
+        int x = 0, y = 0;
+    };
+    const char* endImage = nullptr;
+    const char* stretchImage = nullptr;
+    const char16_t* text = nullptr;
+    int inTime = 0;
+    Point from;
+    int holdTime = 0;
+    Point at;
+    int outTime = 0;
+    Point to;
+    MessageGroup group = MessageGroup::Play;
+};
+
 struct MessageEntry {
     Sprite* endImage = nullptr;
     Sprite* stretchImage = nullptr;
@@ -42,9 +61,8 @@ public:
     MessagePanel& operator=(const MessagePanel&) = delete;
 
     // Shows a message in the first entry that is neither entering nor holding; dropped (false)
-    // when that would be the last entry or none is free. Image names may be null or empty.
-    bool show(const char* endImage, const char* stretchImage, const char16_t* text, int inTime, int fromX, int fromY,
-              int holdTime, int x, int y, int outTime, int toX, int toY, MessageGroup group = MessageGroup::Play);
+    // when that would be the last entry or none is free.
+    bool show(const MessageSpec& message);
     // Every entry that is entering or holding leaves at its next update.
     void hideAll();
     // The same for the entries of one group.

@@ -49,11 +49,8 @@ void loadGameTexts() {
     readText(gGameTexts.inARow, "In_a_row");
 }
 
-void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
-                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY, MessageGroup group) {
-    if (game.host)
-        game.host->messages.show(endImage, stretchImage, text, inTime, fromX, fromY, holdTime, x, y, outTime, toX, toY,
-                                 group);
+void showMessage(GameState& game, const MessageSpec& message) {
+    if (game.host) game.host->messages.show(message);
 }
 
 void hideMessages(GameState& game) {

@@ -8,9 +8,8 @@ namespace nacre {
 class Font;
 class GameState;
 
-void showMessage(GameState& game, const char* endImage, const char* stretchImage, const char16_t* text, int inTime,
-                 int fromX, int fromY, int holdTime, int x, int y, int outTime, int toX, int toY,
-                 MessageGroup group = MessageGroup::Play);
+// On the host's message panel; nothing without a host.
+void showMessage(GameState& game, const MessageSpec& message);
 // Every message that is entering or holding is asked to leave.
 void hideMessages(GameState& game);
 // Only the opening's announcements are asked to leave.

@@ -11,6 +11,8 @@ namespace nacre {
 constexpr int kPearlPool = 250;
 constexpr int16_t kNoPearl = -1;
 constexpr int kPearlSize = 32;
+// The space a pearl takes along its track.
+constexpr Fixed kPearlDiameter = Fixed::fromInt(kPearlSize);
 
 enum PearlState : uint8_t {
     kPearlFree = 0,

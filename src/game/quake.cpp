@@ -45,7 +45,7 @@ void quakeTick(GameState& game) {
     const int strength = BonusValue(game.profile, kKindQuake, game.mode());
     for (int i = 0; i < kPearlPool; ++i) {
         const Pearl& p = game.pearls[i];
-        if (p.state == kPearlOnTrack && p.kind != kKindQuake && game.checkMatch(i, strength)) return;
+        if (p.state == kPearlOnTrack && p.kind != kKindQuake && game.checkMatch(i, MatchMode(strength))) return;
     }
 }
 
