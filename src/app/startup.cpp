@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/globals.h"
 #include "app/gui_client.h"
 #include "app/window_icon.h"
 #include "game/fish.h"
