@@ -21,7 +21,8 @@ void writeProbe(const char* file) {
     char digest[32] = "none";
     if (currentGame) std::snprintf(digest, sizeof digest, "%016" PRIx64, stateDigest(currentGame->state));
     text += std::string("digest ") + digest + "\n";
-    text += "score " + (currentGame ? std::to_string(gProfile.score[currentGame->state.mode()]) : "none") + "\n";
+    text += "score " +
+            (currentGame ? std::to_string(currentGame->state.profile.score[currentGame->state.mode()]) : "none") + "\n";
     const Hero& h = hero();
     text += "hero " + std::to_string(h.event) + "\nsays ";
     for (int line = 0; h.text && line < h.lineCount(h.text); ++line) {

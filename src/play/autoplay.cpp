@@ -36,7 +36,7 @@ void Autoplay::watch(const GameScreen& screen) {
     sideLevel_ = screen.keepsProfile;
     result_.won = g.isWon();
     result_.timeMs = g.now;
-    result_.score = gProfile.score[result_.mode];
+    result_.score = g.profile.score[result_.mode];
     if (g.isLost() || g.isWon()) return;
     for (int t = 0; t < g.trackCount; ++t) {
         float front = -1;

@@ -75,7 +75,7 @@ constexpr HudElement kHud[] = {
 
 }  // namespace
 
-GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout), state(gProfile) {
+GameScreen::GameScreen(bool retry, Profile& playing) : Screen(kInterfaceLayout), state(playing) {
     addHud();
     state.debugMode = false;
     state.host = this;
@@ -87,7 +87,7 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout), state(gProfile) {
     state.shellWidth = w;
     state.shellHeight = h;
     state.loadLevel(retry);
-    GameScreen::hudSetText("scores", std::to_string(gProfile.score[state.mode()]).c_str());
+    GameScreen::hudSetText("scores", std::to_string(state.profile.score[state.mode()]).c_str());
     HeroSay(kHeroEventHide);  // the host leaves the playfield to the player
     shown = true;
     currentGame = this;
@@ -102,7 +102,7 @@ GameScreen::~GameScreen() {
 }
 
 void GameScreen::addHud() {
-    const int m = gProfile.mode;
+    const int m = state.profile.mode;
     for (const HudElement& e : kHud) {
         Window* w = addElement(e.name, e.state, e.select);
         if (!w) continue;
@@ -110,9 +110,9 @@ void GameScreen::addHud() {
         if (strCompareNoCase(e.name, "menu") == 0) pauseButton_ = w;
     }
     char text[16];
-    std::snprintf(text, sizeof text, "%d", gProfile.level[m] + 1);
+    std::snprintf(text, sizeof text, "%d", state.profile.level[m] + 1);
     hudSetText("level", text);
-    std::snprintf(text, sizeof text, "%d", gProfile.lives[m]);
+    std::snprintf(text, sizeof text, "%d", state.profile.lives[m]);
     hudSetText("lives", text);
     hudSetValue("bar", 0.9f);
     if (m != kModeAdventure) hudShow("lives", false);

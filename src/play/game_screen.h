@@ -7,6 +7,7 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/profile.h"
 #include "gui/screen.h"
 #include "play/backdrop.h"
 
@@ -16,8 +17,9 @@ constexpr const char* kInterfaceLayout = "data\\interface.ini";
 
 class GameScreen : public Screen, public GameHost {
 public:
-    // retry: the level is started again after a lost life (no extra-life creature).
-    explicit GameScreen(bool retry);
+    // retry: the level is started again after a lost life (no extra-life creature). playing:
+    // the profile the level plays for, the current player's unless a side level gives its own.
+    explicit GameScreen(bool retry, Profile& playing = gProfile);
     ~GameScreen() override;
 
     int OnKeyDown(int key, uint32_t data) override;

@@ -159,9 +159,9 @@ void GameScreen::cheat(int code) {
         g.debugMode = true;
         g.current.setKind(kKindAquabomb);
     } else if (typedWordMatch("sts10")) {
-        gProfile.stars() += 15;
+        state.profile.stars() += 15;
     } else if (typedWordMatch("lastlev")) {
-        gProfile.level[m] = 38;
+        state.profile.level[m] = 38;
     }
 }
 

@@ -7,11 +7,10 @@ namespace nacre {
 
 bool SideLevelScreen::lastWon = false;
 
-SideLevelScreen::SideLevelScreen(const Profile& saved) : GameScreen(false), saved_(saved) { keepsProfile = true; }
-
-// However the screen goes (closed, or swept away with the stack), the player gets the
-// profile back as it was.
-SideLevelScreen::~SideLevelScreen() { gProfile = saved_; }
+SideLevelScreen::SideLevelScreen(const Profile& player, int mode)
+    : SideLevelProfile(player, mode), GameScreen(false, playing) {
+    keepsProfile = true;
+}
 
 int SideLevelScreen::OnCommand(Window* source) {
     if (isElement(source, kEscapeElement)) {
@@ -28,16 +27,13 @@ void SideLevelScreen::leaveLost(bool) { leave(false); }
 void SideLevelScreen::leave(bool won) {
     lastWon = won;
     finished = true;
-    gProfile = saved_;
     CloseScreen(this);
 }
 
 std::unique_ptr<Screen> createSideLevel(const LevelSource& source, int mode) {
     loadGameResources(gProfile.bubbleStyle);
-    const Profile saved = gProfile;
-    gProfile.mode = mode;
     setLevelSource(&source);
-    auto screen = std::make_unique<SideLevelScreen>(saved);
+    auto screen = std::make_unique<SideLevelScreen>(gProfile, mode);
     setLevelSource(nullptr);
     return screen;
 }

@@ -1,7 +1,8 @@
 // A level played beside the player's progress: the editor's test-play and the custom levels
 // of the endless selection. It is the real game screen running the real level step, pushed
 // over the screen that started it; when the level ends (won, lost, or Escape) it closes and
-// that screen is on top again, exactly as it was. The player's profile comes out unchanged.
+// that screen is on top again, exactly as it was. It plays for a copy of the player's profile
+// of its own, so the player's comes out unchanged.
 #pragma once
 
 #include <memory>
@@ -12,11 +13,16 @@
 
 namespace nacre {
 
-class SideLevelScreen : public GameScreen {
+// The profile a side level plays for, in a base built before the game screen that is given it.
+struct SideLevelProfile {
+    SideLevelProfile(const Profile& player, int mode) : playing(player) { playing.mode = mode; }
+    Profile playing;
+};
+
+class SideLevelScreen : private SideLevelProfile, public GameScreen {
 public:
-    // saved: the profile as it was before the level, put back when it ends.
-    explicit SideLevelScreen(const Profile& saved);
-    ~SideLevelScreen() override;
+    // The player's profile on the mode's numbers; the level source is already set.
+    SideLevelScreen(const Profile& player, int mode);
 
     int OnCommand(Window* source) override;
     void leaveWon(int playTimeMs, int bestShot, bool stage) override;
@@ -27,7 +33,6 @@ public:
 
 private:
     void leave(bool won);
-    Profile saved_;
 };
 
 // Loads the game's resources and builds the screen; the caller pushes it.
