@@ -8,6 +8,7 @@
 
 #include "app/directories.h"
 #include "app/language.h"
+#include "app/level_exchange_command.h"
 #include "app/options.h"
 #include "app/request_check.h"
 #include "app/script.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nacre: %s\n", problem.c_str());
         return 2;
     }
+    if (int exitCode = 0; runLevelExchange(*options, exitCode)) return exitCode;
 
     Shell shell(*options, std::move(script));
     return shell.run();

@@ -63,6 +63,9 @@ const char* usageText() {
            "  --edit FIELD    open the level editor on a playfield (field1 ... or one of yours; new:\n"
            "                  a new one); --play then names the level it is tried with, and with\n"
            "                  --autoplay the bot test-plays it\n"
+           "  --export FIELD  print the share code of a playfield (shipped or yours), tried with\n"
+           "                  endless level 1 or the level --play names\n"
+           "  --import CODE   save the playfield of a share code as one of yours\n"
            "  -h, --help      show this text\n"
            "  --version       show the version\n";
 }
@@ -95,6 +98,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--edit") {
             if (!value(options.editField)) return std::nullopt;
+        } else if (arg == "--export") {
+            if (!value(options.exportField)) return std::nullopt;
+        } else if (arg == "--import") {
+            if (!value(options.importCode)) return std::nullopt;
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--autoplay") {

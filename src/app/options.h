@@ -18,6 +18,8 @@ struct Options {
     int playMode = -1;           // --play MODE LEVEL: 0 adventure, 1 puzzle, 2 strategy, 3 endless; -1: none
     int playLevel = 0;           // its level, from 1
     std::string editField;       // --edit FIELD: the level editor on that playfield ("new": a new one)
+    std::string exportField;     // --export FIELD: prints the playfield's share code, exit 0
+    std::string importCode;      // --import CODE: saves the code's playfield as one of the player's, exit 0
     std::string language;        // --lang CODE: the language of the texts ("de", "en"); empty: the environment's
     bool help = false;           // --help, -h: the usage text, exit 0
     bool version = false;        // --version: the version, exit 0
