@@ -174,7 +174,7 @@ TEST(DamagedInput, AProfileFileThatCannotBeReadWholeIsNeverWritten) {
     EXPECT_NE(run.errors.find("Players: The players' file profile.dat cannot be read"), std::string::npos)
         << "the message box, headless on stderr: " << run.errors;
     EXPECT_EQ(std::filesystem::file_size(user / "profile.dat"), 3ull << 30);
-    EXPECT_EQ(user.read("profile.dat").substr(0, 2560), tableWith("Ann"));
+    EXPECT_EQ(user.readStart("profile.dat", 2560), tableWith("Ann"));
     EXPECT_EQ(user.read("game.ini").find("iAll_Users"), std::string::npos) << "the counters belong to the file";
     // The box speaks the player's language, in the UTF-8 the system's boxes take.
     const auto german = playOneStep(user, {"--lang", "de"});
@@ -202,7 +202,7 @@ TEST(DamagedInput, AFirstStartWithAnUnreadableProfileFileSaysTheNewPlayerIsNotSa
         EXPECT_NE(user.read("gerr.log").find(told), std::string::npos) << told;
     }
     EXPECT_EQ(std::filesystem::file_size(user / "profile.dat"), 3ull << 30);
-    EXPECT_EQ(user.read("profile.dat").substr(0, 2560), tableWith("Ann"));
+    EXPECT_EQ(user.readStart("profile.dat", 2560), tableWith("Ann"));
     std::filesystem::remove(user / "profile.dat");
 }
 

@@ -158,7 +158,8 @@ TEST(GamepadInput, AVirtualControllerAimsFiresAndPausesARealGame) {
         int n = 0;
         for (int y = std::max(y0, 0); y < std::min(y1, h); ++y)
             for (int x = std::max(x0, 0); x < std::min(x1, w); ++x) {
-                const uint32_t p = a[size_t(y * w + x)], q = b[size_t(y * w + x)];
+                const size_t at = size_t(y) * size_t(w) + size_t(x);
+                const uint32_t p = a[at], q = b[at];
                 int diff = 0;
                 for (int shift : {0, 8, 16}) diff += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
                 n += diff > 90;

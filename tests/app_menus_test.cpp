@@ -370,6 +370,7 @@ TEST(Menus, TheSixteenthPlayerIsTheLastTheTableTakes) {
     for (const int before : {15, 16}) {
         TempDir user;
         std::vector<Profile> players;
+        players.reserve(size_t(before));
         for (int i = 0; i < before; ++i) players.push_back(player(("P" + std::to_string(i)).c_str()));
         writeTable(user, players, 3);
         Script s;

@@ -99,7 +99,8 @@ TEST_P(AnnouncementLayout, EveryPairReadsAsOneCentredLineAndStaysOnThePlate) {
     const Box onPlate = plate();
     for (const auto& p : pairs) {
         std::u16string leftText = text(p.left);
-        if (const size_t d = leftText.find(u"%d"); d != std::u16string::npos) leftText.replace(d, 2, u"3");
+        // One character in, not a string: GCC 12 at -O2 warns falsely (-Wrestrict) on the latter.
+        if (const size_t d = leftText.find(u"%d"); d != std::u16string::npos) leftText.replace(d, 2, 1, u'3');
         const auto [l, r] = pair(p.left, p.right, p.oneWord, leftText);
         EXPECT_EQ(l.top, r.top) << p.left;
         EXPECT_NEAR(r.left - l.right, p.oneWord ? 0 : level->spaceAdvance, 1) << p.left << " " << l << " " << r;

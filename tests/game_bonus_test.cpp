@@ -42,6 +42,7 @@ TEST_F(BonusTest, PearlsAreOfferedABonusEveryPeriodFromTheKindsOfTheLevel) {
                                            "\nTimeGamePlay=10000000\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
         auto g = load();
         std::vector<int> ids;
+        ids.reserve(20);
         for (int k = 0; k < 20; ++k) ids.push_back(put(*g, 0, Fixed::fromInt(100 + 40 * k), k % 3));
         std::set<int> seen;
         int firstOffer = -1;

@@ -57,7 +57,7 @@ TEST_F(CreatureTest, ItIsFreedOnlyWhileExposedAndGivesOneLife) {
     auto g = creatureLevel(0);
     levelStep(*g);
     EXPECT_EQ(g->creature.state, kAquatikArriving) << "with no score step it sets out at once";
-    EXPECT_EQ(g->creature.pos, Vec2(76_fx, 76_fx));
+    EXPECT_EQ(g->creature.pos, (Vec2{76_fx, 76_fx}));
     ASSERT_TRUE(runUntil(*g, kAquatikAppearing));
     const int shot = restingShot(*g);
     int appearing = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
@@ -14,15 +15,16 @@ namespace {
 class MenuFishTest : public test::NullDevice {
 protected:
     void writeKinds(int number) {
-        std::string ini = "[main]\nnumber=" + std::to_string(number) + "\n";
+        std::ostringstream ini;
+        ini << "[main]\nnumber=" << number << "\n";
         for (int k = 0; k < 2; ++k) {
             const std::string n = std::to_string(k);
             data.write("beerka/fish" + n + ".tga", test::solidTga(48, 400, 0x3060C0));
             data.write("beerka/glow" + n + ".tga", test::solidTga(192, 160, 0x101010));
-            ini += "[" + n + "]\nname=data\\beerka\\fish" + n + ".tga\ntime=100\nlenght=10\nglow=data\\beerka\\glow" +
-                   n + ".tga\n";
+            ini << "[" << k << "]\nname=data\\beerka\\fish" << k << ".tga\ntime=100\nlenght=10\nglow=data\\beerka\\glow"
+                << k << ".tga\n";
         }
-        data.write("beerka/beerka.ini", ini);
+        data.write("beerka/beerka.ini", ini.str());
         iniFreeCache();
     }
     // A school of two kinds on the 640 by 480 screen, switched on at once.

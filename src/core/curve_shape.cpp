@@ -45,7 +45,9 @@ CurvePolyline spiral(const SpiralShape& s) {
 CurvePolyline wave(const WaveShape& w) {
     CurvePolyline c;
     const double far = w.axis == 'x' ? 640 : 480;
-    for (double s = w.from; s <= w.to; s += w.step) {
+    // Counted, not summed: each sample sits at its own multiple of the step.
+    for (int i = 0; w.from + i * w.step <= w.to; ++i) {
+        const double s = w.from + i * w.step;
         const double along = w.reverse ? far - s : s, across = w.line + w.amplitude * std::sin(s / w.period + w.phase);
         c.push_back(w.axis == 'x' ? CurvePoint{along, across} : CurvePoint{across, along});
     }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "core/content_names.h"
 #include "core/keys.h"
@@ -43,8 +44,8 @@ EditorScreen::EditorScreen(Playfield field, const EditorStart& start)
 }
 
 void EditorScreen::chooseLevel(int modeStep, int levelStep) {
-    int m = 0;
-    while (kEditorModes[m] != mode_) ++m;
+    int m = 0;  // the mode's place in the list; the last place stops the search
+    while (m + 1 < int(std::size(kEditorModes)) && kEditorModes[m] != mode_) ++m;
     if (modeStep) {
         mode_ = kEditorModes[(m + modeStep + 3) % 3];
         level_ = 0;
@@ -152,9 +153,9 @@ void EditorScreen::command(int key) {
         case kKeyDelete:
         case letter('X'): {
             int track = 0, index = 0;
-            if (edit_.handleAt(pointer_, track, index) && edit_.deletePoint(track, index))
-                message_ = "point removed";
-            else if (point_ >= 0 && edit_.deletePoint(track_, point_))
+            // The point under the pointer, else the chosen one.
+            if ((edit_.handleAt(pointer_, track, index) && edit_.deletePoint(track, index)) ||
+                (point_ >= 0 && edit_.deletePoint(track_, point_)))
                 message_ = "point removed";
             point_ = -1;
             break;

@@ -78,7 +78,7 @@ bool writePlayfield(const char* levelsFile, const std::string& section, const st
     std::vector<std::string> sections, files;
     for (size_t k = 0; k < f.tracks.size() && k < tracks.size(); ++k) {
         const std::string name = trackPrefix.empty() ? f.tracks[k].name : trackPrefix + std::to_string(k);
-        const std::string file = trackFolder + "/" + name + ".trk";
+        const std::string file = std::string(trackFolder).append("/").append(name).append(".trk");
         if (!writeWhole(file, trackFileText(tracks[k]))) {
             error = "cannot write " + file;
             return false;

@@ -122,6 +122,14 @@ bool progressPossible(const Profile& p) {
 
 void checkSettings(Profile& p);
 
+// Equal as the file stores them, byte for byte: a NaN setting equals itself, -0 differs from 0.
+bool sameRecord(const Profile& a, const Profile& b) {
+    uint8_t left[kProfileBytes], right[kProfileBytes];
+    encodeProfile(a, left);
+    encodeProfile(b, right);
+    return std::memcmp(left, right, sizeof left) == 0;
+}
+
 // The load check of one record: a name that is not text or progress the game never writes
 // leaves the slot empty, a free slot holds nothing, settings out of range take their
 // new-player values. True when it changed.
@@ -139,14 +147,14 @@ bool repairRecord(Profile& p, int slot) {
         return true;
     }
     if (p.name[0] == 0) {
-        if (std::memcmp(&p, &kFree, sizeof p) == 0) return false;
+        if (sameRecord(p, kFree)) return false;
         logWarn("%s: free slot %d holds data; cleared", kTableFile, slot);
         p = Profile();
         return true;
     }
     const Profile before = p;
     checkSettings(p);
-    if (std::memcmp(&before, &p, sizeof p) == 0) return false;
+    if (sameRecord(before, p)) return false;
     logWarn("%s: slot %d (\"%s\") holds settings out of range; repaired", kTableFile, slot, p.name);
     return true;
 }

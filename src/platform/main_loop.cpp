@@ -27,16 +27,16 @@ void runPass(void* context) {
 
 }  // namespace
 
-int runMainLoop(std::function<bool()> pass, std::function<int()> finish) {
+int runMainLoop(const std::function<bool()>& pass, const std::function<int()>& finish) {
     // 0 frames a second: the browser's animation frames pace the loop. The call does not
     // return; it unwinds to the page, leaving the stack as it is.
-    emscripten_set_main_loop_arg(runPass, new Loop{std::move(pass), std::move(finish)}, 0, 1);
+    emscripten_set_main_loop_arg(runPass, new Loop{pass, finish}, 0, 1);
     return 0;
 }
 
 #else
 
-int runMainLoop(std::function<bool()> pass, std::function<int()> finish) {
+int runMainLoop(const std::function<bool()>& pass, const std::function<int()>& finish) {
     while (pass()) {
     }
     return finish();

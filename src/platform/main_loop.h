@@ -11,6 +11,6 @@ namespace nacre::platform {
 // it returns that code. In a browser it returns nothing at all: the page keeps the program
 // (and everything on the caller's stack) alive, runs one pass per display frame, and after
 // finish ends the program with its code.
-int runMainLoop(std::function<bool()> pass, std::function<int()> finish);
+int runMainLoop(const std::function<bool()>& pass, const std::function<int()>& finish);
 
 }  // namespace nacre::platform

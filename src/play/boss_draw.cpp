@@ -32,8 +32,10 @@ void drawRotated(uint32_t mode, Sprite* sprite, Vec2 c, float t, uint32_t colour
     const int i = tableIndex(t);
     const float cs = cosTable[i].toFloat(), sn = sinTable[i].toFloat();
     const int w = sprite->width, h = sprite->frameHeight;
-    const float x0 = float(w / -2), x1 = float(w + w / -2);
-    const float y0 = float(h / -2 - 12), y1 = float(h + h / -2 - 12);
+    // Whole pixels: an odd size leaves its extra pixel on the right and at the bottom.
+    const int left = w / -2, top = h / -2 - 12;
+    const float x0 = float(left), x1 = float(w + left);
+    const float y0 = float(top), y1 = float(h + top);
     const float cx = c.x.toFloat(), cy = c.y.toFloat();
     auto turn = [&](float x, float y) { return GrPoint{cs * x + sn * y + cx, -sn * x + cs * y + cy}; };
     const GrPoint corners[4] = {turn(x0, y0), turn(x1, y0), turn(x1, y1), turn(x0, y1)};

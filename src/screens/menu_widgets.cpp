@@ -74,8 +74,9 @@ int MenuCreature::Draw() {
     const int sway = scaled(cosTable[turnIndex(age, period)], kSwayPixels);
     const int drift = scaled(sinTable[turnIndex(age, period - 2000)], kSwayPixels);
     const float l = float(x), t = float(y), r = float(x + img->width), b = float(y + img->frameHeight);
-    // The top leans with the current while the base stays nearly put.
-    const GrPoint corners[4] = {{l + sway, t + drift}, {r + sway, t - drift}, {r - drift / 2, b}, {l - drift / 2, b}};
+    // The top leans with the current while the base stays nearly put, by whole pixels.
+    const int baseDrift = drift / 2;
+    const GrPoint corners[4] = {{l + sway, t + drift}, {r + sway, t - drift}, {r - baseDrift, b}, {l - baseDrift, b}};
     const float w = float(img->width), h = float(img->frameHeight);
     const GrPoint source[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     const uint32_t white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};

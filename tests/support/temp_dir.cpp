@@ -31,4 +31,12 @@ std::string TempDir::read(const std::string& name) const {
     return bytes.str();
 }
 
+std::string TempDir::readStart(const std::string& name, size_t count) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), std::streamsize(count));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
+}
+
 }  // namespace nacre::test

@@ -20,6 +20,8 @@ public:
     // Writes a file below the directory, creating folders on the way.
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
+    // The first `count` bytes of a file (fewer when it is shorter): big files are not read whole.
+    std::string readStart(const std::string& name, size_t count) const;
 
 private:
     std::filesystem::path path_;

@@ -271,7 +271,10 @@ void shop(Output& out) {
     savePicture(out, "menuupgrade/podl_star.tga", plate);
     Canvas chest(120, 90);
     softGlow(chest.cr(), 60, 45, 50, kGold, 0.5);
-    for (int i = 0; i < 7; ++i) goldStar(chest.cr(), 25 + (i % 4) * 23, 60 - (i / 4) * 22 - (i % 2) * 6, 12);
+    for (int i = 0; i < 7; ++i) {
+        const int column = i % 4, row = i / 4;
+        goldStar(chest.cr(), 25 + column * 23, 60 - row * 22 - (i % 2) * 6, 12);
+    }
     savePicture(out, "menuupgrade/pearl.tga", chest);
 }
 

@@ -270,9 +270,10 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
         const int frameH = p.height / frames;
         if (strip) {
             for (int f = 0; f < frames; ++f) {
+                const int column = f % stripColumns, row = f / stripColumns;
                 drawScaled(cr, s, 0, f * kHeroFrameH, kHeroFrameW, kHeroFrameH,
-                           place.x + 4 + (f % stripColumns) * (kHeroFrameW + 4),
-                           place.y + 4 + (f / stripColumns) * (kHeroFrameH + 4), kHeroFrameW, kHeroFrameH);
+                           place.x + 4 + column * (kHeroFrameW + 4), place.y + 4 + row * (kHeroFrameH + 4), kHeroFrameW,
+                           kHeroFrameH);
             }
         } else if (frames > 1) {
             const int grid = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(frames))));

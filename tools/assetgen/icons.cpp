@@ -47,8 +47,8 @@ void generateIcons(Output& out) {
         cairo_surface_flush(canvas.surface());
         std::vector<uint8_t> png;
         cairo_surface_write_to_png_stream(canvas.surface(), appendPng, &png);
-        const std::string dim = std::to_string(size);
-        out.write("hicolor/" + dim + "x" + dim + "/apps/" + kIconName + ".png", png);
+        const std::string folder = "hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
+        out.write(folder + kIconName + ".png", png);
     }
 }
 

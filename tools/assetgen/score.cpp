@@ -216,7 +216,8 @@ private:
             if (length <= 0) continue;
             std::vector<ScoreNote>& notes = section.tracks[t];
             const std::vector<ScoreNote> pattern = notes;
-            for (double offset = length; offset < total - 1e-6; offset += length) {
+            for (int repeat = 1; repeat * length < total - 1e-6; ++repeat) {
+                const double offset = repeat * length;
                 for (ScoreNote n : pattern) {
                     n.beat += offset;
                     if (n.beat >= total - 1e-6) break;

@@ -117,7 +117,7 @@ void sand(Scene& s) {
             setColour(cr, pass ? lighten(s.look.sand, 0.3) : darken(s.look.sand, 0.3), pass ? 0.16 : 0.12);
             cairo_set_line_width(cr, pass ? 2 : 3);
             cairo_move_to(cr, x, y + pass * -2);
-            for (double k = 0; k <= w; k += 8) cairo_line_to(cr, x + k, y + pass * -2 + 4 * std::sin(k / 22.0));
+            for (int k = 0; k <= w; k += 8) cairo_line_to(cr, x + k, y + pass * -2 + 4 * std::sin(k / 22.0));
             cairo_stroke(cr);
         }
     }
@@ -191,8 +191,7 @@ void reefDetail(Scene& s) {
         cairo_set_line_width(cr, 1.5);
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, at.x - 16, at.y + k * 4);
-            for (double x = -16; x <= 16; x += 2)
-                cairo_line_to(cr, at.x + x, at.y + k * 4 + 1.5 * std::sin(x / 2.5 + k));
+            for (int x = -16; x <= 16; x += 2) cairo_line_to(cr, at.x + x, at.y + k * 4 + 1.5 * std::sin(x / 2.5 + k));
             cairo_stroke(cr);
         }
     }
@@ -215,10 +214,10 @@ void kelpStrand(cairo_t* cr, Rand& rnd, double x, double y, double height, Rgb c
     cairo_set_line_width(cr, 4);
     setColour(cr, darken(c, 0.25), 0.9);
     cairo_move_to(cr, x, y);
-    for (double h = 0; h <= height; h += 4) cairo_line_to(cr, x + 9 * std::sin(h / 30 + phase), y - h);
+    for (int h = 0; h <= height; h += 4) cairo_line_to(cr, x + 9 * std::sin(h / 30.0 + phase), y - h);
     cairo_stroke(cr);
-    for (double h = 14; h < height; h += 18) {
-        const double sx = x + 9 * std::sin(h / 30 + phase), side = (int(h / 18) % 2) ? 1 : -1;
+    for (int h = 14; h < height; h += 18) {
+        const double sx = x + 9 * std::sin(h / 30.0 + phase), side = (h / 18 % 2) ? 1 : -1;
         setColour(cr, c, 0.8);
         cairo_save(cr);
         cairo_translate(cr, sx, y - h);
@@ -260,7 +259,9 @@ void plank(cairo_t* cr, Rand& rnd, Pt at, double len, double width, double angle
     cairo_pattern_destroy(g);
     setColour(cr, darken(wood, 0.5), 0.5);
     cairo_set_line_width(cr, 1);
-    for (double y = -width / 2 + 3; y < width / 2; y += 4) {
+    // Grain lines every 4 pixels, the first 3 in from the edge.
+    for (int in = 3; in < width; in += 4) {
+        const double y = in - width / 2;
         cairo_move_to(cr, -len / 2 + 4, y);
         cairo_curve_to(cr, -len / 6, y + 1, len / 6, y - 1, len / 2 - 4, y);
         cairo_stroke(cr);

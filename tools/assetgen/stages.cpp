@@ -116,7 +116,10 @@ void sunkenShip(cairo_t* cr) {
     roundedRect(cr, 430, 270, 110, 60, 6);
     cairo_stroke(cr);
     softGlow(cr, 485, 268, 80, kGold, 0.5);
-    for (int i = 0; i < 9; ++i) glossySphere(cr, 445 + (i % 5) * 20, 262 - (i / 5) * 14, 9, pearlColour(i % 6));
+    for (int i = 0; i < 9; ++i) {
+        const int column = i % 5, row = i / 5;
+        glossySphere(cr, 445 + column * 20, 262 - row * 14, 9, pearlColour(i % 6));
+    }
     seaFish(cr, 150, 110, 54, hexColour(0x9a5ad0), hexColour(0xf27ac0), true, 0.6);
     seaFish(cr, 560, 160, 40, hexColour(0x30c0c0), hexColour(0x2080a0), false, 0.1);
     seaBubbles(cr, kW, 300, 13, 30, 5);
