@@ -29,6 +29,7 @@ void discardTrace(const char*) {}
 
 struct DeviceState {
     std::unique_ptr<Backend> backend;
+    GrRenderer renderer = GrRenderer::Gl;
     int width = 640, height = 480, bpp = 16;
     int fullScreen = 0;
     int lastDisplayMode = -1;
@@ -156,8 +157,8 @@ void traceFormats(const TexFormats& f) {
             f.colourKey.alphaBits);
 }
 
-// Starts the backend on the window's context; ends the process when no usable context exists.
-void startBackend() {
+// Starts the GL backend on the window's context; ends the process when no usable context exists.
+void startGlBackend() {
     DeviceState& d = state();
     grTrace("OpenGL - START\n");
     // A restart keeps a context that still works; a lost one is made again.
@@ -176,6 +177,19 @@ void startBackend() {
     if (!d.backend) {
         grTrace("ERROR: Video accelerator not found - START");
         fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
+    }
+}
+
+void startBackend() {
+    DeviceState& d = state();
+    if (d.renderer == GrRenderer::Software) {
+        // A GL context left from a device that drew before goes, with what its driver holds.
+        if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
+        d.profile = platform::GlProfile::None;
+        grTrace("CreateDevice3() - START\n");
+        d.backend = createSoftBackend(d.width, d.height);
+    } else {
+        startGlBackend();
     }
     d.backend->setShortcuts(d.shortcuts);
     grTrace("CreateDevice3() - FINISH\n");
@@ -209,6 +223,13 @@ void stopBackend() {
 }
 
 }  // namespace
+
+void grSetRenderer(GrRenderer renderer) { state().renderer = renderer; }
+GrRenderer grRenderer() { return state().renderer; }
+bool grGlDrawsOnProcessor() {
+    const DeviceState& d = state();
+    return d.backend && d.renderer == GrRenderer::Gl && d.backend->rasterisesOnProcessor();
+}
 
 void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
 
@@ -279,7 +300,7 @@ int grFullScreen() { return state().fullScreen; }
 void grBeginFrame() {
     DeviceState& d = state();
     if (d.sceneOpen) return;
-    if (d.backend && !platform::glContextAlive()) {
+    if (d.backend && d.backend->lost()) {
         grTrace("D3DERR_DEVICENOTRESET\n");
         grInit(d.width, d.height, d.bpp, d.fullScreen);
     }
@@ -311,7 +332,7 @@ void grFlip() {
             if (d.backend->readFrame(argb)) writeScreenshotPng(d.screenshotPath.c_str(), argb, d.width, d.height);
             d.screenshotPath.clear();
         }
-        if (platform::glContextAlive()) {
+        if (!d.backend->lost()) {
             d.backend->present();
             d.lastPresent = std::chrono::steady_clock::now();
             if (d.presented++ == 0) {

@@ -194,6 +194,10 @@ public:
             error = "framebuffer objects are missing";
             return false;
         }
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = renderer ? renderer : "";
+        for (const char* rasteriser : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+            onProcessor_ = onProcessor_ || name.find(rasteriser) != std::string::npos;
         if (!program(kCopy, error)) return false;
         glGenTextures(1, &pictureTexture_);
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
@@ -375,6 +379,8 @@ public:
     }
 
     void finish() override { glFinish(); }
+    bool lost() const override { return !platform::glContextAlive(); }
+    bool rasterisesOnProcessor() const override { return onProcessor_; }
 
 private:
     // The picture, drawn at its own size into a framebuffer, scaled into the window.
@@ -620,6 +626,7 @@ private:
     int width_, height_;
     bool es_;
     bool shortcuts_ = true, direct_ = false;
+    bool onProcessor_ = false;   // the driver is a software rasteriser
     bool pictureSized_ = false;  // the picture texture has its full size
     const bool headless_ = platform::videoIsHeadless();
     int32_t backBuffer_ = kFmtX8R8G8B8;

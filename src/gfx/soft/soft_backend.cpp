@@ -1,0 +1,160 @@
+// The software device: the picture in memory as 32-bit pixels, textures kept as 32-bit texels,
+// quads drawn as two triangles each by the rasteriser in soft_raster, and the finished picture
+// handed to the window through its surface (no OpenGL at all). Its modes mean what the GL
+// device's shader and blending make of them; with the shortcuts on, quads that show each
+// texel at one pixel skip the filtering and quads with white vertices skip their colours.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "gfx/backend.h"
+#include "gfx/soft/soft_raster.h"
+#include "gfx/soft/soft_texture.h"
+#include "platform/video.h"
+
+namespace nacre {
+
+namespace {
+
+// True when every corner is axis-aligned with its neighbours, unscaled and starts on a pixel
+// edge at a texel edge: each pixel centre is a texel centre, where filtering changes nothing.
+bool pixelExact(const GrVertex* q, const SoftTexture& texture) {
+    const float w = float(texture.width), h = float(texture.height);
+    const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+    const GrVertex &tl = q[0], &bl = q[1], &tr = q[2], &br = q[3];
+    if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) return false;
+    if (tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v) return false;
+    if (!whole(tl.x + 0.5f) || !whole(tl.y + 0.5f) || !whole(tl.u * w) || !whole(tl.v * h)) return false;
+    return std::fabs(std::fabs((tr.u - tl.u) * w) - std::fabs(tr.x - tl.x)) <= 1e-3f &&
+           std::fabs(std::fabs((bl.v - tl.v) * h) - std::fabs(bl.y - tl.y)) <= 1e-3f;
+}
+
+class SoftBackend final : public Backend {
+public:
+    SoftBackend(int width, int height) : width_(width), height_(height), picture_(size_t(width) * size_t(height)) {}
+
+    int32_t backBufferFormat() const override { return kFmtX8R8G8B8; }
+    bool acceptsTextureFormat(int32_t code) const override { return code >= kFmtR8G8B8 && code <= kFmtA4R4G4B4; }
+
+    void uploadTexture(GrTexture& texture) override {
+        if (!acceptsTextureFormat(texture.format.format)) return;
+        if (!texture.handle) {
+            texture.handle = newHandle();
+            writeSoftTexels(stored(texture), texture.width, texture.height, texture.format,
+                            {0, 0, texture.width, texture.height}, texture.whole.data());
+        } else {
+            for (const auto& region : texture.written)
+                writeSoftTexels(stored(texture), texture.width, texture.height, texture.format, region.rect,
+                                region.pixels.data());
+        }
+        texture.dirty = false;
+    }
+
+    void deleteTexture(GrTexture& texture) override {
+        if (!texture.handle) return;
+        textures_[texture.handle - 1].reset();
+        texture.handle = 0;
+    }
+
+    void setShortcuts(bool on) override { shortcuts_ = on; }
+
+    void beginFrame() override {
+        std::fill(picture_.begin(), picture_.end(), 0xFF000000u);
+        clip_ = {};
+    }
+
+    void setClip(const GrViewport& viewport) override { clip_ = viewport; }
+
+    void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
+        const SoftTexture* texels = texture && texture->handle ? textures_[texture->handle - 1].get() : nullptr;
+        const SoftPicture picture = target();
+        for (int i = 0; i + 3 < vertexCount; i += 4) {
+            const GrVertex* q = vertices + i;
+            const SpanShade shade = shadeFor(mode, texels, q, 4);
+            drawTriangle(picture, q[0], q[1], q[2], shade);
+            drawTriangle(picture, q[1], q[3], q[2], shade);
+        }
+    }
+
+    void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) override {
+        const SoftPicture picture = target();
+        const SpanShade shade = shadeFor(mode, nullptr, vertices, count);
+        for (int i = 0; i + 1 < count; ++i) drawLine(picture, vertices[i], vertices[i + 1], shade);
+    }
+
+    void copyPicture(GrTexture& texture) override {
+        if (!texture.handle) texture.handle = newHandle();
+        SoftTexture& copy = stored(texture);
+        copy.width = width_;
+        copy.height = height_;
+        copy.texels.resize(picture_.size());
+        // Its first row is the picture's bottom one, as a copied GL framebuffer's.
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(copy.texels.data() + size_t(height_ - 1 - y) * size_t(width_),
+                        picture_.data() + size_t(y) * size_t(width_), size_t(width_) * 4);
+    }
+
+    bool readFrame(std::vector<uint32_t>& argb) override {
+        argb.resize(picture_.size());
+        for (size_t i = 0; i < picture_.size(); ++i) argb[i] = picture_[i] | 0xFF000000u;
+        return true;
+    }
+
+    void present() override { platform::windowSurfacePresent(picture_.data(), width_, height_); }
+    void finish() override {}
+    bool lost() const override { return false; }
+
+private:
+    SoftPicture target() { return {width_, height_, picture_.data(), clip_}; }
+
+    unsigned newHandle() {
+        for (size_t i = 0; i < textures_.size(); ++i) {
+            if (!textures_[i]) {
+                textures_[i] = std::make_unique<SoftTexture>();
+                return unsigned(i + 1);
+            }
+        }
+        textures_.push_back(std::make_unique<SoftTexture>());
+        return unsigned(textures_.size());
+    }
+
+    SoftTexture& stored(const GrTexture& texture) { return *textures_[texture.handle - 1]; }
+
+    // The shade of quads (or a line strip) in the mode: blending off where the alpha is not
+    // read, as on GL; with the shortcuts, the filter and vertex colours only where they show.
+    SpanShade shadeFor(uint32_t mode, const SoftTexture* texture, const GrVertex* vertices, int count) const {
+        SpanShade shade;
+        shade.texture = texture;
+        shade.alphaOp = std::clamp(grModeAlphaOp(mode), kAlphaNone, kAlphaModulate);
+        shade.colourOp = std::clamp(grModeColourOp(mode), kColourTexture, kColourModulate);
+        shade.blended = shade.alphaOp != kAlphaNone;
+        shade.additive = grModeBlend(mode) == kBlendAdd;
+        shade.diffuse = true;
+        shade.specular = true;
+        if (!shortcuts_) return shade;
+        const bool modulates = shade.alphaOp == kAlphaModulate || shade.colourOp == kColourModulate;
+        const bool needed = !texture || shade.alphaOp == kAlphaVertex || shade.colourOp == kColourVertex;
+        shade.diffuse = needed || (modulates && std::any_of(vertices, vertices + count, [](const GrVertex& v) {
+                                       return v.diffuse != 0xFFFFFFFFu;
+                                   }));
+        shade.specular =
+            std::any_of(vertices, vertices + count, [](const GrVertex& v) { return (v.specular & 0xFFFFFFu) != 0; });
+        shade.filtered = !(texture && count == 4 && pixelExact(vertices, *texture));
+        return shade;
+    }
+
+    int width_, height_;
+    std::vector<uint32_t> picture_;
+    GrViewport clip_;
+    bool shortcuts_ = true;
+    std::vector<std::unique_ptr<SoftTexture>> textures_;  // by handle - 1; empty places are free
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> createSoftBackend(int width, int height) {
+    return std::make_unique<SoftBackend>(width, height);
+}
+
+}  // namespace nacre

@@ -1,0 +1,154 @@
+// Triangles by edge functions in fixed point: exact, so two triangles sharing an edge never
+// both draw (nor both miss) a pixel centre on it. Attributes are planes over the triangle,
+// evaluated at each span's first pixel and stepped along it.
+#include "gfx/soft/soft_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nacre {
+
+namespace {
+
+constexpr int kSubpixel = 256;
+
+struct Point {
+    int64_t x, y;
+};
+
+Point snapped(const GrVertex& v) {
+    return {std::llround(double(v.x) * kSubpixel), std::llround(double(v.y) * kSubpixel)};
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// One edge from p to q of a triangle turned so that its inside is where the edge function is
+// positive; a pixel centre exactly on the edge counts for top and left edges only.
+struct Edge {
+    int64_t dx, dy, px, py;
+    int64_t threshold;
+    Edge(Point p, Point q) : dx(q.x - p.x), dy(q.y - p.y), px(p.x), py(p.y) {
+        const bool topOrLeft = dy < 0 || (dy == 0 && dx > 0);
+        threshold = topOrLeft ? 0 : 1;
+    }
+    // Narrows [first, last] to the pixels of row y inside the edge.
+    void limit(int64_t y, int64_t& first, int64_t& last) const {
+        // E(x) = dx * (y * 256 - py) - dy * (x * 256 - px) = e0 + k * x
+        const int64_t e0 = dx * (y * kSubpixel - py) + dy * px, k = -dy * kSubpixel;
+        if (k > 0) {
+            first = std::max(first, ceilDiv(threshold - e0, k));
+        } else if (k < 0) {
+            last = std::min(last, floorDiv(e0 - threshold, -k));
+        } else if (e0 < threshold) {
+            last = first - 1;
+        }
+    }
+};
+
+// An attribute as a plane: value = at + x * perX + y * perY.
+struct Plane {
+    double at = 0, perX = 0, perY = 0;
+    float start(int x, int y) const { return float(at + perX * x + perY * y); }
+};
+
+struct Planes {
+    double ax, ay, bx, by, cx, cy, det;
+    Plane plane(double fa, double fb, double fc) const {
+        Plane p;
+        p.perX = ((fb - fa) * (cy - ay) - (fc - fa) * (by - ay)) / det;
+        p.perY = ((fc - fa) * (bx - ax) - (fb - fa) * (cx - ax)) / det;
+        p.at = fa - p.perX * ax - p.perY * ay;
+        return p;
+    }
+};
+
+double byte(uint32_t argb, int shift) { return double((argb >> shift) & 0xFF); }
+
+}  // namespace
+
+void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex& b, const GrVertex& c,
+                  const SpanShade& shade) {
+    Point pa = snapped(a), pb = snapped(b), pc = snapped(c);
+    const GrVertex *va = &a, *vb = &b, *vc = &c;
+    const int64_t area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
+    if (area == 0) return;
+    if (area < 0) std::swap(pb, pc), std::swap(vb, vc);
+    const Edge edges[3] = {Edge(pa, pb), Edge(pb, pc), Edge(pc, pa)};
+    const GrViewport& clip = picture.clip;
+    const int64_t top = std::max<int64_t>({ceilDiv(std::min({pa.y, pb.y, pc.y}), kSubpixel), clip.top, 0});
+    const int64_t bottom = std::min<int64_t>(
+        {floorDiv(std::max({pa.y, pb.y, pc.y}), kSubpixel), int64_t(clip.bottom) - 1, int64_t(picture.height) - 1});
+    const int64_t left = std::max<int64_t>(clip.left, 0);
+    const int64_t right = std::min<int64_t>(clip.right, picture.width) - 1;
+    if (top > bottom || left > right) return;
+
+    const Planes planes{
+        va->x,
+        va->y,
+        vb->x,
+        vb->y,
+        vc->x,
+        vc->y,
+        (double(vb->x) - va->x) * (double(vc->y) - va->y) - (double(vc->x) - va->x) * (double(vb->y) - va->y)};
+    if (planes.det == 0) return;
+    const double w = shade.texture ? shade.texture->width : 0, h = shade.texture ? shade.texture->height : 0;
+    const Plane s = planes.plane(va->u * w, vb->u * w, vc->u * w), t = planes.plane(va->v * h, vb->v * h, vc->v * h);
+    Plane colour[4], specular[3];
+    static constexpr int kShifts[4] = {24, 16, 8, 0};
+    if (shade.diffuse)
+        for (int k = 0; k < 4; ++k)
+            colour[k] = planes.plane(byte(va->diffuse, kShifts[k]), byte(vb->diffuse, kShifts[k]),
+                                     byte(vc->diffuse, kShifts[k]));
+    if (shade.specular)
+        for (int k = 0; k < 3; ++k)
+            specular[k] = planes.plane(byte(va->specular, kShifts[k + 1]), byte(vb->specular, kShifts[k + 1]),
+                                       byte(vc->specular, kShifts[k + 1]));
+
+    SpanStart start;
+    start.ds = float(s.perX), start.dt = float(t.perX);
+    for (int k = 0; k < 4; ++k) start.colourStep[k] = float(colour[k].perX);
+    for (int k = 0; k < 3; ++k) start.specularStep[k] = float(specular[k].perX);
+    for (int64_t y = top; y <= bottom; ++y) {
+        int64_t first = left, last = right;
+        for (const Edge& e : edges) e.limit(y, first, last);
+        if (first > last) continue;
+        const int x = int(first), row = int(y);
+        start.s = s.start(x, row), start.t = t.start(x, row);
+        for (int k = 0; k < 4; ++k) start.colour[k] = colour[k].start(x, row);
+        for (int k = 0; k < 3; ++k) start.specular[k] = specular[k].start(x, row);
+        shadeSpan(shade, start, int(last - first + 1),
+                  picture.pixels + size_t(row) * size_t(picture.width) + size_t(x));
+    }
+}
+
+void drawLine(const SoftPicture& picture, const GrVertex& from, const GrVertex& to, const SpanShade& shade) {
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const bool alongX = std::fabs(dx) >= std::fabs(dy);
+    const double length = alongX ? dx : dy;
+    if (length == 0) return;
+    const double startMajor = alongX ? from.x : from.y, startMinor = alongX ? from.y : from.x;
+    const double slope = (alongX ? dy : dx) / length;
+    const auto first = int64_t(std::lround(startMajor)), end = int64_t(std::lround(startMajor + length));
+    const int64_t step = length > 0 ? 1 : -1;
+    const GrViewport& clip = picture.clip;
+    SpanStart start;
+    for (int64_t major = first; major != end; major += step) {
+        const double along = (double(major) - startMajor) / length;
+        const auto minor = int64_t(std::floor(startMinor + (double(major) - startMajor) * slope + 0.5));
+        const int64_t x = alongX ? major : minor, y = alongX ? minor : major;
+        if (x < std::max(clip.left, 0) || x >= std::min(clip.right, picture.width) || y < std::max(clip.top, 0) ||
+            y >= std::min(clip.bottom, picture.height))
+            continue;
+        static constexpr int kShifts[4] = {24, 16, 8, 0};
+        for (int k = 0; k < 4; ++k)
+            start.colour[k] = float(byte(from.diffuse, kShifts[k]) +
+                                    (byte(to.diffuse, kShifts[k]) - byte(from.diffuse, kShifts[k])) * along);
+        shadeSpan(shade, start, 1, picture.pixels + size_t(y) * size_t(picture.width) + size_t(x));
+    }
+}
+
+}  // namespace nacre
