@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/renderer_choice.h"
 #include "core/content_names.h"
 
 namespace nacre {
@@ -63,6 +64,8 @@ const char* usageText() {
            "  --edit FIELD    open the level editor on a playfield (field1 ... or one of yours; new:\n"
            "                  a new one); --play then names the level it is tried with, and with\n"
            "                  --autoplay the bot test-plays it\n"
+           "  --renderer NAME draw with OpenGL (gl), on the processor without OpenGL (software),\n"
+           "                  or with what suits the machine (auto, the default; it asks again)\n"
            "  -h, --help      show this text\n"
            "  --version       show the version\n";
 }
@@ -95,6 +98,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!parsePlay(args, i, options, error)) return std::nullopt;
         } else if (arg == "--edit") {
             if (!value(options.editField)) return std::nullopt;
+        } else if (arg == "--renderer") {
+            std::string name;
+            if (!value(name)) return std::nullopt;
+            options.renderer = rendererNamed(name);
+            if (!options.renderer) {
+                error = "unknown renderer '" + name + "' (gl, software or auto)";
+                return std::nullopt;
+            }
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--autoplay") {

@@ -157,8 +157,9 @@ void traceFormats(const TexFormats& f) {
             f.colourKey.alphaBits);
 }
 
-// Starts the GL backend on the window's context; ends the process when no usable context exists.
-void startGlBackend() {
+// Starts the GL backend on the window's context; false with the reason when no usable context
+// exists.
+bool startGlBackend(std::string& error) {
     DeviceState& d = state();
     grTrace("OpenGL - START\n");
     // A restart keeps a context that still works; a lost one is made again.
@@ -168,28 +169,47 @@ void startGlBackend() {
     }
     if (d.profile == platform::GlProfile::None) {
         grTrace("ERROR: OpenGL not found - START\n");
-        fatal("The program needs OpenGL 2.1 or OpenGL ES 2.0, and no such context could be created.");
+        error = "The program needs OpenGL 2.1 or OpenGL ES 2.0, and no such context could be created.";
+        return false;
     }
     grTrace("OpenGL - FINISH\n");
     grTrace("CreateDevice3() - START\n");
-    std::string error;
     d.backend = createGlBackend(d.width, d.height, d.profile == platform::GlProfile::Es2, error);
     if (!d.backend) {
         grTrace("ERROR: Video accelerator not found - START");
-        fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
+        error = "The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error;
+        return false;
     }
+    return true;
+}
+
+void startSoftBackend() {
+    DeviceState& d = state();
+    // A GL context left from a device that drew before goes, with what its driver holds.
+    d.backend.reset();
+    if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
+    d.profile = platform::GlProfile::None;
+    grTrace("CreateDevice3() - START\n");
+    d.backend = createSoftBackend(d.width, d.height);
+    d.renderer = GrRenderer::Software;
 }
 
 void startBackend() {
     DeviceState& d = state();
+    std::string error;
     if (d.renderer == GrRenderer::Software) {
-        // A GL context left from a device that drew before goes, with what its driver holds.
-        if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
-        d.profile = platform::GlProfile::None;
-        grTrace("CreateDevice3() - START\n");
-        d.backend = createSoftBackend(d.width, d.height);
+        startSoftBackend();
+    } else if (startGlBackend(error)) {
+        if (d.renderer == GrRenderer::Auto && d.backend->rasterisesOnProcessor()) {
+            logPrintf("the OpenGL driver draws on the processor; the software device draws instead\n");
+            startSoftBackend();
+        }
+        if (d.renderer == GrRenderer::Auto) d.renderer = GrRenderer::Gl;
+    } else if (d.renderer == GrRenderer::Auto) {
+        logPrintf("%s The software device draws instead.\n", error.c_str());
+        startSoftBackend();
     } else {
-        startGlBackend();
+        fatal(error.c_str());
     }
     d.backend->setShortcuts(d.shortcuts);
     grTrace("CreateDevice3() - FINISH\n");
@@ -226,10 +246,6 @@ void stopBackend() {
 
 void grSetRenderer(GrRenderer renderer) { state().renderer = renderer; }
 GrRenderer grRenderer() { return state().renderer; }
-bool grGlDrawsOnProcessor() {
-    const DeviceState& d = state();
-    return d.backend && d.renderer == GrRenderer::Gl && d.backend->rasterisesOnProcessor();
-}
 
 void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
 

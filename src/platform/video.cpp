@@ -103,6 +103,9 @@ bool videoInit() {
             return false;
         }
     }
+    // The window's surface (the software device's screen) stays a plain one: SDL would
+    // otherwise draw it through a GL renderer, loading the GL driver after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL drops controller input while the window lacks focus; a headless window never has it.
     if (videoIsHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     return true;
@@ -138,8 +141,6 @@ bool windowCreate(const char* title, int x, int y, int, int) {
 bool windowCreate(const char* title, int x, int y, int width, int height) {
     const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
     const Uint32 api = gWindowForOpenGl ? SDL_WINDOW_OPENGL : 0;
-    // Its surface must stay a plain one: SDL would otherwise draw it through a GL renderer.
-    if (!gWindowForOpenGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     gWindow =
         SDL_CreateWindow(title, x, y, w, h, api | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
 
