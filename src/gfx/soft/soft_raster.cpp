@@ -26,27 +26,62 @@ int64_t floorDiv(int64_t a, int64_t b) {
 }
 int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
-// One edge from p to q of a triangle turned so that its inside is where the edge function is
-// positive; a pixel centre exactly on the edge counts for top and left edges only.
-struct Edge {
-    int64_t dx, dy, px, py;
-    int64_t threshold;
-    Edge(Point p, Point q) : dx(q.x - p.x), dy(q.y - p.y), px(p.x), py(p.y) {
-        const bool topOrLeft = dy < 0 || (dy == 0 && dx > 0);
-        threshold = topOrLeft ? 0 : 1;
+// floor((a + b * y) / d) for d > 0 and y counting up by one: a division once, then additions.
+class FloorStepper {
+public:
+    FloorStepper(int64_t a, int64_t b, int64_t d, int64_t y) : d_(d) {
+        const int64_t n = a + b * y;
+        q_ = floorDiv(n, d);
+        r_ = n - q_ * d;
+        qStep_ = floorDiv(b, d);
+        rStep_ = b - qStep_ * d;
     }
-    // Narrows [first, last] to the pixels of row y inside the edge.
-    void limit(int64_t y, int64_t& first, int64_t& last) const {
-        // E(x) = dx * (y * 256 - py) - dy * (x * 256 - px) = e0 + k * x
-        const int64_t e0 = dx * (y * kSubpixel - py) + dy * px, k = -dy * kSubpixel;
-        if (k > 0) {
-            first = std::max(first, ceilDiv(threshold - e0, k));
-        } else if (k < 0) {
-            last = std::min(last, floorDiv(e0 - threshold, -k));
-        } else if (e0 < threshold) {
+    int64_t value() const { return q_; }
+    void next() {
+        q_ += qStep_;
+        r_ += rStep_;
+        if (r_ >= d_) r_ -= d_, ++q_;
+    }
+
+private:
+    int64_t d_, q_ = 0, r_ = 0, qStep_ = 0, rStep_ = 0;
+};
+
+// One edge from p to q of a triangle turned so that its inside is where the edge function is
+// positive; a pixel centre exactly on the edge counts for top and left edges only. Along a row
+// y the function is E(x) = e0(y) + k * x with e0(y) = dx * (256 y - py) + dy * px and
+// k = -256 dy, so the row's pixels inside start or end at floor((e0(y) - threshold) / |k|).
+class Edge {
+public:
+    Edge(Point p, Point q, int64_t firstRow)
+        : dx_(q.x - p.x),
+          dy_(q.y - p.y),
+          bound_(-dx_ * p.y + dy_ * p.x - threshold(dx_, dy_), dx_ * kSubpixel,
+                 std::max<int64_t>(std::abs(dy_) * kSubpixel, 1), firstRow) {
+        if (dy_ == 0) e0_ = -dx_ * p.y - threshold(dx_, dy_) + dx_ * kSubpixel * firstRow, e0Step_ = dx_ * kSubpixel;
+    }
+    // Narrows [first, last] to the pixels of the current row inside the edge.
+    void limit(int64_t& first, int64_t& last) const {
+        if (dy_ < 0) {  // k > 0: x >= (threshold - e0) / k
+            first = std::max(first, -bound_.value());
+        } else if (dy_ > 0) {
+            last = std::min(last, bound_.value());
+        } else if (e0_ < 0) {
             last = first - 1;
         }
     }
+    void nextRow() {
+        if (dy_ != 0)
+            bound_.next();
+        else
+            e0_ += e0Step_;
+    }
+
+private:
+    static int64_t threshold(int64_t dx, int64_t dy) { return dy < 0 || (dy == 0 && dx > 0) ? 0 : 1; }
+    int64_t dx_, dy_;
+    FloorStepper bound_;
+    int64_t e0_ = 0, e0Step_ = 0;  // e0 - threshold, for a horizontal edge
 };
 
 // An attribute as a plane: value = at + x * perX + y * perY.
@@ -77,7 +112,6 @@ void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex&
     const int64_t area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
     if (area == 0) return;
     if (area < 0) std::swap(pb, pc), std::swap(vb, vc);
-    const Edge edges[3] = {Edge(pa, pb), Edge(pb, pc), Edge(pc, pa)};
     const GrViewport& clip = picture.clip;
     const int64_t top = std::max<int64_t>({ceilDiv(std::min({pa.y, pb.y, pc.y}), kSubpixel), clip.top, 0});
     const int64_t bottom = std::min<int64_t>(
@@ -112,9 +146,10 @@ void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex&
     start.ds = float(s.perX), start.dt = float(t.perX);
     for (int k = 0; k < 4; ++k) start.colourStep[k] = float(colour[k].perX);
     for (int k = 0; k < 3; ++k) start.specularStep[k] = float(specular[k].perX);
+    Edge edges[3] = {Edge(pa, pb, top), Edge(pb, pc, top), Edge(pc, pa, top)};
     for (int64_t y = top; y <= bottom; ++y) {
         int64_t first = left, last = right;
-        for (const Edge& e : edges) e.limit(y, first, last);
+        for (Edge& e : edges) e.limit(first, last), e.nextRow();
         if (first > last) continue;
         const int x = int(first), row = int(y);
         start.s = s.start(x, row), start.t = t.start(x, row);

@@ -4,6 +4,9 @@
 #include "gfx/soft/soft_spans.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace nacre {
 
@@ -39,19 +42,44 @@ inline int fixedFloor(float texels) {
     return int((texels + kBias) * 256.0f) - int(kBias) * 256;
 }
 
+// A texel coordinate in 16.16 fixed point.
+inline int32_t fixed16(double texels) { return int32_t(std::floor(texels * 65536.0 + 0.5)); }
+
+// The four texels around each pixel's sample mixed by its distance to them. Without clamping
+// where the whole span samples inside the texture (its coordinates change linearly, so the
+// ends tell), which is the loop that vectorises best.
+template <bool kClamped>
+__attribute__((always_inline)) inline void mixTexels(const uint32_t* __restrict texels, int w, int h, int32_t s,
+                                                     int32_t t, int32_t ds, int32_t dt, int count,
+                                                     uint32_t* __restrict out) {
+    for (int i = 0; i < count; ++i) {
+        const int32_t si = s + i * ds, ti = t + i * dt;
+        int x0 = si >> 16, y0 = ti >> 16, x1 = x0 + 1, y1 = y0 + 1;
+        const auto fx = uint32_t(si >> 8) & 255, fy = uint32_t(ti >> 8) & 255;
+        if (kClamped) {
+            x0 = std::clamp(x0, 0, w - 1), x1 = std::clamp(x1, 0, w - 1);
+            y0 = std::clamp(y0, 0, h - 1), y1 = std::clamp(y1, 0, h - 1);
+        }
+        // 32-bit indices: the loads then become the processor's gathers.
+        const int top = y0 * w, bottom = y1 * w;
+        out[i] =
+            mix(mix(texels[top + x0], texels[top + x1], fx), mix(texels[bottom + x0], texels[bottom + x1], fx), fy);
+    }
+}
+
 SPAN_CLONES
 void sampleBilinear(const SoftTexture& texture, const SpanStart& at, int first, int count, uint32_t* out) {
-    const uint32_t* texels = texture.texels.data();
     const int w = texture.width, h = texture.height;
-    for (int i = 0; i < count; ++i) {
-        const float n = float(first + i);
-        const int s = fixedFloor(at.s + n * at.ds - 0.5f), t = fixedFloor(at.t + n * at.dt - 0.5f);
-        const int x = s >> 8, y = t >> 8;
-        const auto fx = uint32_t(s & 255), fy = uint32_t(t & 255);
-        const int x0 = std::clamp(x, 0, w - 1), x1 = std::clamp(x + 1, 0, w - 1);
-        const int y0 = std::clamp(y, 0, h - 1) * w, y1 = std::clamp(y + 1, 0, h - 1) * w;
-        out[i] = mix(mix(texels[y0 + x0], texels[y0 + x1], fx), mix(texels[y1 + x0], texels[y1 + x1], fx), fy);
-    }
+    const int32_t s = fixed16(double(at.s) + double(first) * at.ds - 0.5);
+    const int32_t t = fixed16(double(at.t) + double(first) * at.dt - 0.5);
+    const int32_t ds = fixed16(at.ds), dt = fixed16(at.dt);
+    const int32_t sEnd = s + (count - 1) * ds, tEnd = t + (count - 1) * dt;
+    const bool inside = std::min(s, sEnd) >= 0 && (std::max(s, sEnd) >> 16) + 1 < w && std::min(t, tEnd) >= 0 &&
+                        (std::max(t, tEnd) >> 16) + 1 < h;
+    if (inside)
+        mixTexels<false>(texture.texels.data(), w, h, s, t, ds, dt, count, out);
+    else
+        mixTexels<true>(texture.texels.data(), w, h, s, t, ds, dt, count, out);
 }
 
 SPAN_CLONES
@@ -110,7 +138,7 @@ void combine(const SpanShade& shade, const SpanStart& at, int first, int count, 
 
 // Over: colour x alpha + picture x (1 - alpha). An alpha of at most 1/255 fails the alpha test.
 SPAN_CLONES
-void blendOver(const uint32_t* colours, int count, uint32_t* row) {
+void blendOver(const uint32_t* __restrict colours, int count, uint32_t* __restrict row) {
     for (int i = 0; i < count; ++i) {
         const uint32_t c = colours[i], d = row[i], a = c >> 24;
         if (a <= 1) continue;
@@ -124,7 +152,7 @@ void blendOver(const uint32_t* colours, int count, uint32_t* row) {
 
 // Added (one, one), saturating; the alpha test as for blending over.
 SPAN_CLONES
-void blendAdd(const uint32_t* colours, int count, uint32_t* row) {
+void blendAdd(const uint32_t* __restrict colours, int count, uint32_t* __restrict row) {
     for (int i = 0; i < count; ++i) {
         const uint32_t c = colours[i], d = row[i];
         if ((c >> 24) <= 1) continue;
@@ -137,22 +165,40 @@ void blendAdd(const uint32_t* colours, int count, uint32_t* row) {
 
 }  // namespace
 
+long gFiltered = 0, gExact = 0, gBlended = 0;
+struct Dump {
+    ~Dump() {
+        if (getenv("DBGPX")) fprintf(stderr, "filtered %ld exact %ld blended %ld\n", gFiltered, gExact, gBlended);
+    }
+} gDump;
 void shadeSpan(const SpanShade& shade, const SpanStart& start, int count, uint32_t* row) {
+    (shade.texture && shade.filtered ? gFiltered : gExact) += count;
+    if (shade.blended) gBlended += count;
     uint32_t texels[kChunk], colours[kChunk];
     // Without vertex colours the operations take the texel as it is (or white where none is).
     const bool combines = shade.diffuse || shade.specular;
+    // A pixel-exact span, the texture's row left to right: its texels are read where they lie.
+    const uint32_t* row0 = nullptr;
+    if (shade.texture && !shade.filtered && start.dt == 0 && std::fabs(start.ds - 1.0f) * float(count) < 0.25f) {
+        const int x = fixedFloor(start.s) >> 8, y = fixedFloor(start.t) >> 8;
+        if (x >= 0 && x + count <= shade.texture->width && y >= 0 && y < shade.texture->height)
+            row0 = shade.texture->texels.data() + size_t(y) * size_t(shade.texture->width) + size_t(x);
+    }
     for (int first = 0; first < count; first += kChunk) {
         const int n = std::min(kChunk, count - first);
-        if (!shade.texture) {
+        const uint32_t* sampled = texels;
+        if (row0) {
+            sampled = row0 + first;
+        } else if (!shade.texture) {
             std::fill_n(texels, n, 0xFFFFFFFFu);
         } else if (shade.filtered) {
             sampleBilinear(*shade.texture, start, first, n, texels);
         } else {
             sampleNearest(*shade.texture, start, first, n, texels);
         }
-        const uint32_t* out = texels;
+        const uint32_t* out = sampled;
         if (combines) {
-            combine(shade, start, first, n, texels, colours);
+            combine(shade, start, first, n, sampled, colours);
             out = colours;
         }
         if (!shade.blended) {
