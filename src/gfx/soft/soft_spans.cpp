@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace nacre {
 
@@ -165,15 +163,7 @@ void blendAdd(const uint32_t* __restrict colours, int count, uint32_t* __restric
 
 }  // namespace
 
-long gFiltered = 0, gExact = 0, gBlended = 0;
-struct Dump {
-    ~Dump() {
-        if (getenv("DBGPX")) fprintf(stderr, "filtered %ld exact %ld blended %ld\n", gFiltered, gExact, gBlended);
-    }
-} gDump;
 void shadeSpan(const SpanShade& shade, const SpanStart& start, int count, uint32_t* row) {
-    (shade.texture && shade.filtered ? gFiltered : gExact) += count;
-    if (shade.blended) gBlended += count;
     uint32_t texels[kChunk], colours[kChunk];
     // Without vertex colours the operations take the texel as it is (or white where none is).
     const bool combines = shade.diffuse || shade.specular;
