@@ -2,6 +2,7 @@
 // its aspect kept, black bars around, each window pixel the picture pixel under its centre.
 #include <SDL.h>
 
+#include <cstring>
 #include <vector>
 
 #include "core/log.h"
@@ -34,23 +35,25 @@ void windowSurfacePresent(const uint32_t* argb, int width, int height) {
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
     if (!source) return;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (picture.width != surface->w || picture.height != surface->h)
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_Rect to{picture.x, picture.y, picture.width, picture.height};
-    if (picture.width == width && picture.height == height) {
-        SDL_BlitSurface(source, nullptr, surface, &to);
-    } else if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-               surface->format->format == SDL_PIXELFORMAT_RGB888) {
-        // Scaled by hand: the same 32-bit layout, one look-up a pixel.
+    const Uint32 layout = surface->format->format;
+    if (layout == SDL_PIXELFORMAT_ARGB8888 || layout == SDL_PIXELFORMAT_RGB888) {
+        // The same 32-bit layout: rows copied, or scaled by one look-up a pixel.
         static std::vector<int> columns, rows;
         sourceIndices(picture.width, width, columns);
         sourceIndices(picture.height, height, rows);
         SDL_LockSurface(surface);
         for (int y = 0; y < picture.height; ++y) {
             const uint32_t* from = argb + size_t(rows[size_t(y)]) * size_t(width);
-            auto* to32 = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                     size_t(picture.y + y) * size_t(surface->pitch)) +
-                         picture.x;
-            for (int x = 0; x < picture.width; ++x) to32[x] = from[columns[size_t(x)]];
+            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    size_t(picture.y + y) * size_t(surface->pitch)) +
+                        picture.x;
+            if (picture.width == width)
+                std::memcpy(out, from, size_t(width) * 4);
+            else
+                for (int x = 0; x < picture.width; ++x) out[x] = from[columns[size_t(x)]];
         }
         SDL_UnlockSurface(surface);
     } else {

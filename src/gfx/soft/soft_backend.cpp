@@ -59,8 +59,9 @@ public:
 
     void setShortcuts(bool on) override { shortcuts_ = on; }
 
+    // The clear waits for the first draw, which often covers the whole picture (the kept one).
     void beginFrame() override {
-        std::fill(picture_.begin(), picture_.end(), 0xFF000000u);
+        uncleared_ = true;
         clip_ = {};
     }
 
@@ -68,22 +69,24 @@ public:
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
         const SoftTexture* texels = texture && texture->handle ? textures_[texture->handle - 1].get() : nullptr;
+        if (uncleared_) clearUnlessCovered(vertices, vertexCount, mode, texels);
         const SoftPicture picture = target();
         for (int i = 0; i + 3 < vertexCount; i += 4) {
             const GrVertex* q = vertices + i;
             const SpanShade shade = shadeFor(mode, texels, q, 4);
-            drawTriangle(picture, q[0], q[1], q[2], shade);
-            drawTriangle(picture, q[1], q[3], q[2], shade);
+            drawQuad(picture, q, shade);
         }
     }
 
     void drawLineStrip(const GrVertex* vertices, int count, uint32_t mode) override {
+        if (uncleared_) clear();
         const SoftPicture picture = target();
         const SpanShade shade = shadeFor(mode, nullptr, vertices, count);
         for (int i = 0; i + 1 < count; ++i) drawLine(picture, vertices[i], vertices[i + 1], shade);
     }
 
     void copyPicture(GrTexture& texture) override {
+        if (uncleared_) clear();
         if (!texture.handle) texture.handle = newHandle();
         SoftTexture& copy = stored(texture);
         copy.width = width_;
@@ -96,17 +99,41 @@ public:
     }
 
     bool readFrame(std::vector<uint32_t>& argb) override {
+        if (uncleared_) clear();
         argb.resize(picture_.size());
         for (size_t i = 0; i < picture_.size(); ++i) argb[i] = picture_[i] | 0xFF000000u;
         return true;
     }
 
-    void present() override { platform::windowSurfacePresent(picture_.data(), width_, height_); }
+    void present() override {
+        if (uncleared_) clear();
+        platform::windowSurfacePresent(picture_.data(), width_, height_);
+    }
     void finish() override {}
     bool lost() const override { return false; }
 
 private:
     SoftPicture target() { return {width_, height_, picture_.data(), clip_}; }
+
+    void clear() {
+        std::fill(picture_.begin(), picture_.end(), 0xFF000000u);
+        uncleared_ = false;
+    }
+
+    // Clears the picture unless the batch's first quad puts an opaque texture over all of it,
+    // one texel a pixel, with nothing clipped away.
+    void clearUnlessCovered(const GrVertex* q, int count, uint32_t mode, const SoftTexture* texture) {
+        const bool whole = clip_.left <= 0 && clip_.top <= 0 && clip_.right >= width_ && clip_.bottom >= height_;
+        const bool covers = count >= 4 && texture && whole && grModeAlphaOp(mode) == kAlphaNone &&
+                            std::min(q[0].x, q[3].x) <= -0.5f && std::min(q[0].y, q[3].y) <= -0.5f &&
+                            std::max(q[0].x, q[3].x) >= float(width_) - 0.5f &&
+                            std::max(q[0].y, q[3].y) >= float(height_) - 0.5f && pixelExact(q, *texture);
+        if (covers) {
+            uncleared_ = false;
+        } else {
+            clear();
+        }
+    }
 
     unsigned newHandle() {
         for (size_t i = 0; i < textures_.size(); ++i) {
@@ -148,6 +175,7 @@ private:
     std::vector<uint32_t> picture_;
     GrViewport clip_;
     bool shortcuts_ = true;
+    bool uncleared_ = false;                              // the frame's clear is still to be done
     std::vector<std::unique_ptr<SoftTexture>> textures_;  // by handle - 1; empty places are free
 };
 

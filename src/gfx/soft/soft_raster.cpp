@@ -105,51 +105,52 @@ double byte(uint32_t argb, int shift) { return double((argb >> shift) & 0xFF); }
 
 }  // namespace
 
-void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex& b, const GrVertex& c,
-                  const SpanShade& shade) {
-    Point pa = snapped(a), pb = snapped(b), pc = snapped(c);
-    const GrVertex *va = &a, *vb = &b, *vc = &c;
-    const int64_t area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
-    if (area == 0) return;
-    if (area < 0) std::swap(pb, pc), std::swap(vb, vc);
+namespace {
+
+// The pixels inside a convex polygon (its corners in the order that makes its area positive),
+// shaded with the attribute planes through the vertices a, b and c.
+void fillPolygon(const SoftPicture& picture, const Point* corners, int n, const GrVertex& va, const GrVertex& vb,
+                 const GrVertex& vc, const SpanShade& shade) {
+    int64_t minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < n; ++i) minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
     const GrViewport& clip = picture.clip;
-    const int64_t top = std::max<int64_t>({ceilDiv(std::min({pa.y, pb.y, pc.y}), kSubpixel), clip.top, 0});
-    const int64_t bottom = std::min<int64_t>(
-        {floorDiv(std::max({pa.y, pb.y, pc.y}), kSubpixel), int64_t(clip.bottom) - 1, int64_t(picture.height) - 1});
+    const int64_t top = std::max<int64_t>({ceilDiv(minY, kSubpixel), clip.top, 0});
+    const int64_t bottom =
+        std::min<int64_t>({floorDiv(maxY, kSubpixel), int64_t(clip.bottom) - 1, int64_t(picture.height) - 1});
     const int64_t left = std::max<int64_t>(clip.left, 0);
     const int64_t right = std::min<int64_t>(clip.right, picture.width) - 1;
     if (top > bottom || left > right) return;
 
-    const Planes planes{
-        va->x,
-        va->y,
-        vb->x,
-        vb->y,
-        vc->x,
-        vc->y,
-        (double(vb->x) - va->x) * (double(vc->y) - va->y) - (double(vc->x) - va->x) * (double(vb->y) - va->y)};
+    const Planes planes{va.x,
+                        va.y,
+                        vb.x,
+                        vb.y,
+                        vc.x,
+                        vc.y,
+                        (double(vb.x) - va.x) * (double(vc.y) - va.y) - (double(vc.x) - va.x) * (double(vb.y) - va.y)};
     if (planes.det == 0) return;
     const double w = shade.texture ? shade.texture->width : 0, h = shade.texture ? shade.texture->height : 0;
-    const Plane s = planes.plane(va->u * w, vb->u * w, vc->u * w), t = planes.plane(va->v * h, vb->v * h, vc->v * h);
+    const Plane s = planes.plane(va.u * w, vb.u * w, vc.u * w), t = planes.plane(va.v * h, vb.v * h, vc.v * h);
     Plane colour[4], specular[3];
     static constexpr int kShifts[4] = {24, 16, 8, 0};
     if (shade.diffuse)
         for (int k = 0; k < 4; ++k)
-            colour[k] = planes.plane(byte(va->diffuse, kShifts[k]), byte(vb->diffuse, kShifts[k]),
-                                     byte(vc->diffuse, kShifts[k]));
+            colour[k] =
+                planes.plane(byte(va.diffuse, kShifts[k]), byte(vb.diffuse, kShifts[k]), byte(vc.diffuse, kShifts[k]));
     if (shade.specular)
         for (int k = 0; k < 3; ++k)
-            specular[k] = planes.plane(byte(va->specular, kShifts[k + 1]), byte(vb->specular, kShifts[k + 1]),
-                                       byte(vc->specular, kShifts[k + 1]));
+            specular[k] = planes.plane(byte(va.specular, kShifts[k + 1]), byte(vb.specular, kShifts[k + 1]),
+                                       byte(vc.specular, kShifts[k + 1]));
 
     SpanStart start;
     start.ds = float(s.perX), start.dt = float(t.perX);
     for (int k = 0; k < 4; ++k) start.colourStep[k] = float(colour[k].perX);
     for (int k = 0; k < 3; ++k) start.specularStep[k] = float(specular[k].perX);
-    Edge edges[3] = {Edge(pa, pb, top), Edge(pb, pc, top), Edge(pc, pa, top)};
+    Edge edges[4] = {Edge(corners[0], corners[1], top), Edge(corners[1], corners[2], top),
+                     Edge(corners[2], corners[n > 3 ? 3 : 0], top), Edge(corners[3 % n], corners[0], top)};
     for (int64_t y = top; y <= bottom; ++y) {
         int64_t first = left, last = right;
-        for (Edge& e : edges) e.limit(first, last), e.nextRow();
+        for (int e = 0; e < n; ++e) edges[e].limit(first, last), edges[e].nextRow();
         if (first > last) continue;
         const int x = int(first), row = int(y);
         start.s = s.start(x, row), start.t = t.start(x, row);
@@ -158,6 +159,53 @@ void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex&
         shadeSpan(shade, start, int(last - first + 1),
                   picture.pixels + size_t(row) * size_t(picture.width) + size_t(x));
     }
+}
+
+int64_t doubledArea(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// True when the fourth corner's attribute is what the plane through the other three gives.
+bool onePlane(double a, double b, double c, double d, double tolerance) {
+    return std::fabs(a + d - b - c) <= tolerance;
+}
+
+bool coloursOnOnePlane(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    for (int shift = 0; shift < 32; shift += 8)
+        if (!onePlane(byte(a, shift), byte(b, shift), byte(c, shift), byte(d, shift), 0)) return false;
+    return true;
+}
+
+}  // namespace
+
+void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex& b, const GrVertex& c,
+                  const SpanShade& shade) {
+    Point corners[3] = {snapped(a), snapped(b), snapped(c)};
+    const int64_t area = doubledArea(corners[0], corners[1], corners[2]);
+    if (area == 0) return;
+    if (area < 0) std::swap(corners[1], corners[2]);
+    fillPolygon(picture, corners, 3, a, b, c, shade);
+}
+
+void drawQuad(const SoftPicture& picture, const GrVertex* q, const SpanShade& shade) {
+    // Corners top-left, bottom-left, top-right, bottom-right.
+    const Point p[4] = {snapped(q[0]), snapped(q[1]), snapped(q[2]), snapped(q[3])};
+    const double w = shade.texture ? shade.texture->width : 0, h = shade.texture ? shade.texture->height : 0;
+    const bool parallelogram =
+        p[0].x + p[3].x == p[1].x + p[2].x && p[0].y + p[3].y == p[1].y + p[2].y &&
+        onePlane(q[0].u * w, q[1].u * w, q[2].u * w, q[3].u * w, 1e-3) &&
+        onePlane(q[0].v * h, q[1].v * h, q[2].v * h, q[3].v * h, 1e-3) &&
+        (!shade.diffuse || coloursOnOnePlane(q[0].diffuse, q[1].diffuse, q[2].diffuse, q[3].diffuse)) &&
+        (!shade.specular || coloursOnOnePlane(q[0].specular, q[1].specular, q[2].specular, q[3].specular));
+    if (!parallelogram) {
+        drawTriangle(picture, q[0], q[1], q[2], shade);
+        drawTriangle(picture, q[1], q[3], q[2], shade);
+        return;
+    }
+    // One pass over the whole quad: around it top-left, bottom-left, bottom-right, top-right.
+    Point corners[4] = {p[0], p[1], p[3], p[2]};
+    const int64_t area = doubledArea(corners[0], corners[1], corners[2]);
+    if (area == 0) return;
+    if (area < 0) std::swap(corners[1], corners[3]);
+    fillPolygon(picture, corners, 4, q[0], q[1], q[2], shade);
 }
 
 void drawLine(const SoftPicture& picture, const GrVertex& from, const GrVertex& to, const SpanShade& shade) {

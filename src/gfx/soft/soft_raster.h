@@ -20,6 +20,9 @@ struct SoftPicture {
 // device's (pixel centres at whole numbers), texture coordinates scaled to texels.
 void drawTriangle(const SoftPicture& picture, const GrVertex& a, const GrVertex& b, const GrVertex& c,
                   const SpanShade& shade);
+// A quad (corners top-left, bottom-left, top-right, bottom-right) as its two triangles (0, 1, 2)
+// and (1, 3, 2) draw it; in one pass when it is a parallelogram whose attributes lie on one plane.
+void drawQuad(const SoftPicture& picture, const GrVertex* quad, const SpanShade& shade);
 // A line as GL draws it: one pixel a step along its longer axis, its last pixel left out.
 void drawLine(const SoftPicture& picture, const GrVertex& from, const GrVertex& to, const SpanShade& shade);
 
