@@ -45,10 +45,6 @@ namespace {
 // over many pixels.
 constexpr int kChannelTolerance = 8;
 constexpr int kPixelsBeyondTolerance = 0;
-// Between the devices a few pixels may differ by more: where a quad that is no parallelogram
-// samples a texture within half a texel of its clamped edge, the GL driver mixes in a clear
-// texel that the edge rule leaves out (four pixels of the main menu).
-constexpr int kPixelsBeyondToleranceBetweenDevices = 16;
 
 class ShortcutsTest : public test::GameDataTest {
 protected:
@@ -98,7 +94,7 @@ protected:
     }
 
     void compare(const char* name, const char* what, const std::vector<uint32_t>& drawn,
-                 const std::vector<uint32_t>& reference, int allowedBeyond = kPixelsBeyondTolerance);
+                 const std::vector<uint32_t>& reference);
 
     void keep(const std::string& name, const std::vector<uint32_t>& argb) {
         const char* folder = std::getenv("NACRE_TEST_FIGURES");
@@ -111,7 +107,7 @@ protected:
 
 // Two pictures of a screen within the tolerance; their difference is kept as NAME_WHAT_difference.png.
 void ShortcutsTest::compare(const char* name, const char* what, const std::vector<uint32_t>& drawn,
-                            const std::vector<uint32_t>& reference, int allowedBeyond) {
+                            const std::vector<uint32_t>& reference) {
     ASSERT_EQ(drawn.size(), reference.size());
     std::vector<uint32_t> difference(drawn.size());
     int beyond = 0, worst = 0;
@@ -126,7 +122,7 @@ void ShortcutsTest::compare(const char* name, const char* what, const std::vecto
         }
         difference[i] = d;
     }
-    EXPECT_LE(beyond, allowedBeyond) << what << ": largest channel difference " << worst;
+    EXPECT_LE(beyond, kPixelsBeyondTolerance) << what << ": largest channel difference " << worst;
     if (std::getenv("NACRE_TEST_FIGURES")) std::printf("%s %s: largest channel difference %d\n", name, what, worst);
     keep(std::string(name) + "_" + what + "_difference.png", difference);
 }
@@ -183,7 +179,10 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
         collectClosedScreens();
         for (int i = 0; i < s.steps; ++i) rootWindow()->Update(25);
         if (s.then) s.then();
-        // The first fast frame may keep a screen's lowest layers; the second copies them.
+        // Each device starts afresh, so that every picture has the same neighbours on its atlas
+        // page (filtering at a picture's edge reads them). The first fast frame may keep a
+        // screen's lowest layers; the second copies them.
+        switchDevice(GrRenderer::Gl);
         frame(true);
         const std::vector<uint32_t> fast = frame(true), plain = frame(false);
         switchDevice(GrRenderer::Software);
@@ -193,7 +192,7 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
         int lit = 0;
         for (uint32_t pixel : plain) lit += (pixel & 0xFFFFFF) != 0;
         compare(s.name, "fast", fast, plain);
-        compare(s.name, "software", software, plain, kPixelsBeyondToleranceBetweenDevices);
+        compare(s.name, "software", software, plain);
         compare(s.name, "software_fast", software, softwarePlain);
         keep(std::string(s.name) + "_software.png", software);
         EXPECT_GT(lit, 640 * 480 / 4) << "the screen drew next to nothing";
