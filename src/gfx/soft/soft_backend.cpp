@@ -4,11 +4,11 @@
 // device's shader and blending make of them; with the shortcuts on, quads that show each
 // texel at one pixel skip the filtering and quads with white vertices skip their colours.
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "gfx/backend.h"
+#include "gfx/pixel_exact.h"
 #include "gfx/soft/soft_raster.h"
 #include "gfx/soft/soft_texture.h"
 #include "platform/video.h"
@@ -17,17 +17,8 @@ namespace nacre {
 
 namespace {
 
-// True when every corner is axis-aligned with its neighbours, unscaled and starts on a pixel
-// edge at a texel edge: each pixel centre is a texel centre, where filtering changes nothing.
 bool pixelExact(const GrVertex* q, const SoftTexture& texture) {
-    const float w = float(texture.width), h = float(texture.height);
-    const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
-    const GrVertex &tl = q[0], &bl = q[1], &tr = q[2], &br = q[3];
-    if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) return false;
-    if (tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v) return false;
-    if (!whole(tl.x + 0.5f) || !whole(tl.y + 0.5f) || !whole(tl.u * w) || !whole(tl.v * h)) return false;
-    return std::fabs(std::fabs((tr.u - tl.u) * w) - std::fabs(tr.x - tl.x)) <= 1e-3f &&
-           std::fabs(std::fabs((bl.v - tl.v) * h) - std::fabs(bl.y - tl.y)) <= 1e-3f;
+    return quadIsPixelExact(q, texture.width, texture.height);
 }
 
 class SoftBackend final : public Backend {
