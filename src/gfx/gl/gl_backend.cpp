@@ -13,7 +13,6 @@
 // out with red and blue swapped), so the shader gives it whole-colour operations only.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/log.h"
 #include "gfx/backend.h"
