@@ -48,7 +48,8 @@ private:
 };
 
 // One edge from p to q of a triangle turned so that its inside is where the edge function is
-// positive; a pixel centre exactly on the edge counts for top and left edges only. Along a row
+// positive; a pixel centre exactly on the edge counts for left and bottom edges only (GL's
+// rule for its upward rows: the left and the top edges of the picture turned over). Along a row
 // y the function is E(x) = e0(y) + k * x with e0(y) = dx * (256 y - py) + dy * px and
 // k = -256 dy, so the row's pixels inside start or end at floor((e0(y) - threshold) / |k|).
 class Edge {
@@ -78,7 +79,7 @@ public:
     }
 
 private:
-    static int64_t threshold(int64_t dx, int64_t dy) { return dy < 0 || (dy == 0 && dx > 0) ? 0 : 1; }
+    static int64_t threshold(int64_t dx, int64_t dy) { return dy < 0 || (dy == 0 && dx < 0) ? 0 : 1; }
     int64_t dx_, dy_;
     FloorStepper bound_;
     int64_t e0_ = 0, e0Step_ = 0;  // e0 - threshold, for a horizontal edge
