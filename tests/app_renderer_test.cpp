@@ -1,6 +1,7 @@
 // The choice of the graphics device: the command line over game.ini's "renderer", auto using
 // what an earlier start found; the real game starting on auto where the GL driver is Mesa's
-// software rasteriser (as on this machine), remembering it and loading no GL the next time.
+// software rasteriser, remembering it and loading no GL the next time, and where no GL
+// context can be had at all.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -83,6 +84,17 @@ TEST(RendererChoice, AutoOnTheSoftwareRasteriserDrawsWithoutGlAndRemembersIt) {
     EXPECT_GT(litPixels(user), 640 * 480 / 2);
     run = test::runScript(user, "5 quit\n", {"--renderer", "gl"}, "LD_DEBUG=files");
     EXPECT_NE(run.errors.find("file=libGL"), std::string::npos) << "the check above would see GL being loaded";
+}
+
+// Where no GL context can be had (SDL's dummy video driver has none), auto draws anyway.
+TEST(RendererChoice, AutoWithoutOpenGlDrawsWithTheSoftwareDevice) {
+    test::TempDir user;
+    const auto run =
+        test::runScript(user, "30 screenshot shot.png\n40 quit\n", {"--renderer", "auto"}, "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(user.read("gerr.log").find("The software device draws instead."), std::string::npos)
+        << user.read("gerr.log");
+    EXPECT_GT(litPixels(user), 640 * 480 / 2);
 }
 
 }  // namespace

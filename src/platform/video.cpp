@@ -141,9 +141,13 @@ bool windowCreate(const char* title, int x, int y, int, int) {
 bool windowCreate(const char* title, int x, int y, int width, int height) {
     const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
     const Uint32 api = gWindowForOpenGl ? SDL_WINDOW_OPENGL : 0;
-    gWindow =
-        SDL_CreateWindow(title, x, y, w, h, api | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    gWindow = SDL_CreateWindow(title, x, y, w, h, api | flags);
+    // Without GL the window can still show a picture drawn on the processor.
+    if (!gWindow && api) {
+        logWarn("cannot create an OpenGL window (%s); the window is made without OpenGL", SDL_GetError());
+        gWindow = SDL_CreateWindow(title, x, y, w, h, flags);
+    }
 #endif
     if (!gWindow) {
         logWarn("cannot create the window: %s", SDL_GetError());
