@@ -216,8 +216,11 @@ void drawLine(const SoftPicture& picture, const GrVertex& from, const GrVertex& 
     if (length == 0) return;
     const double startMajor = alongX ? from.x : from.y, startMinor = alongX ? from.y : from.x;
     const double slope = (alongX ? dy : dx) / length;
-    const auto first = int64_t(std::lround(startMajor)), end = int64_t(std::lround(startMajor + length));
     const int64_t step = length > 0 ? 1 : -1;
+    // Only the stretch over the picture is walked, however far the ends lie.
+    const double limit = alongX ? picture.width : picture.height;
+    const auto first = int64_t(std::lround(std::clamp(startMajor, -1.0, limit)));
+    const auto end = int64_t(std::lround(std::clamp(startMajor + length, -1.0, limit)));
     const GrViewport& clip = picture.clip;
     SpanStart start;
     for (int64_t major = first; major != end; major += step) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace nacre {
 
@@ -41,7 +42,11 @@ inline int fixedFloor(float texels) {
 }
 
 // A texel coordinate in 16.16 fixed point.
-inline int32_t fixed16(double texels) { return int32_t(std::floor(texels * 65536.0 + 0.5)); }
+// Clamped far beyond any texture, so that a sliver of a triangle, whose attribute steps can
+// be huge, keeps its sums in range.
+inline int32_t fixed16(double texels) {
+    return int32_t(std::clamp(std::floor(texels * 65536.0 + 0.5), -double(1 << 30), double(1 << 30)));
+}
 
 // The four texels around each pixel's sample mixed by its distance to them. Without clamping
 // where the whole span samples inside the texture (its coordinates change linearly, so the
@@ -50,14 +55,19 @@ template <bool kClamped>
 __attribute__((always_inline)) inline void mixTexels(const uint32_t* __restrict texels, int w, int h, int32_t s,
                                                      int32_t t, int32_t ds, int32_t dt, int count,
                                                      uint32_t* __restrict out) {
+    // Inside the texture the sums fit 32 bits; clamped ones may run far outside it.
+    using Sum = std::conditional_t<kClamped, int64_t, int32_t>;
     for (int i = 0; i < count; ++i) {
-        const int32_t si = s + i * ds, ti = t + i * dt;
-        int x0 = si >> 16, y0 = ti >> 16, x1 = x0 + 1, y1 = y0 + 1;
-        const auto fx = uint32_t(si >> 8) & 255, fy = uint32_t(ti >> 8) & 255;
+        const Sum si = Sum(s) + Sum(i) * ds, ti = Sum(t) + Sum(i) * dt;
+        int x0, y0, x1, y1;
         if (kClamped) {
-            x0 = std::clamp(x0, 0, w - 1), x1 = std::clamp(x1, 0, w - 1);
-            y0 = std::clamp(y0, 0, h - 1), y1 = std::clamp(y1, 0, h - 1);
+            const int64_t x = si >> 16, y = ti >> 16;
+            x0 = int(std::clamp<int64_t>(x, 0, w - 1)), x1 = int(std::clamp<int64_t>(x + 1, 0, w - 1));
+            y0 = int(std::clamp<int64_t>(y, 0, h - 1)), y1 = int(std::clamp<int64_t>(y + 1, 0, h - 1));
+        } else {
+            x0 = int(si >> 16), y0 = int(ti >> 16), x1 = x0 + 1, y1 = y0 + 1;
         }
+        const auto fx = uint32_t(si >> 8) & 255, fy = uint32_t(ti >> 8) & 255;
         // 32-bit indices: the loads then become the processor's gathers.
         const int top = y0 * w, bottom = y1 * w;
         out[i] =
@@ -71,9 +81,9 @@ void sampleBilinear(const SoftTexture& texture, const SpanStart& at, int first, 
     const int32_t s = fixed16(double(at.s) + double(first) * at.ds - 0.5);
     const int32_t t = fixed16(double(at.t) + double(first) * at.dt - 0.5);
     const int32_t ds = fixed16(at.ds), dt = fixed16(at.dt);
-    const int32_t sEnd = s + (count - 1) * ds, tEnd = t + (count - 1) * dt;
-    const bool inside = std::min(s, sEnd) >= 0 && (std::max(s, sEnd) >> 16) + 1 < w && std::min(t, tEnd) >= 0 &&
-                        (std::max(t, tEnd) >> 16) + 1 < h;
+    const int64_t sEnd = s + int64_t(count - 1) * ds, tEnd = t + int64_t(count - 1) * dt;
+    const bool inside = std::min<int64_t>(s, sEnd) >= 0 && (std::max<int64_t>(s, sEnd) >> 16) + 1 < w &&
+                        std::min<int64_t>(t, tEnd) >= 0 && (std::max<int64_t>(t, tEnd) >> 16) + 1 < h;
     if (inside)
         mixTexels<false>(texture.texels.data(), w, h, s, t, ds, dt, count, out);
     else
