@@ -1,5 +1,5 @@
 // The software device: the picture in memory as 32-bit pixels, textures kept as 32-bit texels,
-// quads drawn as two triangles each by the rasteriser in soft_raster, and the finished picture
+// quads drawn by the rasteriser in soft_raster, and the finished picture
 // handed to the window through its surface (no OpenGL at all). Its modes mean what the GL
 // device's shader and blending make of them; with the shortcuts on, quads that show each
 // texel at one pixel skip the filtering and quads with white vertices skip their colours.
@@ -43,8 +43,7 @@ public:
     }
 
     void deleteTexture(GrTexture& texture) override {
-        if (!texture.handle) return;
-        textures_[texture.handle - 1].reset();
+        if (find(texture.handle)) textures_[texture.handle - 1].reset();
         texture.handle = 0;
     }
 
@@ -59,7 +58,7 @@ public:
     void setClip(const GrViewport& viewport) override { clip_ = viewport; }
 
     void drawQuads(const GrVertex* vertices, int vertexCount, uint32_t mode, GrTexture* texture) override {
-        const SoftTexture* texels = texture && texture->handle ? textures_[texture->handle - 1].get() : nullptr;
+        const SoftTexture* texels = texture ? find(texture->handle) : nullptr;
         if (uncleared_) clearUnlessCovered(vertices, vertexCount, mode, texels);
         const SoftPicture picture = target();
         for (int i = 0; i + 3 < vertexCount; i += 4) {
@@ -138,6 +137,11 @@ private:
     }
 
     SoftTexture& stored(const GrTexture& texture) { return *textures_[texture.handle - 1]; }
+
+    // The texture of a handle; null for 0 and for a handle this backend never gave.
+    const SoftTexture* find(unsigned handle) const {
+        return handle > 0 && handle <= textures_.size() ? textures_[handle - 1].get() : nullptr;
+    }
 
     // The shade of quads (or a line strip) in the mode: blending off where the alpha is not
     // read, as on GL; with the shortcuts, the filter and vertex colours only where they show.
