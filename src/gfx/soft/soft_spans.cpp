@@ -12,7 +12,7 @@ namespace nacre {
 namespace {
 
 #if defined(__x86_64__) && !defined(__clang__)
-#define SPAN_CLONES __attribute__((target_clones("avx2", "default")))
+#define SPAN_CLONES __attribute__((target_clones("avx2", "sse4.2", "default")))
 #else
 #define SPAN_CLONES
 #endif
