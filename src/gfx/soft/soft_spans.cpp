@@ -75,6 +75,14 @@ __attribute__((always_inline)) inline void mixTexels(const uint32_t* __restrict 
     }
 }
 
+// The common case of an unscaled, unturned picture at a fraction of a pixel: the span reads
+// two rows of texels one after the other, all with the same weights.
+__attribute__((always_inline)) inline void mixRows(const uint32_t* __restrict top, int w, uint32_t fx, uint32_t fy,
+                                                   int count, uint32_t* __restrict out) {
+    const uint32_t* __restrict bottom = top + w;
+    for (int i = 0; i < count; ++i) out[i] = mix(mix(top[i], top[i + 1], fx), mix(bottom[i], bottom[i + 1], fx), fy);
+}
+
 SPAN_CLONES
 void sampleBilinear(const SoftTexture& texture, const SpanStart& at, int first, int count, uint32_t* out) {
     const int w = texture.width, h = texture.height;
@@ -84,7 +92,10 @@ void sampleBilinear(const SoftTexture& texture, const SpanStart& at, int first, 
     const int64_t sEnd = s + int64_t(count - 1) * ds, tEnd = t + int64_t(count - 1) * dt;
     const bool inside = std::min<int64_t>(s, sEnd) >= 0 && (std::max<int64_t>(s, sEnd) >> 16) + 1 < w &&
                         std::min<int64_t>(t, tEnd) >= 0 && (std::max<int64_t>(t, tEnd) >> 16) + 1 < h;
-    if (inside)
+    if (inside && ds == 65536 && dt == 0)
+        mixRows(texture.texels.data() + (t >> 16) * w + (s >> 16), w, uint32_t(s >> 8) & 255, uint32_t(t >> 8) & 255,
+                count, out);
+    else if (inside)
         mixTexels<false>(texture.texels.data(), w, h, s, t, ds, dt, count, out);
     else
         mixTexels<true>(texture.texels.data(), w, h, s, t, ds, dt, count, out);
