@@ -3,7 +3,9 @@
 // whole frame a player pays (opening it, one update step, the drawing, the present and the
 // wait for the device to finish) as CPU time of the whole process, so a software
 // rasteriser's threads count too (null device: the game and the layer alone), and quads and
-// draw calls per frame.
+// draw calls per frame. The calm cases draw the same level without the bursts, the particles
+// gone: the frame most of a level's time looks like. OpenGL here is what the machine's driver
+// is (Mesa's software rasteriser on a machine without a GPU); Software is the game's own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -89,11 +91,11 @@ void report(benchmark::State& state) {
     state.counters["messages"] = gScreen->messages.shownCount();
 }
 
-void BM_WholeFrame(benchmark::State& state) {
+void BM_WholeFrame(benchmark::State& state, bool busy) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        burst(*gScreen, n++);
+        if (busy) burst(*gScreen, n++);
         state.ResumeTiming();
         grBeginFrame();
         gScreen->Update(25);
@@ -104,8 +106,10 @@ void BM_WholeFrame(benchmark::State& state) {
     report(state);
 }
 
-// Builds the level on the current device (null or OpenGL).
-bool openLevel(bool openGl) {
+enum class Device { Null, OpenGl, Software };
+
+// Builds the level on the device.
+bool openLevel(Device device) {
     if (gScreen) {
         SwitchToScreen(nullptr);
         collectClosedScreens();
@@ -115,8 +119,10 @@ bool openLevel(bool openGl) {
         grDone();
         gScreen = nullptr;
     }
-    if (openGl) {
-        if (!platform::videoInit() || !platform::windowCreate("nacre bench", 0, 0, 640, 480)) return false;
+    if (device != Device::Null) {
+        grSetRenderer(device == Device::Software ? GrRenderer::Software : GrRenderer::Gl);
+        if (!platform::videoInit()) return false;
+        if (!platform::windowExists() && !platform::windowCreate("nacre bench", 0, 0, 640, 480)) return false;
         grInit(640, 480, 16, 0);
         if (!grHasDevice()) return false;
     }
@@ -133,28 +139,18 @@ bool openLevel(bool openGl) {
     return true;
 }
 
-void BM_NullDevice(benchmark::State& state) {
-    if (!openLevel(false))
-        state.SkipWithError("the level did not open");
+void run(benchmark::State& state, Device device, bool busy) {
+    if (!openLevel(device))
+        state.SkipWithError("the device did not start");
     else
-        BM_WholeFrame(state);
+        BM_WholeFrame(state, busy);
 }
 
 // The same frame drawn the plain way: offscreen, blended and filtered as the modes say.
-void BM_OpenGlPlain(benchmark::State& state) {
+void runPlain(benchmark::State& state, Device device) {
     grUseShortcuts(false);
-    if (!openLevel(true))
-        state.SkipWithError("no OpenGL device");
-    else
-        BM_WholeFrame(state);
+    run(state, device, true);
     grUseShortcuts(true);
-}
-
-void BM_OpenGl(benchmark::State& state) {
-    if (!openLevel(true))
-        state.SkipWithError("no OpenGL device");
-    else
-        BM_WholeFrame(state);
 }
 
 }  // namespace
@@ -167,13 +163,16 @@ int main(int argc, char** argv) {
     buildTrigTables();
     writeOverrides(user);
     createRootWindow();
-    benchmark::RegisterBenchmark("GameFrame/NullDevice", BM_NullDevice)
-        ->Unit(benchmark::kMicrosecond)
-        ->MeasureProcessCPUTime();
-    benchmark::RegisterBenchmark("GameFrame/OpenGL", BM_OpenGl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-    benchmark::RegisterBenchmark("GameFrame/OpenGLPlain", BM_OpenGlPlain)
-        ->Unit(benchmark::kMicrosecond)
-        ->MeasureProcessCPUTime();
+    const auto add = [](const char* name, auto&& body) {
+        benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+    };
+    add("GameFrame/NullDevice", [](benchmark::State& s) { run(s, Device::Null, true); });
+    add("GameFrame/OpenGL", [](benchmark::State& s) { run(s, Device::OpenGl, true); });
+    add("GameFrame/OpenGLPlain", [](benchmark::State& s) { runPlain(s, Device::OpenGl); });
+    add("GameFrame/OpenGLCalm", [](benchmark::State& s) { run(s, Device::OpenGl, false); });
+    add("GameFrame/Software", [](benchmark::State& s) { run(s, Device::Software, true); });
+    add("GameFrame/SoftwarePlain", [](benchmark::State& s) { runPlain(s, Device::Software); });
+    add("GameFrame/SoftwareCalm", [](benchmark::State& s) { run(s, Device::Software, false); });
     benchmark::RunSpecifiedBenchmarks();
     destroyRootWindow();
     releaseGameResources();

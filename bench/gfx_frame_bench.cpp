@@ -2,8 +2,9 @@
 // alpha-blended pictures, then additive sparks, page after page, with some rotated quads).
 // Figures: CPU time per frame for building and submitting the quads (null device: the layer
 // alone; OpenGL: with the driver's work on this thread, which for Mesa's software rasteriser
-// includes vertex processing), then the whole frame including present and glFinish; quads and
-// draw calls per frame.
+// includes vertex processing), then the whole frame including present and glFinish, on OpenGL
+// and on the software device (which draws every pixel while the quads are submitted); quads
+// and draw calls per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -93,17 +94,21 @@ void report(benchmark::State& state) {
     state.counters["quadsPerCall"] = stats.drawCalls ? double(stats.quads) / stats.drawCalls : 0;
 }
 
-// The OpenGL runs start the offscreen window and device on first use (after the null run).
-bool startDevice() {
-    if (grHasDevice()) return true;
-    if (!platform::videoInit() || !platform::windowCreate("nacre bench", 0, 0, 640, 480)) return false;
+// The runs on a device start the offscreen window on first use (after the null run), and the
+// device asked for (1 OpenGL, 2 software) when another runs.
+bool startDevice(int64_t device) {
+    const GrRenderer renderer = device == 2 ? GrRenderer::Software : GrRenderer::Gl;
+    if (grHasDevice() && grRenderer() == renderer) return true;
+    if (!platform::windowExists() && (!platform::videoInit() || !platform::windowCreate("nacre bench", 0, 0, 640, 480)))
+        return false;
+    grSetRenderer(renderer);
     grInit(640, 480, 32, 0);
     return grHasDevice();
 }
 
 void BM_SubmitFrame(benchmark::State& state) {
-    if (state.range(0) && !startDevice()) {
-        state.SkipWithError("no OpenGL device");
+    if (state.range(0) && !startDevice(state.range(0))) {
+        state.SkipWithError("the device did not start");
         return;
     }
     // Only building and submitting the quads is timed; opening and presenting the frame is not.
@@ -121,8 +126,8 @@ void BM_SubmitFrame(benchmark::State& state) {
 }
 
 void BM_SubmitFrameAndFinish(benchmark::State& state) {
-    if (!startDevice()) {
-        state.SkipWithError("no OpenGL device");
+    if (!startDevice(state.range(0))) {
+        state.SkipWithError("the device did not start");
         return;
     }
     int n = 0;
@@ -152,7 +157,12 @@ int main(int argc, char** argv) {
     frame().load();
     benchmark::RegisterBenchmark("NullDevice/SubmitFrame", BM_SubmitFrame)->Arg(0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("OpenGL/SubmitFrame", BM_SubmitFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("OpenGL/SubmitFrameAndFinish", BM_SubmitFrameAndFinish)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("OpenGL/SubmitFrameAndFinish", BM_SubmitFrameAndFinish)
+        ->Arg(1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Software/SubmitFrameAndFinish", BM_SubmitFrameAndFinish)
+        ->Arg(2)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     if (grHasDevice()) {
         grDone();

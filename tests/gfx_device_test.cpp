@@ -1,8 +1,8 @@
 // The device's life: restarting in the other display mode and after a lost context (every
 // sprite reloads), the window it sizes and centres, the 16-bit texture layouts on a real
 // context, pictures without alpha as opaque, the clear texels of added ones, screenshots, the
-// kept picture of a frame, the null device after grDone, and the fatal exit when no OpenGL
-// context can be had.
+// kept picture of a frame, a frame's black start, the null device after grDone, and the fatal
+// exit when no OpenGL context can be had.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -206,6 +206,22 @@ TEST_F(Device, KeptFrameIsCopiedUntilReplacedOrTheDeviceRestarts) {
     grUseShortcuts(false);
     EXPECT_EQ(grKeepFrame(), 0u);
     grUseShortcuts(true);
+    grFlip();
+}
+
+// Every frame starts black, also where a clipped first draw of the whole picture leaves it.
+TEST_F(Device, AFrameStartsBlackOutsideAClippedFirstDraw) {
+    grBeginFrame();
+    grFillRect(0, 0, 640, 480, 0xFFFFFFFF);
+    const uint32_t kept = grKeepFrame();
+    grFlip();
+    grBeginFrame();
+    grSetViewport(0, 0, 320, 480);
+    EXPECT_TRUE(grDrawKeptFrame(kept));
+    readFrame();
+    EXPECT_EQ(at(100, 100), 0xFFFFFFu);
+    EXPECT_EQ(at(400, 300), 0u);
+    grSetViewport(0, 0, 640, 480);
     grFlip();
 }
 

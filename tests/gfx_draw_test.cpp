@@ -1,7 +1,7 @@
 // Drawing operations on the real device (offscreen GL), checked by reading the frame back:
 // clipping and mirroring, the gradient kept by clips, animation frames, fills, lines,
 // pictures split over pieces, pages filled as they are drawn (and written again after their
-// pixels were let go), blending modes.
+// pixels were let go), blending modes, pixel centres on a quad's edges.
 #include <gmock/gmock.h>
 
 #include "gfx/atlas.h"
@@ -311,6 +311,41 @@ TEST_F(Draw, AGatheringDrawDecodesThePagesItMeets) {
     grEndGather();
     readFrame();
     EXPECT_THAT(at(400, 350), NearColour(0xFF0000, 1));
+    grFlip();
+}
+
+// A pixel centre on an edge belongs to one side only: the quad's two triangles share the edge
+// from its bottom-left to its top-right corner (here through pixel centres, x + y = 64), and a
+// half-transparent quad drawn twice there would show darker; of the outer edges through pixel
+// centres, the left and the bottom are drawn and the right and the top are not (GL's rule,
+// its rows counting upwards).
+TEST_F(Draw, PixelCentresOnAQuadsEdgesAreDrawnOnce) {
+    grBeginFrame();
+    GrVertex* v = grAllocVertices(4, grMode(kAlphaVertex, kColourVertex, kStageOff, kBlendAlpha), nullptr);
+    ASSERT_NE(v, nullptr);
+    const uint32_t half = 0x80FFFFFFu;
+    v[0] = {10, 10, 0.5f, 0.5f, half, 0, 0, 0};  // top-left
+    v[1] = {10, 74, 0.5f, 0.5f, half, 0, 0, 0};  // bottom-left
+    v[2] = {74, 10, 0.5f, 0.5f, half, 0, 0, 0};  // top-right
+    v[3] = {90, 90, 0.5f, 0.5f, half, 0, 0, 0};  // bottom-right: no parallelogram
+    readFrame();
+    for (int x = 11; x < 74; ++x) EXPECT_THAT(at(x, 84 - x), NearColour(0x808080u, 2)) << x;
+    EXPECT_THAT(at(10, 40), NearColour(0x808080u, 2)) << "the left edge";
+    EXPECT_EQ(at(40, 10), 0u) << "the top edge";
+    grFlip();
+    // An axis-aligned square from pixel centre to pixel centre: the right column and the top
+    // row are its neighbours'.
+    grBeginFrame();
+    v = grAllocVertices(4, grMode(kAlphaVertex, kColourVertex, kStageOff, kBlendAlpha), nullptr);
+    v[0] = {10, 10, 0.5f, 0.5f, half, 0, 0, 0};
+    v[1] = {10, 20, 0.5f, 0.5f, half, 0, 0, 0};
+    v[2] = {20, 10, 0.5f, 0.5f, half, 0, 0, 0};
+    v[3] = {20, 20, 0.5f, 0.5f, half, 0, 0, 0};
+    readFrame();
+    EXPECT_THAT(at(10, 11), NearColour(0x808080u, 2));
+    EXPECT_THAT(at(19, 20), NearColour(0x808080u, 2));
+    EXPECT_EQ(at(20, 15), 0u);
+    EXPECT_EQ(at(15, 10), 0u);
     grFlip();
 }
 

@@ -1,12 +1,15 @@
 // Fixtures of the graphics tests: the data and user directories in fresh temporary folders,
-// either on the null device or on the real one (SDL's offscreen window with a GL context on
-// Mesa) with frame read-back helpers.
+// either on the null device or on a real one with frame read-back helpers: SDL's offscreen
+// window with a GL context on Mesa, or the software device when NACRE_TEST_RENDERER is
+// "software" (ctest runs the graphics tests both ways).
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/ini.h"
@@ -17,6 +20,18 @@
 #include "support/temp_dir.h"
 
 namespace nacre::test {
+
+// The device the environment asks the tests to draw with; GL unless told otherwise.
+inline GrRenderer rendererUnderTest() {
+    const char* name = std::getenv("NACRE_TEST_RENDERER");
+    return name && std::string(name) == "software" ? GrRenderer::Software : GrRenderer::Gl;
+}
+
+// Makes the next window and device those of the renderer under test.
+inline void useRendererUnderTest() {
+    grSetRenderer(rendererUnderTest());
+    platform::setWindowForOpenGl(rendererUnderTest() == GrRenderer::Gl);
+}
 
 class NullDevice : public ::testing::Test {
 protected:
@@ -38,6 +53,7 @@ protected:
     void SetUp() override {
         NullDevice::SetUp();
         ASSERT_TRUE(platform::videoInit());
+        useRendererUnderTest();
         ASSERT_TRUE(platform::windowCreate("gfx test", 0, 0, 640, 480));
         grInit(640, 480, 16, 0);
         ASSERT_TRUE(grHasDevice());
@@ -46,6 +62,8 @@ protected:
         NullDevice::TearDown();
         platform::windowDestroy();
         platform::videoQuit();
+        grSetRenderer(GrRenderer::Gl);
+        platform::setWindowForOpenGl(true);
     }
 
     // The frame drawn so far, read back.

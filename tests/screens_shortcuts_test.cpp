@@ -1,8 +1,8 @@
 // The device's shortcuts (drawing straight into a 640x480 window, opaque textures without
 // blending, pixel-exact quads without filtering) against the plain way, on the real device
-// with the shipped data: every screen must come out the same picture within rounding. With
-// NACRE_TEST_FIGURES naming a folder, each screen's two pictures and their difference
-// (amplified 16 times) are kept there.
+// with the shipped data, and the software device against GL's plain way: every screen must
+// come out the same picture within rounding. With NACRE_TEST_FIGURES naming a folder, each
+// screen's pictures and their differences (amplified 16 times) are kept there.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,6 +40,12 @@
 namespace nacre {
 namespace {
 
+// A channel may differ by the rounding of one 8-bit step through a 16-bit back buffer;
+// a changed picture (a missing blend, a shifted or smeared texel) differs by far more, or
+// over many pixels.
+constexpr int kChannelTolerance = 8;
+constexpr int kPixelsBeyondTolerance = 0;
+
 class ShortcutsTest : public test::GameDataTest {
 protected:
     void SetUp() override {
@@ -58,6 +64,7 @@ protected:
     }
     void TearDown() override {
         grUseShortcuts(true);
+        grSetRenderer(GrRenderer::Gl);
         SwitchToScreen(nullptr);
         collectClosedScreens();
         destroyRootWindow();
@@ -67,6 +74,12 @@ protected:
         GameDataTest::TearDown();
         platform::windowDestroy();
         platform::videoQuit();
+    }
+
+    // The same screens on the other device (the window stays; the device restarts).
+    void switchDevice(GrRenderer renderer) {
+        grSetRenderer(renderer);
+        grInit(640, 480, 16, 0);
     }
 
     std::vector<uint32_t> frame(bool shortcuts) {
@@ -80,6 +93,9 @@ protected:
         return argb;
     }
 
+    void compare(const char* name, const char* what, const std::vector<uint32_t>& drawn,
+                 const std::vector<uint32_t>& reference);
+
     void keep(const std::string& name, const std::vector<uint32_t>& argb) {
         const char* folder = std::getenv("NACRE_TEST_FIGURES");
         if (!folder || !writeScreenshotPng(name.c_str(), argb, 640, 480)) return;
@@ -89,11 +105,27 @@ protected:
     }
 };
 
-// A channel may differ by the rounding of one 8-bit step through a 16-bit back buffer;
-// a changed picture (a missing blend, a shifted or smeared texel) differs by far more, or
-// over many pixels.
-constexpr int kChannelTolerance = 8;
-constexpr int kPixelsBeyondTolerance = 0;
+// Two pictures of a screen within the tolerance; their difference is kept as NAME_WHAT_difference.png.
+void ShortcutsTest::compare(const char* name, const char* what, const std::vector<uint32_t>& drawn,
+                            const std::vector<uint32_t>& reference) {
+    ASSERT_EQ(drawn.size(), reference.size());
+    std::vector<uint32_t> difference(drawn.size());
+    int beyond = 0, worst = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        uint32_t d = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int a = int((drawn[i] >> shift) & 0xFF), b = int((reference[i] >> shift) & 0xFF);
+            const int delta = a > b ? a - b : b - a;
+            worst = std::max(worst, delta);
+            if (delta > kChannelTolerance) ++beyond;
+            d |= uint32_t(std::min(255, delta * 16)) << shift;
+        }
+        difference[i] = d;
+    }
+    EXPECT_LE(beyond, kPixelsBeyondTolerance) << what << ": largest channel difference " << worst;
+    if (std::getenv("NACRE_TEST_FIGURES")) std::printf("%s %s: largest channel difference %d\n", name, what, worst);
+    keep(std::string(name) + "_" + what + "_difference.png", difference);
+}
 
 TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
     const struct {
@@ -147,30 +179,25 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
         collectClosedScreens();
         for (int i = 0; i < s.steps; ++i) rootWindow()->Update(25);
         if (s.then) s.then();
-        // The first fast frame may keep a screen's lowest layers; the second copies them.
+        // Each device starts afresh, so that every picture has the same neighbours on its atlas
+        // page (filtering at a picture's edge reads them). The first fast frame may keep a
+        // screen's lowest layers; the second copies them.
+        switchDevice(GrRenderer::Gl);
         frame(true);
         const std::vector<uint32_t> fast = frame(true), plain = frame(false);
-        ASSERT_EQ(fast.size(), plain.size());
-        std::vector<uint32_t> difference(fast.size());
-        int beyond = 0, worst = 0, lit = 0;
-        for (size_t i = 0; i < fast.size(); ++i) {
-            uint32_t d = 0xFF000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const int a = int((fast[i] >> shift) & 0xFF), b = int((plain[i] >> shift) & 0xFF);
-                const int delta = a > b ? a - b : b - a;
-                worst = std::max(worst, delta);
-                if (delta > kChannelTolerance) ++beyond;
-                d |= uint32_t(std::min(255, delta * 16)) << shift;
-            }
-            difference[i] = d;
-            if ((plain[i] & 0xFFFFFF) != 0) ++lit;
-        }
-        EXPECT_LE(beyond, kPixelsBeyondTolerance) << "largest channel difference " << worst;
-        if (std::getenv("NACRE_TEST_FIGURES")) std::printf("%s: largest channel difference %d\n", s.name, worst);
+        switchDevice(GrRenderer::Software);
+        frame(true);
+        const std::vector<uint32_t> software = frame(true), softwarePlain = frame(false);
+        switchDevice(GrRenderer::Gl);
+        int lit = 0;
+        for (uint32_t pixel : plain) lit += (pixel & 0xFFFFFF) != 0;
+        compare(s.name, "fast", fast, plain);
+        compare(s.name, "software", software, plain);
+        compare(s.name, "software_fast", software, softwarePlain);
+        keep(std::string(s.name) + "_software.png", software);
         EXPECT_GT(lit, 640 * 480 / 4) << "the screen drew next to nothing";
         keep(std::string(s.name) + "_fast.png", fast);
         keep(std::string(s.name) + "_plain.png", plain);
-        keep(std::string(s.name) + "_difference.png", difference);
     }
 }
 

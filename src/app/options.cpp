@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/renderer_choice.h"
 #include "core/content_names.h"
 
 namespace nacre {
@@ -66,6 +67,8 @@ const char* usageText() {
            "  --export FIELD  print the share code of a playfield (shipped or yours), tried with\n"
            "                  endless level 1 or the level --play names\n"
            "  --import CODE   save the playfield of a share code as one of yours\n"
+           "  --renderer NAME draw with OpenGL (gl), on the processor without OpenGL (software),\n"
+           "                  or with what suits the machine (auto, the default; it asks again)\n"
            "  -h, --help      show this text\n"
            "  --version       show the version\n";
 }
@@ -102,6 +105,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.exportField)) return std::nullopt;
         } else if (arg == "--import") {
             if (!value(options.importCode)) return std::nullopt;
+        } else if (arg == "--renderer") {
+            std::string name;
+            if (!value(name)) return std::nullopt;
+            options.renderer = rendererNamed(name);
+            if (!options.renderer) {
+                error = "unknown renderer '" + name + "' (gl, software or auto)";
+                return std::nullopt;
+            }
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--autoplay") {

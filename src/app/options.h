@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/device.h"
+
 namespace nacre {
 
 struct Options {
@@ -21,8 +23,9 @@ struct Options {
     std::string exportField;     // --export FIELD: prints the playfield's share code, exit 0
     std::string importCode;      // --import CODE: saves the code's playfield as one of the player's, exit 0
     std::string language;        // --lang CODE: the language of the texts ("de", "en"); empty: the environment's
-    bool help = false;           // --help, -h: the usage text, exit 0
-    bool version = false;        // --version: the version, exit 0
+    std::optional<GrRenderer> renderer;  // --renderer gl|software|auto; nothing: game.ini's choice
+    bool help = false;                   // --help, -h: the usage text, exit 0
+    bool version = false;                // --version: the version, exit 0
 };
 
 // The options, or nothing with a message in error (the caller exits with code 2).

@@ -4,6 +4,7 @@
 
 #include "app/directories.h"
 #include "app/probe.h"
+#include "app/renderer_choice.h"
 #include "app/startup.h"
 #include "core/file.h"
 #include "core/ini.h"
@@ -79,6 +80,9 @@ int Shell::run() {
     removeLeftoversOfInterruptedSaves();
     if (!options_.recordFile.empty()) recorder_ = Recorder::open(options_.recordFile);
 
+    const GrRenderer renderer = chooseRenderer(options_.renderer);
+    grSetRenderer(renderer);
+    platform::setWindowForOpenGl(renderer != GrRenderer::Software);
     if (!platform::windowCreate(settings_.name.c_str(), settings_.x, settings_.y, settings_.xs, settings_.ys)) {
         showError("#msg_no_window", "The game cannot create its window.");
         platform::videoQuit();
@@ -97,6 +101,7 @@ int Shell::run() {
     buildTrigTables();
 
     startUp_ = std::make_unique<StartUp>(settings_.fullScreen);
+    if (renderer == GrRenderer::Auto) rememberRenderer(grRenderer());
     routing_.client = startUp_->client();
     // With --edit, --play only names the level whose numbers the playfield is tried with.
     if (options_.playMode >= 0 && options_.editField.empty()) startLevelDirectly(options_.playMode, options_.playLevel);

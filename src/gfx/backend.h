@@ -1,6 +1,7 @@
-// What the device needs of a drawing backend (the OpenGL one in gfx/gl/): texture uploads in
-// the chosen layouts, batches of quads and line strips under a mode word, the 640x480
-// picture target, read-back and presentation. No backend at all is the null device.
+// What the device needs of a drawing backend (the OpenGL one in gfx/gl/, the software one in
+// gfx/soft/): texture uploads in the chosen layouts, batches of quads and line strips under a
+// mode word, the 640x480 picture target, read-back and presentation. No backend at all is the
+// null device.
 #pragma once
 
 #include <cstdint>
@@ -60,10 +61,17 @@ public:
     virtual void present() = 0;
     // Waits until the GPU has drawn everything (the benchmark's second figure).
     virtual void finish() = 0;
+    // True when what the backend draws on is gone (a lost GL context): the device starts again.
+    virtual bool lost() const = 0;
+    // True when the backend's pixels are drawn by the processor behind a GL driver (llvmpipe,
+    // softpipe, SwiftShader), where the software device is the faster one.
+    virtual bool rasterisesOnProcessor() const { return false; }
 };
 
 // The OpenGL backend for the current context and a picture of width x height; null with the
 // reason when the context lacks what the game needs.
 std::unique_ptr<Backend> createGlBackend(int width, int height, bool es, std::string& error);
+// The software backend for a picture of width x height, presented through the window's surface.
+std::unique_ptr<Backend> createSoftBackend(int width, int height);
 
 }  // namespace nacre

@@ -29,6 +29,7 @@ void discardTrace(const char*) {}
 
 struct DeviceState {
     std::unique_ptr<Backend> backend;
+    GrRenderer renderer = GrRenderer::Gl;
     int width = 640, height = 480, bpp = 16;
     int fullScreen = 0;
     int lastDisplayMode = -1;
@@ -156,8 +157,9 @@ void traceFormats(const TexFormats& f) {
             f.colourKey.alphaBits);
 }
 
-// Starts the backend on the window's context; ends the process when no usable context exists.
-void startBackend() {
+// Starts the GL backend on the window's context; false with the reason when no usable context
+// exists.
+bool startGlBackend(std::string& error) {
     DeviceState& d = state();
     grTrace("OpenGL - START\n");
     // A restart keeps a context that still works; a lost one is made again.
@@ -167,15 +169,47 @@ void startBackend() {
     }
     if (d.profile == platform::GlProfile::None) {
         grTrace("ERROR: OpenGL not found - START\n");
-        fatal("The program needs OpenGL 2.1 or OpenGL ES 2.0, and no such context could be created.");
+        error = "The program needs OpenGL 2.1 or OpenGL ES 2.0, and no such context could be created.";
+        return false;
     }
     grTrace("OpenGL - FINISH\n");
     grTrace("CreateDevice3() - START\n");
-    std::string error;
     d.backend = createGlBackend(d.width, d.height, d.profile == platform::GlProfile::Es2, error);
     if (!d.backend) {
         grTrace("ERROR: Video accelerator not found - START");
-        fatal(("The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error).c_str());
+        error = "The program needs video hardware with OpenGL 2.1 or OpenGL ES 2.0: " + error;
+        return false;
+    }
+    return true;
+}
+
+void startSoftBackend() {
+    DeviceState& d = state();
+    // A GL context left from a device that drew before goes, with what its driver holds.
+    d.backend.reset();
+    if (d.profile != platform::GlProfile::None) platform::glContextDestroy();
+    d.profile = platform::GlProfile::None;
+    grTrace("CreateDevice3() - START\n");
+    d.backend = createSoftBackend(d.width, d.height);
+    d.renderer = GrRenderer::Software;
+}
+
+void startBackend() {
+    DeviceState& d = state();
+    std::string error;
+    if (d.renderer == GrRenderer::Software) {
+        startSoftBackend();
+    } else if (startGlBackend(error)) {
+        if (d.renderer == GrRenderer::Auto && d.backend->rasterisesOnProcessor()) {
+            logPrintf("the OpenGL driver draws on the processor; the software device draws instead\n");
+            startSoftBackend();
+        }
+        if (d.renderer == GrRenderer::Auto) d.renderer = GrRenderer::Gl;
+    } else if (d.renderer == GrRenderer::Auto) {
+        logPrintf("%s The software device draws instead.\n", error.c_str());
+        startSoftBackend();
+    } else {
+        fatal(error.c_str());
     }
     d.backend->setShortcuts(d.shortcuts);
     grTrace("CreateDevice3() - FINISH\n");
@@ -209,6 +243,9 @@ void stopBackend() {
 }
 
 }  // namespace
+
+void grSetRenderer(GrRenderer renderer) { state().renderer = renderer; }
+GrRenderer grRenderer() { return state().renderer; }
 
 void grForceBackBufferFormat(int32_t code) { state().forcedBackBuffer = code; }
 
@@ -279,7 +316,7 @@ int grFullScreen() { return state().fullScreen; }
 void grBeginFrame() {
     DeviceState& d = state();
     if (d.sceneOpen) return;
-    if (d.backend && !platform::glContextAlive()) {
+    if (d.backend && d.backend->lost()) {
         grTrace("D3DERR_DEVICENOTRESET\n");
         grInit(d.width, d.height, d.bpp, d.fullScreen);
     }
@@ -311,7 +348,7 @@ void grFlip() {
             if (d.backend->readFrame(argb)) writeScreenshotPng(d.screenshotPath.c_str(), argb, d.width, d.height);
             d.screenshotPath.clear();
         }
-        if (platform::glContextAlive()) {
+        if (!d.backend->lost()) {
             d.backend->present();
             d.lastPresent = std::chrono::steady_clock::now();
             if (d.presented++ == 0) {

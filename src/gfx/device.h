@@ -57,9 +57,17 @@ struct GrViewport {
 // (Re)starts the device at width x height for the window made by the platform layer:
 // windowed (the window sized to width x height and centred on the display) or desktop full
 // screen. bpp (16 or 32) is what full screen asks for; the back buffer follows the desktop.
-// Every sprite reloads into new atlas pages. Without an OpenGL 2.1 or ES 2 context it shows a
-// message box (caption "Error") and ends the process with a non-zero code.
+// Every sprite reloads into new atlas pages. On GL without an OpenGL 2.1 or ES 2 context it shows
+// a message box (caption "Error") and ends the process with a non-zero code.
 void grInit(int width, int height, int bpp, int fullScreen);
+// Which device draws: OpenGL, the software device (drawing on the processor and handing its
+// picture to the window without OpenGL), or the one that suits the machine: GL on a hardware
+// driver, software where the GL driver is itself a software rasteriser (llvmpipe, softpipe,
+// SwiftShader) or no GL context can be had. Read by the next grInit, which settles Auto to
+// the device it started (grRenderer tells which); GL is the default.
+enum class GrRenderer { Gl, Software, Auto };
+void grSetRenderer(GrRenderer renderer);
+GrRenderer grRenderer();
 // Diagnostics: the next grInit chooses the texture formats as for a back buffer of that
 // format (kFmtR5G6B5 shows the 16-bit layouts on a 32-bit desktop); kFmtNone: the real one.
 void grForceBackBufferFormat(int32_t code);

@@ -16,6 +16,8 @@ namespace nacre::platform::detail {
 SDL_Window* window();
 // Maps a position in window coordinates to the 640x480 picture (letterbox undone).
 void windowToGame(int windowX, int windowY, int& gameX, int& gameY);
+// Waits out the frame's turn when swaps are paced (see kPacedFrameMs).
+void waitForSwapTurn();
 // Keeps the size the player resized the window to (ignored while it fills the screen).
 void noteWindowResized(int width, int height);
 // Game controller events: plugging in and out is handled here; a button or a left-stick

@@ -31,6 +31,7 @@ constexpr Size kMinimumWindow{320, 240};
 // by the next ones.
 bool gPaceSwaps = false;
 bool gPacingAllowed = true;
+bool gWindowForOpenGl = true;
 
 // The picture's place in a drawable of the given size: as large as fits, aspect kept, centred.
 Rect letterbox(Size drawable) {
@@ -64,6 +65,18 @@ bool windowIsFullScreen() { return gWindow && (SDL_GetWindowFlags(gWindow) & SDL
 namespace detail {
 SDL_Window* window() { return gWindow; }
 
+void waitForSwapTurn() {
+    // Nothing but the turns paces a surface's updates, which have no vertical sync.
+    const bool paced = gContext ? gPaceSwaps : !videoIsHeadless();
+    if (!paced || !gPacingAllowed) return;
+    const double perMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+    static SwapTurns turns(uint64_t(kPacedFrameMs * perMs));
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t turn = turns.take(now);
+    // Whole milliseconds, rounded down: waking a little early costs no turn.
+    if (now < turn) SDL_Delay(Uint32(double(turn - now) / perMs));
+}
+
 // The player resized the window; a size reported while it fills the screen is not its own.
 void noteWindowResized(int width, int height) {
     if (!windowIsFullScreen() && width > 0 && height > 0) gWindowedSize = {width, height};
@@ -90,6 +103,9 @@ bool videoInit() {
             return false;
         }
     }
+    // The window's surface (the software device's screen) stays a plain one: SDL would
+    // otherwise draw it through a GL renderer, loading the GL driver after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL drops controller input while the window lacks focus; a headless window never has it.
     if (videoIsHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     return true;
@@ -124,8 +140,14 @@ bool windowCreate(const char* title, int x, int y, int, int) {
 #else
 bool windowCreate(const char* title, int x, int y, int width, int height) {
     const int w = width > 0 ? width : kGameSize.width, h = height > 0 ? height : kGameSize.height;
-    gWindow = SDL_CreateWindow(title, x, y, w, h,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    const Uint32 api = gWindowForOpenGl ? SDL_WINDOW_OPENGL : 0;
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    gWindow = SDL_CreateWindow(title, x, y, w, h, api | flags);
+    // Without GL the window can still show a picture drawn on the processor.
+    if (!gWindow && api) {
+        logWarn("cannot create an OpenGL window (%s); the window is made without OpenGL", SDL_GetError());
+        gWindow = SDL_CreateWindow(title, x, y, w, h, flags);
+    }
 #endif
     if (!gWindow) {
         logWarn("cannot create the window: %s", SDL_GetError());
@@ -135,6 +157,8 @@ bool windowCreate(const char* title, int x, int y, int width, int height) {
     gWindowedSize = {w, h};
     return true;
 }
+
+void setWindowForOpenGl(bool forOpenGl) { gWindowForOpenGl = forOpenGl; }
 
 void windowDestroy() {
     glContextDestroy();
@@ -256,14 +280,7 @@ bool glContextAlive() { return gContext != nullptr && SDL_GL_GetCurrentContext()
 
 void glSwapWindow() {
     if (!gWindow || !gContext) return;
-    if (gPaceSwaps && gPacingAllowed) {
-        const double perMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
-        static SwapTurns turns(uint64_t(kPacedFrameMs * perMs));
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const uint64_t turn = turns.take(now);
-        // Whole milliseconds, rounded down: waking a little early costs no turn.
-        if (now < turn) SDL_Delay(Uint32(double(turn - now) / perMs));
-    }
+    detail::waitForSwapTurn();
     SDL_GL_SwapWindow(gWindow);
 }
 
@@ -272,7 +289,12 @@ bool swapPacing() { return gPacingAllowed; }
 
 Size drawableSize() {
     Size size;
-    if (gWindow) SDL_GL_GetDrawableSize(gWindow, &size.width, &size.height);
+    if (!gWindow) return size;
+    if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_OPENGL) {
+        SDL_GL_GetDrawableSize(gWindow, &size.width, &size.height);
+    } else if (SDL_Surface* surface = SDL_GetWindowSurface(gWindow)) {
+        size = {surface->w, surface->h};
+    }
     return size;
 }
 

@@ -33,6 +33,9 @@ Size displaySize();
 // The display without the desktop's panels and docks (the whole display when not known).
 Size usableDisplaySize();
 
+// Whether the next window is made for OpenGL (the default). A window made without it loads no
+// GL library; its picture goes through windowSurfacePresent.
+void setWindowForOpenGl(bool forOpenGl);
 // Creates the window, resizable by the player (hidden system pointer over it is left to the
 // shell). False on failure.
 bool windowCreate(const char* title, int x, int y, int width, int height);
@@ -73,6 +76,10 @@ constexpr double kPacedFrameMs = 1000.0 / 120.0;
 // while start-up draws its progress).
 void setSwapPacing(bool allowed);
 bool swapPacing();
+// Scales a width x height ARGB picture into the window's surface (letterboxed, sharp pixels:
+// each window pixel shows the picture pixel under its centre) and shows it, paced as a swap
+// without vertical sync is. The way a picture drawn on the processor reaches the screen.
+void windowSurfacePresent(const uint32_t* argb, int width, int height);
 // Size of the window's drawable in pixels and where the 640x480 picture goes in it.
 Size drawableSize();
 Rect pictureRect();

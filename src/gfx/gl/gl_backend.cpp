@@ -13,11 +13,11 @@
 // out with red and blue swapped), so the shader gives it whole-colour operations only.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/log.h"
 #include "gfx/backend.h"
 #include "gfx/gl/gl_api.h"
+#include "gfx/pixel_exact.h"
 #include "platform/video.h"
 
 namespace nacre {
@@ -194,6 +194,10 @@ public:
             error = "framebuffer objects are missing";
             return false;
         }
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = renderer ? renderer : "";
+        for (const char* rasteriser : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+            onProcessor_ = onProcessor_ || name.find(rasteriser) != std::string::npos;
         if (!program(kCopy, error)) return false;
         glGenTextures(1, &pictureTexture_);
         glBindTexture(GL_TEXTURE_2D, pictureTexture_);
@@ -375,6 +379,8 @@ public:
     }
 
     void finish() override { glFinish(); }
+    bool lost() const override { return !platform::glContextAlive(); }
+    bool rasterisesOnProcessor() const override { return onProcessor_; }
 
 private:
     // The picture, drawn at its own size into a framebuffer, scaled into the window.
@@ -507,20 +513,10 @@ private:
         return true;
     }
 
-    // True when every quad is axis-aligned, unscaled (one texel per pixel, mirrored or not) and
-    // starts on a pixel edge at a texel edge: each pixel centre then samples a texel centre,
-    // where bilinear filtering returns that texel alone.
+    // True when every quad shows the texture one texel a pixel.
     static bool pixelExact(const GrVertex* v, int count, const GrTexture& texture) {
-        const float w = float(texture.width), h = float(texture.height);
-        const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
-        for (int i = 0; i + 3 < count; i += 4) {
-            const GrVertex &tl = v[i], &bl = v[i + 1], &tr = v[i + 2], &br = v[i + 3];
-            if (tl.y != tr.y || bl.y != br.y || tl.x != bl.x || tr.x != br.x) return false;
-            if (tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v) return false;
-            if (!whole(tl.x + 0.5f) || !whole(tl.y + 0.5f) || !whole(tl.u * w) || !whole(tl.v * h)) return false;
-            if (std::fabs(std::fabs((tr.u - tl.u) * w) - std::fabs(tr.x - tl.x)) > 1e-3f) return false;
-            if (std::fabs(std::fabs((bl.v - tl.v) * h) - std::fabs(bl.y - tl.y)) > 1e-3f) return false;
-        }
+        for (int i = 0; i + 3 < count; i += 4)
+            if (!quadIsPixelExact(v + i, texture.width, texture.height)) return false;
         return true;
     }
 
@@ -620,6 +616,7 @@ private:
     int width_, height_;
     bool es_;
     bool shortcuts_ = true, direct_ = false;
+    bool onProcessor_ = false;   // the driver is a software rasteriser
     bool pictureSized_ = false;  // the picture texture has its full size
     const bool headless_ = platform::videoIsHeadless();
     int32_t backBuffer_ = kFmtX8R8G8B8;
