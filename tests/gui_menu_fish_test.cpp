@@ -172,6 +172,41 @@ TEST_F(MenuFishTest, FishBeyondAnEdgeAreSentBack) {
     EXPECT_NE(school.vel[0].x, Fixed::fromRaw(-500));
 }
 
+// Beyond the top or the bottom a fish always turns inward, whichever way it was going, so the
+// school stays on the screen for the most part however long the menu is open.
+TEST_F(MenuFishTest, AFishBeyondTheTopOrBottomAlwaysTurnsInward) {
+    start();
+    school.SetEnabled(false);
+    const struct {
+        Fixed y;
+        int vy;
+        int inward;
+    } cases[] = {
+        {-64_fx + Fixed::fromRaw(100), -300, 1},
+        {-64_fx - 2_fx, 300, 1},
+        {480_fx + 64_fx - Fixed::fromRaw(100), 300, -1},
+        {480_fx + 64_fx + 2_fx, -300, -1},
+    };
+    for (const auto& c : cases) {
+        placeFish({200_fx, c.y}, {Fixed::fromRaw(-500), Fixed::fromRaw(c.vy)});
+        school.Update(25);
+        EXPECT_GE(school.vel[0].y.raw() * c.inward, 0) << "from y " << c.y.raw() << " at " << c.vy;
+    }
+
+    school.SetEnabled(true);
+    school.count = 0;
+    double onScreen = 0;
+    constexpr int kSteps = 20000;
+    for (int i = 0; i < kSteps; ++i) {
+        school.Update(25);
+        for (int f = 0; f < school.count; ++f) {
+            const Vec2 p = school.pos[f];
+            if (p.x >= 0_fx && p.x < 640_fx && p.y >= 0_fx && p.y < 480_fx) onScreen += 1.0 / school.count;
+        }
+    }
+    EXPECT_GT(onScreen / kSteps, 0.6);
+}
+
 TEST_F(MenuFishTest, SwitchedOffItNeitherSpawnsNorDraws) {
     writeKinds(2);
     school.Load(640, 480);

@@ -2,7 +2,9 @@
 // and the update step.
 #include "play/game_screen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/file.h"
@@ -74,7 +76,7 @@ constexpr HudElement kHud[] = {
 
 }  // namespace
 
-GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
+GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout), atLevelStart_(gProfile) {
     addHud();
     state.debugMode = false;
     state.host = this;
@@ -97,6 +99,14 @@ GameScreen::~GameScreen() {
     state.releaseLevel();
     if (currentGame == this) currentGame = nullptr;
     targets.clear();
+}
+
+void GameScreen::giveBackLevelProgress() const {
+    const Profile& was = atLevelStart_;
+    std::copy(std::begin(was.lives), std::end(was.lives), gProfile.lives);
+    std::copy(std::begin(was.score), std::end(was.score), gProfile.score);
+    std::copy(std::begin(was.level), std::end(was.level), gProfile.level);
+    std::copy(std::begin(was.upgrades), std::end(was.upgrades), gProfile.upgrades);
 }
 
 void GameScreen::addHud() {

@@ -1,0 +1,188 @@
+// The flow of a game through its screens on the shipped layouts: what leaving a game gives
+// back, what the end of a game saves, the releases a screen acts on, the hero's greeting and
+// farewell, the keys on the profile screen, the name entry's bytes and the endless results.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gui/hero.h"
+#include "play/game_screen.h"
+#include "screens/level_up.h"
+#include "screens/loading_screen.h"
+#include "screens/main_menu.h"
+#include "screens/name_entry.h"
+#include "screens/pause_menu.h"
+#include "screens/profile_list.h"
+#include "screens/profile_screen.h"
+#include "screens/routes.h"
+#include "screens/scores_screen.h"
+#include "screens/stage_picture.h"
+#include "screens_between_fixture.h"
+
+namespace nacre {
+namespace {
+
+class FlowTest : public test::BetweenScreensTest {
+protected:
+    void SetUp() override {
+        BetweenScreensTest::SetUp();
+        gProfiles = ProfileTable();
+        gProfiles.currentSlot = 0;
+        gProfiles.profileCount = 1;
+        gProfiles.slots[0] = gProfile;
+        hero().event = kHeroEventHide;
+    }
+    void TearDown() override {
+        gProfiles = ProfileTable();
+        hero().event = kHeroEventHide;
+        BetweenScreensTest::TearDown();
+    }
+    Profile savedSlot(int slot) {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(fileReadWhole("profile.dat", bytes, 1 << 20), WholeRead::Read);
+        if (bytes.size() < size_t(kProfileBytes * (slot + 1))) return Profile();
+        return decodeProfile(bytes.data() + size_t(slot) * kProfileBytes);
+    }
+    void keyUp(int key) {
+        send([&](RootWindow& r) { r.OnKeyUp(key, 0); });
+        step();
+    }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) send([&](RootWindow& r) { r.OnChar(uint8_t(*c), 0); });
+    }
+    std::string focusedId() {
+        const Window* w = top();
+        while (w && w->focusedChild()) w = w->focusedChild();
+        return w ? w->id : "(none)";
+    }
+};
+
+// "Leave this game" keeps what the player had when the level began: the points, stars and
+// lives the abandoned level brought go, in memory and on disk.
+TEST_F(FlowTest, LeavingAGameGivesBackWhatTheLevelBrought) {
+    gProfile.mode = kModeAdventure;
+    gProfile.level[kModeAdventure] = 3;
+    gProfile.score[kModeAdventure] = 1234;
+    gProfile.stars() = 5;
+    show(createGameScreen(false));
+    gProfile.score[kModeAdventure] += 1000;
+    gProfile.stars() += 15;
+    gProfile.lives[kModeAdventure] += 1;
+    PushScreen(CreatePauseMenu(true));
+    step();
+    clickOn("abort");
+    clickOn("yes");
+    ASSERT_EQ(topLayout(), kMainLayout);
+    for (const Profile& p : {gProfile, savedSlot(0)}) {
+        EXPECT_EQ(p.score[kModeAdventure], 1234);
+        EXPECT_EQ(p.stars(), 5);
+        EXPECT_EQ(p.lives[kModeAdventure], 3);
+        EXPECT_EQ(p.level[kModeAdventure], 3);
+    }
+}
+
+// The end of a game is on disk at once: a run killed on the table cannot enter it again.
+TEST_F(FlowTest, TheEndOfAGameIsSaved) {
+    gProfile.mode = kModeAdventure;
+    gProfile.level[kModeAdventure] = 27;
+    gProfile.lives[kModeAdventure] = -1;
+    gProfile.score[kModeAdventure] = 2500;
+    SwitchToScreen(ScreenAfterGame(true));
+    collectClosedScreens();
+    const Profile saved = savedSlot(0);
+    EXPECT_EQ(saved.score[kModeAdventure], 0);
+    EXPECT_EQ(saved.lives[kModeAdventure], 3);
+    EXPECT_EQ(saved.level[kModeAdventure], 20);
+}
+
+// A story picture goes on only at a release whose press it saw: the click that cut the
+// previous screen short ends on it and must not skip it.
+TEST_F(FlowTest, AStoryPictureTakesNoReleaseItDidNotSeePressed) {
+    for (const int key : {int(kKeyLeftButton), int(kKeyEnter), int(kKeySpace)}) {
+        gProfile.mode = kModeAdventure;
+        gProfile.level[kModeAdventure] = 10;
+        show(CreateStagePicture(10));
+        const std::string picture = topLayout();
+        keyUp(key);
+        EXPECT_EQ(topLayout(), picture) << "key " << key;
+        tap(key);
+        EXPECT_NE(topLayout(), picture) << "key " << key;
+    }
+}
+
+TEST_F(FlowTest, TheGreetingPlaysOutAndTheExitScreenSilencesTheHero) {
+    show(CreateMainMenu(true));
+    ASSERT_EQ(hero().event, kHeroEventGreet);
+    tap(kKeyDown);
+    Window* options = top()->FindChild("options");
+    ASSERT_NE(options, nullptr);
+    send([&](RootWindow& r) { r.OnMouseMove(0, packPosition(options->x + 4, options->y + 4)); });
+    step(8);
+    EXPECT_EQ(hero().event, kHeroEventGreet) << "a focus comment cut the greeting";
+
+    HeroSay(21);
+    show(CreateExitScreen());
+    EXPECT_EQ(hero().event, kHeroEventHide);
+}
+
+// With no player left the keys still reach "new", and Escape leads there too; Home and End
+// in a full list stop on its rows.
+TEST_F(FlowTest, TheKeysLeaveAnEmptyPlayerListAndStayOnTheRowsOfAFullOne) {
+    gProfiles = ProfileTable();
+    gProfile = Profile();
+    show(CreateProfileScreen());
+    for (const int key : {int(kKeyDown), int(kKeyUp), int(kKeyHome), int(kKeyEnd)}) {
+        CloseScreen(top(), CreateProfileScreen());
+        collectClosedScreens();
+        step();
+        tap(key);
+        EXPECT_NE(top()->focusedChild(), top()->FindChild("list")) << "key " << key << " stayed in the empty list";
+    }
+    tap(kKeyEscape);
+    EXPECT_EQ(topLayout(), kNameLayout);
+
+    for (int i = 0; i < kProfileSlots; ++i) {
+        std::snprintf(gProfiles.slots[i].name, sizeof gProfiles.slots[i].name, "P%02d", i);
+    }
+    gProfiles.profileCount = kProfileSlots;
+    gProfiles.currentSlot = 10;
+    gProfile = gProfiles.slots[10];
+    SwitchToScreen(CreateProfileScreen());
+    step();
+    auto* list = static_cast<ProfileList*>(top()->FindChild("list"));
+    ASSERT_NE(list, nullptr);
+    tap(kKeyHome);
+    EXPECT_EQ(focusedId(), "item0");
+    tap(kKeyDown);
+    EXPECT_EQ(focusedId(), "item1") << "Down after Home walks the rows";
+    tap(kKeyEnd);
+    EXPECT_EQ(focusedId(), std::string("item") + std::to_string(list->maxShow - 1));
+}
+
+TEST_F(FlowTest, TheNameEntryRefusesTheBytesTheLoaderWouldWipe) {
+    gProfiles = ProfileTable();
+    gProfile = Profile();
+    show(CreateNameEntry());
+    type("Ka\x7fi\x1f");
+    tap(kKeyEnter);
+    ASSERT_EQ(topLayout(), kMainLayout);
+    EXPECT_STREQ(gProfile.name, "Kai");
+}
+
+// In endless the results count the levels won in this game, not the index of the level.
+TEST_F(FlowTest, EndlessResultsCountTheLevelsWonInThisGame) {
+    gProfile.mode = kModeEndless;
+    gProfile.helpPending[kModeEndless] = 0;
+    gProfile.level[kModeEndless] = 7;
+    ASSERT_TRUE(StartSelectedMode());
+    step();
+    gProfile.level[kModeEndless] = 8;  // the level is won
+    show(ScreenAfterLevel(1000, 3, false));
+    ASSERT_EQ(topLayout(), kLevelUpLayout);
+    EXPECT_EQ(test::text8(*top()->FindChild("level")), "1");
+}
+
+}  // namespace
+}  // namespace nacre
