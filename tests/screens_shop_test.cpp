@@ -79,12 +79,14 @@ TEST_F(ShopTest, ARowSellsOneLevelAVisitAndGivingItBackLeavesOkTheVisitsStart) {
     clickPart(rocket.apply);
     clickPart(rocket.apply);
     EXPECT_EQ(rocket.Level(), 2) << "the second click buys nothing";
+    EXPECT_TRUE(rocket.apply->hidden) << "the row shows that it sells no more this visit";
     EXPECT_EQ(gProfile.stars(), 20 - 5) << "star 2 costs 5";
     EXPECT_TRUE(shows("numb_stars"));
     EXPECT_EQ(test::text8(*shop.FindChild("numb_stars")), "15");
     clickPart(rocket.refresh);
     EXPECT_EQ(gProfile.stars(), 20);
     EXPECT_TRUE(rocket.refresh->hidden);
+    EXPECT_FALSE(rocket.apply->hidden);
 
     clickOn("ok");
     EXPECT_EQ(UpgradeLevel(kRocket), 1);

@@ -105,7 +105,6 @@ void GameScreen::giveBackLevelProgress() const {
     const Profile& was = atLevelStart_;
     std::copy(std::begin(was.lives), std::end(was.lives), gProfile.lives);
     std::copy(std::begin(was.score), std::end(was.score), gProfile.score);
-    std::copy(std::begin(was.level), std::end(was.level), gProfile.level);
     std::copy(std::begin(was.upgrades), std::end(was.upgrades), gProfile.upgrades);
 }
 

@@ -42,7 +42,7 @@ public:
     // neither updates nor draws a screen below the top), the rolling sound stops and the
     // playfield is marked not shown until play resumes.
     void setPaused(bool paused);
-    // The player leaves the level: the profile gets back the lives, scores, levels and upgrades
+    // The player leaves the level: the profile gets back the lives, scores and upgrades
     // (the stars among them) it held when the level began; the settings stay as they are now.
     void giveBackLevelProgress() const;
 
