@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "gui/hero.h"
+#include "gui/scroll_bar.h"
 #include "play/game_screen.h"
+#include "screens/dialogs.h"
 #include "screens/level_up.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
@@ -155,10 +157,12 @@ TEST_F(FlowTest, TheKeysLeaveAnEmptyPlayerListAndStayOnTheRowsOfAFullOne) {
     ASSERT_NE(list, nullptr);
     tap(kKeyHome);
     EXPECT_EQ(focusedId(), "item0");
+    EXPECT_EQ(list->topSlot, 0) << "Home shows the first player";
     tap(kKeyDown);
     EXPECT_EQ(focusedId(), "item1") << "Down after Home walks the rows";
     tap(kKeyEnd);
     EXPECT_EQ(focusedId(), std::string("item") + std::to_string(list->maxShow - 1));
+    EXPECT_EQ(list->topSlot, kProfileSlots - list->maxShow) << "End shows the last player";
 }
 
 TEST_F(FlowTest, TheNameEntryRefusesTheBytesTheLoaderWouldWipe) {
@@ -169,6 +173,146 @@ TEST_F(FlowTest, TheNameEntryRefusesTheBytesTheLoaderWouldWipe) {
     tap(kKeyEnter);
     ASSERT_EQ(topLayout(), kMainLayout);
     EXPECT_STREQ(gProfile.name, "Kai");
+}
+
+// A table of players named P00 to P(count - 1), the given one current.
+void makePlayers(int count, int current) {
+    gProfiles = ProfileTable();
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(gProfiles.slots[i].name, sizeof gProfiles.slots[i].name, "P%02d", i);
+        gProfiles.slots[i].upgrades[12] = 144;
+    }
+    gProfiles.profileCount = count;
+    gProfiles.currentSlot = current;
+    gProfile = gProfiles.slots[current];
+}
+
+TEST_F(FlowTest, TheNameEntryKeepsTwelveCharactersRefusesNoneAndEscapeMakesNobody) {
+    makePlayers(2, 1);
+    show(CreateNameEntry());
+    tap(kKeyEnter);
+    EXPECT_EQ(topLayout(), kNameLayout) << "no name, nobody made";
+    EXPECT_EQ(gProfiles.profileCount, 2);
+    type("Abcdefghijklmnop");
+    tap(kKeyEscape);
+    EXPECT_EQ(topLayout(), kNameLayout) << "Escape makes nobody";
+    EXPECT_EQ(gProfiles.profileCount, 2);
+    tap(kKeyEnter);
+    ASSERT_EQ(topLayout(), kMainLayout);
+    EXPECT_STREQ(gProfile.name, "Abcdefghijkl");
+    EXPECT_EQ(gProfiles.profileCount, 3);
+}
+
+TEST_F(FlowTest, TheDeleteQuestionsNoAndEscapeKeepThePlayer) {
+    for (const int answer : {0, int(kKeyEscape)}) {
+        makePlayers(3, 1);
+        show(CreateProfileScreen());
+        clickOn("delete");
+        ASSERT_EQ(topLayout(), kDeleteLayout);
+        if (answer) {
+            tap(answer);
+        } else {
+            clickOn("no");
+        }
+        EXPECT_EQ(topLayout(), kProfileLayout) << (answer ? "Escape" : "no");
+        EXPECT_EQ(gProfiles.profileCount, 3);
+        EXPECT_STREQ(gProfiles.slots[1].name, "P01");
+    }
+}
+
+// Up above the first player and Down below the last leave the list for the buttons; the list
+// neither scrolls past its ends nor takes the keys back.
+TEST_F(FlowTest, TheKeysLeaveTheListAtItsEnds) {
+    const struct {
+        int current;
+        int key;
+        const char* lands;
+    } cases[] = {{0, kKeyUp, "new"}, {15, kKeyDown, "ok"}, {2, kKeyUp, "new"}, {1, kKeyDown, "ok"}};
+    for (const auto& c : cases) {
+        makePlayers(c.current == 2 ? 3 : c.current == 1 ? 2 : 16, c.current);
+        show(CreateProfileScreen());
+        auto* list = static_cast<ProfileList*>(top()->FindChild("list"));
+        ASSERT_NE(list, nullptr);
+        if (c.key == kKeyUp) tap(kKeyHome);
+        if (c.key == kKeyDown) tap(kKeyEnd);
+        const int topSlot = list->topSlot;
+        tap(c.key);
+        EXPECT_EQ(focusedId(), c.lands) << "player " << c.current << " key " << c.key;
+        EXPECT_EQ(list->topSlot, topSlot) << "the list scrolled past its end";
+    }
+}
+
+// The scroll bar's up arrow shows the players above, its down arrow those below.
+TEST_F(FlowTest, TheScrollArrowsScrollTheirWay) {
+    makePlayers(16, 8);
+    show(CreateProfileScreen());
+    auto* list = static_cast<ProfileList*>(top()->FindChild("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->scrollBar, nullptr);
+    ASSERT_FALSE(list->scrollBar->hidden);
+    const int start = list->topSlot;
+    for (const auto& [arrow, by] : {std::pair{list->scrollBar->upArrow.get(), -1},
+                                    {list->scrollBar->downArrow.get(), 1},
+                                    {list->scrollBar->downArrow.get(), 1}}) {
+        ASSERT_NE(arrow, nullptr);
+        const int before = list->topSlot;
+        click(arrow->x + arrow->width / 2, arrow->y + arrow->height / 2);
+        EXPECT_EQ(list->topSlot, before + by) << "from " << start;
+    }
+}
+
+// Choosing another player first saves what the previous one did; the profile screen stands
+// over the main menu.
+TEST_F(FlowTest, ASwitchSavesThePreviousPlayerAndTheProfileScreenIsPushed) {
+    makePlayers(3, 0);
+    gProfile.score[kModeAdventure] = 4321;
+    show(CreateMainMenu(false));
+    clickOn("player");
+    ASSERT_EQ(topLayout(), kProfileLayout);
+    EXPECT_EQ(screenCount(), 2) << "pushed over the menu";
+    tap(kKeyDown);
+    tap(kKeyDown);
+    ASSERT_EQ(focusedId(), "item2");
+    tap(kKeyEnter);
+    EXPECT_EQ(gProfiles.currentSlot, 2);
+    EXPECT_EQ(gProfiles.slots[0].score[kModeAdventure], 4321);
+    EXPECT_EQ(savedSlot(0).score[kModeAdventure], 4321);
+}
+
+TEST_F(FlowTest, LeftAndRightMoveBetweenYesAndNo) {
+    show(CreateMainMenu(false));
+    PushScreen(CreateExitConfirmation());
+    step();
+    EXPECT_EQ(focusedId(), "yes");
+    const struct {
+        int key;
+        const char* lands;
+    } moves[] = {{kKeyRight, "no"}, {kKeyLeft, "yes"}, {kKeyRight, "no"}, {kKeyRight, "yes"}};
+    for (const auto& m : moves) {
+        tap(m.key);
+        EXPECT_EQ(focusedId(), m.lands) << m.key;
+    }
+}
+
+TEST_F(FlowTest, TheMainMenuFocusesThePlayersModeAndThePauseMenuSpeaksOfItsFocus) {
+    const char* buttons[] = {"adventure", "puzzle", "strategy", "endless"};
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        gProfile.mode = mode;
+        show(CreateMainMenu(false));
+        EXPECT_EQ(focusedId(), buttons[mode]);
+    }
+    const struct {
+        const char* element;
+        int event;
+    } comments[] = {{"abort", 11}, {"help", 31}, {"options", 30}, {"scores", 32}, {"exit", 8}, {"resume", 10}};
+    PushScreen(CreatePauseMenu(false));
+    step();
+    for (const auto& c : comments) {
+        Window* w = top()->FindChild(c.element);
+        ASSERT_NE(w, nullptr) << c.element;
+        send([&](RootWindow& r) { r.OnMouseMove(0, packPosition(w->x + w->width / 2, w->y + w->height / 2)); });
+        EXPECT_EQ(hero().event, c.event) << c.element;
+    }
 }
 
 // In endless the results count the levels won in this game, not the index of the level.
