@@ -2,7 +2,8 @@
 // up, expiry, the blasts (a bomb inside a multiplied run, bombs that do not chain, the stone
 // that sets them off), the colour bomb and its stars, the colour bonus, the earthquake, the
 // stop and back bonuses' lengths, no star during the back bonus, the rocket's stone and its
-// reach, and what puts the aim help out.
+// reach, what puts the aim help out, the quake's ticks and the puzzle stars' delay.
+#include <algorithm>
 #include <set>
 
 #include "game/profile.h"
@@ -336,6 +337,49 @@ TEST_F(BonusTest, TheAimHelpGoesOutForBlastsQuakesAndStarsOnly) {
         levelStep(*g);
         EXPECT_EQ(g->bonus.aimHelp, !c.endsHelp) << "kind " << c.kind;
     }
+}
+
+// A quake collapses at every second shake, and then only the first group it finds.
+TEST_F(BonusTest, AQuakeCollapsesOneGroupAtEverySecondShake) {
+    auto g = level();
+    const std::vector<std::vector<int>> groups = {
+        lay(*g, {{kGreen}, {kGreen}, {kGreen}, {kBlue}}, 60),
+        lay(*g, {{kRed}, {kRed}, {kRed}, {kBlue}}, 260),
+        lay(*g, {{kGreen}, {kGreen}, {kGreen}, {kBlue}}, 460),
+    };
+    auto popped = [&] {
+        int n = 0;
+        for (const auto& group : groups)
+            if (g->pearls[group[0]].state != kPearlOnTrack) ++n;
+        return n;
+    };
+    g->quakeTimer.restart(g->now, 3000);
+    const int32_t start = g->now;
+    for (int shake = 1; shake <= 6; ++shake) {
+        stepTo(*g, start + 50 * shake);
+        levelStep(*g);
+        EXPECT_EQ(popped(), std::min(shake / 2, 3)) << "after shake " << shake;
+    }
+    for (size_t k = 0; k < groups.size(); ++k) {
+        for (int p : {groups[k][0], groups[k][1], groups[k][2]}) EXPECT_NE(g->pearls[p].state, kPearlOnTrack);
+    }
+}
+
+// Puzzle stars wait for the opening's end (and six seconds of the level, which the opening
+// outlasts).
+TEST_F(BonusTest, PuzzleStarsComeOnlyAfterTheirDelay) {
+    writeSimpleLevel(kModePuzzle, "nShot=50\nnStar=3\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
+    auto g = load();
+    const std::vector<int> ids = lay(*g, {{kRed}, {kBlue}, {kGreen}, {kRed}, {kBlue}, {kGreen}}, 400);
+    g->spawned = *std::max_element(ids.begin(), ids.end()) + 1;  // the star's draw reaches the laid pearls
+    const Interval opening = g->openingTimer;
+    const int64_t due = std::max<int64_t>(opening.end(), int64_t(opening.start) + 6000);
+    while (g->now < due) {
+        levelStep(*g);
+        ASSERT_EQ(g->starCount, 0) << "a star at " << g->now << ", due at " << due;
+    }
+    steps(*g, 200);
+    EXPECT_GT(g->starCount, 0);
 }
 
 }  // namespace
