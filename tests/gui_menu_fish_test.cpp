@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
@@ -205,6 +206,24 @@ TEST_F(MenuFishTest, AFishBeyondTheTopOrBottomAlwaysTurnsInward) {
         }
     }
     EXPECT_GT(onScreen / kSteps, 0.6);
+}
+
+// A bounce at the top or the bottom gives the fish a new look of the school's kinds; its glow
+// stays the one it came with.
+TEST_F(MenuFishTest, ABounceAtTheTopOrBottomChangesTheLookButNotTheGlow) {
+    start();
+    school.SetEnabled(false);
+    placeFish({200_fx, 100_fx}, {Fixed::fromRaw(-500), Fixed::fromRaw(300)});
+    school.fishSprites[0] = school.kindSprites[0];
+    school.fishGlows[0] = school.kindGlows[1];
+    std::set<Sprite*> looks;
+    for (int i = 0; i < 20; ++i) {
+        placeFish({200_fx, i % 2 ? 480_fx + 64_fx : -64_fx}, {Fixed::fromRaw(-500), Fixed::fromRaw(300)});
+        school.Update(25);
+        looks.insert(school.fishSprites[0]);
+        EXPECT_EQ(school.fishGlows[0], school.kindGlows[1]);
+    }
+    EXPECT_EQ(looks, (std::set<Sprite*>{school.kindSprites[0], school.kindSprites[1]}));
 }
 
 TEST_F(MenuFishTest, SwitchedOffItNeitherSpawnsNorDraws) {
