@@ -1,9 +1,10 @@
 // A test screen drawn on the real device (offscreen GL) and checked in its screenshot: the
 // background, a mirrored picture of negative width, a button's caps around its stretched
 // middle, the additive add-image of a focused element, and a caption. Then the frames that
-// start-up's progress steps draw.
+// start-up's progress steps draw, and the map's marks.
 #include <gmock/gmock.h>
 
+#include "game/profile.h"
 #include "gfx/screenshot.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
@@ -11,6 +12,7 @@
 #include "gui/screen_stack.h"
 #include "gui/widget_factory.h"
 #include "screens/loading_screen.h"
+#include "screens/map_screen.h"
 
 namespace nacre {
 namespace {
@@ -115,6 +117,40 @@ TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
     EXPECT_THAT(at(347, 247), NearColour(0xFF0000, 8));
     EXPECT_EQ(at(296, 196), 0u);
     EXPECT_THAT(at(320, 220), NearColour(0x001E3C, 8));
+}
+
+// The map marks the levels won with the plain mark and the next level with the blinking one,
+// each centred on its stop of the path, and nothing beyond.
+TEST_F(RenderTest, TheMapMarksTheLevelsWonAndTheNextOneOnTheirStops) {
+    data.write("maps/point.tga", test::solidTga(8, 8, 0xFF0000));
+    data.write("maps/point_a.tga", test::solidTga(8, 8, 0x00FF00));
+    data.write("maps/formap.tga", test::solidTga(4, 4 * kMapIntroFrames, 0x000000));
+    std::string path = "40\n";
+    for (int i = 0; i < 40; ++i) path += std::to_string(20 + 15 * i) + " 280\n";  // y 200 on the screen
+    data.write("maps/maps.p", path);
+    data.write("map.ini", "[main]\r\n");
+    gProfile = Profile();
+    gProfile.level[kModeAdventure] = 3;
+    createRootWindow();
+    PushScreen(CreateMapScreen());
+    auto drawn = [&] {
+        grBeginFrame();
+        rootWindow()->Draw();
+        readFrame();
+        grFlip();
+    };
+    drawn();
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t expected = i < 3 ? 0xFF0000 : i == 3 ? 0x00FF00 : 0;
+        EXPECT_THAT(at(20 + 15 * i, 200), NearColour(expected, 8)) << "stop " << i;
+        EXPECT_THAT(at(20 + 15 * i - 4, 196), NearColour(expected, 8)) << "stop " << i << ", its corner";
+        EXPECT_EQ(at(20 + 15 * i + 4, 200), 0u) << "stop " << i << " drawn off its centre";
+    }
+    for (int s = 0; s < 11; ++s) rootWindow()->Update(25);
+    drawn();
+    EXPECT_THAT(at(20 + 15 * 3, 200), NearColour(0xFF0000, 8)) << "the next level's mark blinks";
+    destroyRootWindow();
+    gProfile = Profile();
 }
 
 // Steps quicker than a frame leave their drawing to a later step, but the first step and the
