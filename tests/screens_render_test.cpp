@@ -1,7 +1,7 @@
 // A test screen drawn on the real device (offscreen GL) and checked in its screenshot: the
 // background, a mirrored picture of negative width, a button's caps around its stretched
 // middle, the additive add-image of a focused element, and a caption. Then the frames that
-// start-up's progress steps draw, and the map's marks.
+// start-up's progress steps draw, the map's marks and a shop row that cannot be paid.
 #include <gmock/gmock.h>
 
 #include "game/profile.h"
@@ -13,6 +13,7 @@
 #include "gui/widget_factory.h"
 #include "screens/loading_screen.h"
 #include "screens/map_screen.h"
+#include "screens/upgrade_row.h"
 
 namespace nacre {
 namespace {
@@ -151,6 +152,38 @@ TEST_F(RenderTest, TheMapMarksTheLevelsWonAndTheNextOneOnTheirStops) {
     EXPECT_THAT(at(20 + 15 * 3, 200), NearColour(0xFF0000, 8)) << "the next level's mark blinks";
     destroyRootWindow();
     gProfile = Profile();
+}
+
+// A shop row the balance cannot pay shows its "apply" in the inert look and no glow around its
+// next star; one it can pay shows both lit.
+TEST_F(RenderTest, AShopRowThatCannotBePaidLooksInert) {
+    data.write("menuupgrade/starglow.tga", test::solidTga(24, 24 * 7, 0xFFFF00));
+    data.write("menuupgrade/star1tr.tga", test::solidTga(16, 16, 0x00FFFF));
+    data.write("star.tga", test::solidTga(16, 16, 0x808080));
+    data.write("apply_n.tga", test::solidTga(32, 16, 0x0000FF));
+    data.write("apply_i.tga", test::solidTga(32, 16, 0x404040));
+    data.write("shop.ini",
+               "[row]\r\nx=100\r\ny=100\r\nxs=50\r\nys=32\r\nNumbStar=3\r\nnStart=5\r\nnDelta=2\r\n"
+               "[star]\r\nxs=16\r\nys=16\r\nignore=data/star.tga\r\nnormal=data/star.tga\r\n"
+               "active=data/star.tga\r\npress=data/star.tga\r\n"
+               "[apply]\r\nx=300\r\nnormal=data/apply_n.tga\r\nignore=data/apply_i.tga\r\n"
+               "[refresh]\r\n");
+    for (int32_t stars : {4, 5}) {
+        UpgradeRow row;
+        row.Load("data/shop.ini", "row");
+        row.SetBalance(stars);
+        row.SetLevel(0);
+        row.RefreshAffordability();
+        ASSERT_EQ(row.stars.size(), 3u);
+        const Window* star = row.stars[0];
+        grBeginFrame();
+        row.Draw();
+        readFrame();
+        grFlip();
+        const bool paid = stars >= 5;
+        EXPECT_THAT(at(row.apply->x + 16, row.apply->y + 8), NearColour(paid ? 0x0000FF : 0x404040, 8)) << stars;
+        EXPECT_THAT(at(star->x - 2, star->y + 8), NearColour(paid ? 0xFFFF00 : 0, 8)) << stars << " stars, the glow";
+    }
 }
 
 // Steps quicker than a frame leave their drawing to a later step, but the first step and the
