@@ -29,7 +29,16 @@ public:
     }
 };
 
-class RenderTest : public test::GlDevice {};
+class RenderTest : public test::GlDevice {
+protected:
+    // One frame of the window alone, read back.
+    void drawAlone(Window& w) {
+        grBeginFrame();
+        w.Draw();
+        readFrame();
+        grFlip();
+    }
+};
 
 TEST_F(RenderTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
     data.write("back.tga", test::solidTga(64, 48, 0x000040));
@@ -134,13 +143,7 @@ TEST_F(RenderTest, TheMapMarksTheLevelsWonAndTheNextOneOnTheirStops) {
     gProfile.level[kModeAdventure] = 3;
     createRootWindow();
     PushScreen(CreateMapScreen());
-    auto drawn = [&] {
-        grBeginFrame();
-        rootWindow()->Draw();
-        readFrame();
-        grFlip();
-    };
-    drawn();
+    drawAlone(*rootWindow());
     for (int i = 0; i < 6; ++i) {
         const uint32_t expected = i < 3 ? 0xFF0000 : i == 3 ? 0x00FF00 : 0;
         EXPECT_THAT(at(20 + 15 * i, 200), NearColour(expected, 8)) << "stop " << i;
@@ -148,7 +151,7 @@ TEST_F(RenderTest, TheMapMarksTheLevelsWonAndTheNextOneOnTheirStops) {
         EXPECT_EQ(at(20 + 15 * i + 4, 200), 0u) << "stop " << i << " drawn off its centre";
     }
     for (int s = 0; s < 11; ++s) rootWindow()->Update(25);
-    drawn();
+    drawAlone(*rootWindow());
     EXPECT_THAT(at(20 + 15 * 3, 200), NearColour(0xFF0000, 8)) << "the next level's mark blinks";
     destroyRootWindow();
     gProfile = Profile();
@@ -176,10 +179,7 @@ TEST_F(RenderTest, AShopRowThatCannotBePaidLooksInert) {
         row.RefreshAffordability();
         ASSERT_EQ(row.stars.size(), 3u);
         const Window* star = row.stars[0];
-        grBeginFrame();
-        row.Draw();
-        readFrame();
-        grFlip();
+        drawAlone(row);
         const bool paid = stars >= 5;
         EXPECT_THAT(at(row.apply->x + 16, row.apply->y + 8), NearColour(paid ? 0x0000FF : 0x404040, 8)) << stars;
         EXPECT_THAT(at(star->x - 2, star->y + 8), NearColour(paid ? 0xFFFF00 : 0, 8)) << stars << " stars, the glow";
