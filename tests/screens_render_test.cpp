@@ -158,7 +158,7 @@ TEST_F(RenderTest, TheMapMarksTheLevelsWonAndTheNextOneOnTheirStops) {
 }
 
 // A shop row the balance cannot pay shows its "apply" in the inert look and no glow around its
-// next star; one it can pay shows both lit.
+// next star; one it can pay shows both lit, until the visit's one purchase.
 TEST_F(RenderTest, AShopRowThatCannotBePaidLooksInert) {
     data.write("menuupgrade/starglow.tga", test::solidTga(24, 24 * 7, 0xFFFF00));
     data.write("menuupgrade/star1tr.tga", test::solidTga(16, 16, 0x00FFFF));
@@ -184,6 +184,17 @@ TEST_F(RenderTest, AShopRowThatCannotBePaidLooksInert) {
         EXPECT_THAT(at(row.apply->x + 16, row.apply->y + 8), NearColour(paid ? 0x0000FF : 0x404040, 8)) << stars;
         EXPECT_THAT(at(star->x - 2, star->y + 8), NearColour(paid ? 0xFFFF00 : 0, 8)) << stars << " stars, the glow";
     }
+    // After the visit's one purchase the next star is not offered, however rich the player.
+    int32_t stars = 50;
+    UpgradeRow row;
+    row.Load("data/shop.ini", "row");
+    row.SetBalance(stars);
+    row.SetLevel(0);
+    row.buy();
+    row.RefreshAffordability();
+    drawAlone(row);
+    const Window* next = row.stars[1];
+    EXPECT_EQ(at(next->x - 2, next->y + 8), 0u) << "no glow on the second star";
 }
 
 // Steps quicker than a frame leave their drawing to a later step, but the first step and the

@@ -188,7 +188,8 @@ int UpgradeRow::Draw() {
             star->DrawCaption();
             continue;
         }
-        if (star->state == kStatePress && !cantAfford && glowImage) {
+        // The glow offers the next star: not when it cannot be paid or the visit bought one.
+        if (star->state == kStatePress && !cantAfford && nextStar == entryStar && glowImage) {
             grDrawSprite(star->x + (star->width - glowImage->width) / 2,
                          star->y + (star->height - glowImage->frameHeight) / 2, glowImage, age);
         }
