@@ -219,7 +219,8 @@ TEST_F(GameScreenTest, CollectedStarsFlyToTheirIconAndASixthReusesTheFirstFlight
 }
 
 // A collected star flies straight at the HUD's star icon at 16 pixels a step, lands within 10
-// pixels of it, makes the icon pulse, and the last one home plays the jingle.
+// pixels of it, makes the icon pulse out by 10 pixels and back, and the last one home plays
+// the jingle.
 TEST_F(GameScreenTest, AStarFliesStraightHomeAndTheLastOnePlaysTheJingle) {
     static std::vector<std::string> heard;
     heard.clear();
@@ -239,16 +240,22 @@ TEST_F(GameScreenTest, AStarFliesStraightHomeAndTheLastOnePlaysTheJingle) {
     EXPECT_NEAR(f.vx / 16.0f, dx / std::hypot(dx, dy), 0.02f);
     EXPECT_NEAR(f.vy / 16.0f, dy / std::hypot(dx, dy), 0.02f);
     StarFlight last = f;
-    bool pulsed = false;
-    for (int i = 0; i < 200 && g.bonus.starsFlying; ++i) {
+    std::vector<int> pulse;  // the icon's width step by step while it pulses
+    for (int i = 0; i < 200 && (g.bonus.starsFlying || g.bonus.pulseOn); ++i) {
         if (g.bonus.flights[0].active) last = g.bonus.flights[0];
         run(screen, 1);
-        pulsed = pulsed || g.bonus.pulseOn;
+        if (g.bonus.pulseOn) pulse.push_back(g.bonus.pulseW);
     }
     EXPECT_FALSE(g.bonus.starsFlying);
     EXPECT_LT(std::fabs(last.x + last.vx - float(x)), 10.0f) << "home within the icon's box";
     EXPECT_LT(std::fabs(last.y + last.vy - float(y)), 10.0f);
-    EXPECT_TRUE(pulsed);
+    // The pulse grows the icon a pixel a step to 10 over its size and back, then ends.
+    ASSERT_NE(icon, nullptr);
+    std::vector<int> expected;
+    for (int d = 1; d <= 10; ++d) expected.push_back(icon->width + d);
+    for (int d = 9; d >= 0; --d) expected.push_back(icon->width + d);
+    EXPECT_EQ(pulse, expected);
+    EXPECT_FALSE(g.bonus.pulseOn);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "finish_star"), 1);
     setGameSoundWatcher(nullptr);
 }
