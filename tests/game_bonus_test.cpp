@@ -8,6 +8,7 @@
 
 #include "game/profile.h"
 #include "game_step_fixture.h"
+#include "gfx/cursors.h"
 
 namespace nacre {
 namespace {
@@ -380,6 +381,23 @@ TEST_F(BonusTest, PuzzleStarsComeOnlyAfterTheirDelay) {
     }
     steps(*g, 200);
     EXPECT_GT(g->starCount, 0);
+}
+
+// The pointer shows the loaded pearl's colour, and the bonus cursor while a colour bonus, a
+// rocket or an aquabomb is loaded.
+TEST_F(BonusTest, ThePointerShowsTheLoadedColourOrTheBonusCursor) {
+    const struct {
+        int kind;
+        int cursor;
+    } cases[] = {{kKindPlain, 3}, {kKindColour, 8}, {kKindRocket, 8}, {kKindAquabomb, 8}, {kKindX2, 3}};
+    for (const auto& c : cases) {
+        auto g = level();
+        g->current.setColour(3);
+        g->current.setKind(c.kind);
+        levelStep(*g);
+        EXPECT_EQ(cursorSpriteIndex, c.cursor) << "kind " << c.kind;
+    }
+    cursorSpriteIndex = 1;
 }
 
 }  // namespace
