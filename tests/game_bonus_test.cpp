@@ -2,7 +2,8 @@
 // up, expiry, the blasts (a bomb inside a multiplied run, bombs that do not chain, the stone
 // that sets them off), the colour bomb and its stars, the colour bonus, the earthquake, the
 // stop and back bonuses' lengths, no star during the back bonus, the rocket's stone and its
-// reach, what puts the aim help out, the quake's ticks and the puzzle stars' delay.
+// reach, what puts the aim help out, the quake's ticks, the puzzle stars' delay and the
+// pointer's look.
 #include <algorithm>
 #include <set>
 
