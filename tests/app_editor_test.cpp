@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -79,6 +80,29 @@ TEST(Editor, AScriptedSessionEditsSavesAndTestPlaysANewPlayfield) {
     const auto bot = test::runGame({"--user", user.path().string(), "--fast", "--autoplay", "--edit", "mylevel1"});
     ASSERT_EQ(bot.exitCode, 0) << bot.errors;
     EXPECT_EQ(bot.output.rfind("endless,1,", 0), 0u) << bot.output;
+}
+
+// Escape and F2 (a new playfield) ask first while the playfield has unsaved changes: Escape
+// answers "stay", Enter "leave them"; once saved, both go at once.
+TEST(Editor, UnsavedWorkIsLeftOnlyAfterAQuestion) {
+    test::TempDir user;
+    std::ostringstream script;
+    script << "5 mouse 300 300\n8 down g\n9 up g\n"                     // the gun moves: a change
+           << "12 down escape\n13 up escape\n14 probe asked.txt\n"      // the question
+           << "16 down escape\n17 up escape\n"                          // stay
+           << "20 down 113\n21 up 113\n22 down escape\n23 up escape\n"  // F2, stay
+           << "26 down w\n27 up w\n"                                    // saved as mylevel1
+           << "30 down 113\n31 up 113\n"                                // at once: mylevel2
+           << "34 mouse 200 200\n35 down g\n36 up g\n"
+           << "38 down escape\n39 up escape\n40 down enter\n41 up enter\n"  // leave them
+           << "60 probe after.txt\n70 quit\n";
+    const auto run = test::runScript(user, script.str(), {"--edit", "new"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(user.read("asked.txt").find("screen data/editor.ini"), std::string::npos) << "Escape left at once";
+    const CurveLoad saved = loadCurves(user.read("curves/mylevel1.curve"), "mylevel1.curve");
+    EXPECT_EQ(saved.field.gun, (CurvePoint{300, 300})) << "the first playfield, kept through Escape and F2";
+    EXPECT_FALSE(std::filesystem::exists(user / "curves/mylevel2.curve"));
+    EXPECT_FALSE(std::filesystem::exists(user / "after.txt")) << "Enter on the question leaves the editor";
 }
 
 TEST(Editor, AnUnknownPlayfieldIsRefusedBeforeTheWindowOpens) {

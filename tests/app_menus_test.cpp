@@ -27,6 +27,7 @@ constexpr const char* kPuzzleButton = "71 325";
 constexpr const char* kEndlessButton = "201 325";
 constexpr const char* kPlayerButton = "519 178";
 constexpr const char* kExitButton = "519 354";
+constexpr const char* kOptionsButton = "519 222";
 constexpr const char* kAbortButton = "320 238";
 constexpr const char* kYesButton = "230 308";
 constexpr const char* kNoButton = "410 308";
@@ -364,6 +365,22 @@ TEST(Menus, DeletingTheSecondOfThreePlayersKeepsTheOthersAndTheirProgress) {
     const std::string ini = user.read("game.ini");
     EXPECT_NE(ini.find("iCurrentUser=1"), std::string::npos) << "Cid, moved into the slot, is current\n" << ini;
     EXPECT_NE(ini.find("iAll_Users=2"), std::string::npos) << ini;
+}
+
+// The options' display selector switches the display at once, and the choice is kept.
+TEST(Menus, TheDisplaySelectorSwitchesTheDisplay) {
+    for (const char* way : {"right", "left"}) {
+        TempDir user;
+        writeTable(user, {player("Ann")}, 0);
+        Script s;
+        s.key(kLoaded, "enter").click(kLoaded + 10, kOptionsButton).at(kLoaded + 15, "probe options.txt");
+        s.key(kLoaded + 20, "home").key(kLoaded + 22, way).at(kLoaded + 30, "quit");
+        const auto run = test::runScript(user, s.text());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(screenOf(user, "options.txt"), "screen data/options.ini");
+        EXPECT_NE(user.read("game.ini").find("FullScreen=1"), std::string::npos) << way << "\n"
+                                                                                 << user.read("game.ini");
+    }
 }
 
 TEST(Menus, TheSixteenthPlayerIsTheLastTheTableTakes) {

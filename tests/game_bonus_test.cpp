@@ -1,10 +1,15 @@
 // Bonuses through the game's update step: when pearls are offered a bonus and which kinds come
 // up, expiry, the blasts (a bomb inside a multiplied run, bombs that do not chain, the stone
-// that sets them off), the colour bomb and its stars, the colour bonus, and the earthquake.
+// that sets them off), the colour bomb and its stars, the colour bonus, the earthquake, the
+// stop and back bonuses' lengths, no star during the back bonus, the rocket's stone and its
+// reach, what puts the aim help out, the quake's ticks, the puzzle stars' delay and the
+// pointer's look.
+#include <algorithm>
 #include <set>
 
 #include "game/profile.h"
 #include "game_step_fixture.h"
+#include "gfx/cursors.h"
 
 namespace nacre {
 namespace {
@@ -236,6 +241,164 @@ TEST_F(BonusTest, TheAimHelpRunsForAThousandStepsAndAStopOrBackBonusEndsIt) {
         EXPECT_EQ(ender == kKindPause ? g->isStopRunning() : g->isBackRunning(), true) << ender;
         EXPECT_EQ(timesHeard(ender == kKindPause ? "bonus_stop" : "bonus_back"), 1);
         EXPECT_TRUE(chainsIntact(*g));
+    }
+}
+
+// The stop and the back bonus last as the profile's upgrade says in adventure and their fixed
+// time in the other modes.
+TEST_F(BonusTest, TheStopAndBackBonusesLastAsTheirUpgradeSays) {
+    const struct {
+        int kind, mode, upgrade, ms;
+    } cases[] = {
+        {kKindPause, kModeAdventure, 0, 5000}, {kKindPause, kModeAdventure, 2, 9000},
+        {kKindPause, kModeEndless, 2, 5000},   {kKindBack, kModeAdventure, 0, 3000},
+        {kKindBack, kModeAdventure, 1, 5000},  {kKindBack, kModeEndless, 1, 3000},
+    };
+    for (const auto& c : cases) {
+        auto g = level(c.mode);
+        ResetUpgrades(player);
+        SetUpgradeLevel(player, c.kind, c.upgrade);
+        const int32_t start = g->now;
+        if (c.kind == kKindPause) {
+            startStopBonus(*g, 320);
+        } else {
+            startBackBonus(*g, 320);
+        }
+        auto running = [&] { return c.kind == kKindPause ? g->isStopRunning() : g->isBackRunning(); };
+        // Running up to and with its last millisecond.
+        stepTo(*g, start + c.ms);
+        EXPECT_TRUE(running()) << c.kind << " in mode " << c.mode << " at upgrade " << c.upgrade;
+        levelStep(*g);
+        EXPECT_FALSE(running()) << c.kind << " in mode " << c.mode << " at upgrade " << c.upgrade;
+    }
+}
+
+// An adventure star is due, but none comes while the back bonus runs; once placed, the next
+// waits for another stretch of points.
+TEST_F(BonusTest, NoStarComesWhileTheBackBonusRunsAndThenOneAtATime) {
+    auto g = level(kModeAdventure);
+    ResetUpgrades(player);
+    lay(*g, {{kRed}, {kBlue}, {kGreen}, {kRed}, {kBlue}, {kGreen}}, 700);
+    g->config.scoreStars = 100;
+    g->bonus.lastStarScore = 0;
+    player.score[kModeAdventure] = 1000;
+    startBackBonus(*g, 320);
+    const int32_t end = g->backTimer.end();
+    while (g->now < end) {
+        levelStep(*g);
+        ASSERT_EQ(g->starCount, 0) << "a star at " << g->now;
+    }
+    steps(*g, 40);
+    EXPECT_EQ(g->starCount, 1);
+    EXPECT_EQ(g->bonus.lastStarScore, 1000);
+}
+
+TEST_F(BonusTest, ARocketLoadsTheStoneWhoseReachIsTheRocketsUpgrade) {
+    auto g = level();
+    const std::vector<int> ids = lay(*g, {{kBlue}, {kRed, kKindRocket}, {kRed}, {kBlue}}, 100);
+    shoot(*g, ids[2], kRed);
+    levelStep(*g);
+    EXPECT_EQ(g->current.kind, kKindStone);
+
+    // The stone pops what lies within its reach of where it strikes.
+    const struct {
+        int mode, upgrade, reach;
+    } cases[] = {{kModeEndless, 0, 32}, {kModeAdventure, 0, 21}, {kModeAdventure, 3, 84}};
+    for (const auto& c : cases) {
+        auto h = level(c.mode);
+        ResetUpgrades(player);
+        SetUpgradeLevel(player, kKindRocket, c.upgrade);
+        const std::vector<int> row = lay(*h, {{kRed}, {kBlue}, {kGreen}, {kRed}, {kBlue}, {kGreen}, {kRed}}, 300);
+        std::vector<Vec2> at;
+        for (int p : row) at.push_back(h->pearls[p].pos);
+        const int stone = shoot(*h, row[3], kBlue, 1, kKindStone);
+        levelStep(*h);
+        const Vec2 struck = h->pearls[stone].pos;
+        for (size_t k = 0; k < row.size(); ++k) {
+            const int p = row[k];
+            const int dx = floorToInt(at[k].x) - floorToInt(struck.x), dy = floorToInt(at[k].y) - floorToInt(struck.y);
+            const bool reached = dx * dx + dy * dy < c.reach * c.reach;
+            EXPECT_EQ(h->pearls[p].state != kPearlOnTrack, reached)
+                << "mode " << c.mode << " upgrade " << c.upgrade << " pearl at " << dx << "," << dy;
+        }
+    }
+}
+
+// The aim help goes out when a blast, a quake or a star is collected, and stays for the
+// multipliers and the colour bonus.
+TEST_F(BonusTest, TheAimHelpGoesOutForBlastsQuakesAndStarsOnly) {
+    const struct {
+        int kind;
+        bool endsHelp;
+    } cases[] = {{kKindBomb, true}, {kKindColourBomb, true}, {kKindQuake, true},
+                 {kKindStar, true}, {kKindX2, false},        {kKindColour, false}};
+    for (const auto& c : cases) {
+        auto g = level();
+        const std::vector<int> ids = lay(*g, {{kBlue}, {kRed, c.kind}, {kRed}, {kBlue}}, 100);
+        startAimHelp(*g, 320);
+        shoot(*g, ids[2], kRed);
+        levelStep(*g);
+        EXPECT_EQ(g->bonus.aimHelp, !c.endsHelp) << "kind " << c.kind;
+    }
+}
+
+// A quake collapses at every second shake, and then only the first group it finds.
+TEST_F(BonusTest, AQuakeCollapsesOneGroupAtEverySecondShake) {
+    auto g = level();
+    const std::vector<std::vector<int>> groups = {
+        lay(*g, {{kGreen}, {kGreen}, {kGreen}, {kBlue}}, 60),
+        lay(*g, {{kRed}, {kRed}, {kRed}, {kBlue}}, 260),
+        lay(*g, {{kGreen}, {kGreen}, {kGreen}, {kBlue}}, 460),
+    };
+    auto popped = [&] {
+        int n = 0;
+        for (const auto& group : groups)
+            if (g->pearls[group[0]].state != kPearlOnTrack) ++n;
+        return n;
+    };
+    g->quakeTimer.restart(g->now, 3000);
+    const int32_t start = g->now;
+    for (int shake = 1; shake <= 6; ++shake) {
+        stepTo(*g, start + 50 * shake);
+        levelStep(*g);
+        EXPECT_EQ(popped(), std::min(shake / 2, 3)) << "after shake " << shake;
+    }
+    for (size_t k = 0; k < groups.size(); ++k) {
+        for (int p : {groups[k][0], groups[k][1], groups[k][2]}) EXPECT_NE(g->pearls[p].state, kPearlOnTrack);
+    }
+}
+
+// Puzzle stars wait for the opening's end (and six seconds of the level, which the opening
+// outlasts).
+TEST_F(BonusTest, PuzzleStarsComeOnlyAfterTheirDelay) {
+    writeSimpleLevel(kModePuzzle, "nShot=50\nnStar=3\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
+    auto g = load();
+    const std::vector<int> ids = lay(*g, {{kRed}, {kBlue}, {kGreen}, {kRed}, {kBlue}, {kGreen}}, 400);
+    g->spawned = *std::max_element(ids.begin(), ids.end()) + 1;  // the star's draw reaches the laid pearls
+    const Interval opening = g->openingTimer;
+    const int64_t due = std::max<int64_t>(opening.end(), int64_t(opening.start) + 6000);
+    while (g->now < due) {
+        levelStep(*g);
+        ASSERT_EQ(g->starCount, 0) << "a star at " << g->now << ", due at " << due;
+    }
+    steps(*g, 200);
+    EXPECT_GT(g->starCount, 0);
+}
+
+// The pointer shows the loaded pearl's colour, and the bonus cursor while a colour bonus, a
+// rocket or an aquabomb is loaded.
+TEST_F(BonusTest, ThePointerShowsTheLoadedColourOrTheBonusCursor) {
+    const struct {
+        int kind;
+        int cursor;
+    } cases[] = {{kKindPlain, 3}, {kKindColour, kCursorPlain}, {kKindRocket, kCursorPlain},
+                 {kKindAquabomb, kCursorPlain}, {kKindX2, 3}};
+    for (const auto& c : cases) {
+        auto g = level();
+        g->current.setColour(3);
+        g->current.setKind(c.kind);
+        levelStep(*g);
+        EXPECT_EQ(g->cursor, c.cursor) << "kind " << c.kind;
     }
 }
 

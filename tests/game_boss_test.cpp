@@ -1,7 +1,7 @@
 // The boss through the game's update step: the first attack on its period with one warning,
 // the ring of seven around the box's corner one attack animation later, its shots joining a
-// chain like the player's, the bounce at both ends with the speed settling near 0.91, and a
-// missing boss file.
+// chain like the player's, the bounce at both ends with the speed settling near 0.91, a
+// missing boss file, its facing by "br", and its stillness once the level is won.
 #include <cmath>
 
 #include "game/boss.h"
@@ -117,6 +117,41 @@ TEST_F(BossTest, AMissingBossFileLeavesAStillBossThatNeverAttacks) {
     EXPECT_EQ(g->boss->anims[kBossMove].sprite, nullptr);
     EXPECT_EQ(timesHeard("boss_preshot"), 0);
     EXPECT_EQ(timesHeard("boss_shot"), 0);
+}
+
+// A plain boss looks at the gun it is loaded to face; a "br" boss looks the other way.
+TEST_F(BossTest, ItFacesTheGunOrAwayByItsBr) {
+    for (const int br : {0, 1}) {
+        writeBoss("PeriodAttack=0\nbr=" + std::to_string(br));
+        auto g = bossLevel();
+        steps(*g, 10);
+        const Boss& boss = *g->boss;
+        const Vec2 toGun = boss.target - boss.pos;
+        const float towards = std::atan2(toGun.y.toFloat(), toGun.x.toFloat());
+        const float expected = br ? towards + (towards > 0 ? -3.14159265f : 3.14159265f) : towards;
+        EXPECT_NEAR(boss.angle, expected, 0.01f) << "br " << br;
+        EXPECT_EQ(boss.br, br == 1);
+    }
+}
+
+// Once the level is won, at the level-up as in the win, the boss stands still and attacks no
+// more.
+TEST_F(BossTest, ItStandsStillOnceTheLevelIsWon) {
+    for (const bool levelUpFirst : {true, false}) {
+        writeBoss("bbx1=0\nbby1=0\nbbx2=100\nbby2=60\nPeriodAttack=1000");
+        auto g = bossLevel();
+        steps(*g, 10);
+        if (levelUpFirst) {
+            levelUp(*g);
+        } else {
+            g->winTimer.restart(g->now, 5000);
+        }
+        const Fixed dist = g->boss->dist;
+        const int heard = timesHeard("boss_preshot");
+        steps(*g, 200);
+        EXPECT_EQ(g->boss->dist, dist) << (levelUpFirst ? "level-up" : "win");
+        EXPECT_EQ(timesHeard("boss_preshot"), heard);
+    }
 }
 
 }  // namespace

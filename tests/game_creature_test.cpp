@@ -1,7 +1,12 @@
 // The extra-life creature through the game's update step, with pictures of its real sizes: it
 // sets out on the score step, cannot be freed while its bubble grows or shrinks, comes back
-// only after another score step when nobody frees it, and gives one life at most.
+// only after another score step when nobody frees it, and gives one life at most; a shot that
+// touches its edge frees it, it waits in its burst before it flies for the corner, and every
+// round it takes a new place among the first ten points.
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "game/aquatik.h"
@@ -154,6 +159,64 @@ TEST_F(CreatureTest, ARetryHasNoCreatureAndTheWinSwitchesItOff) {
     const int state = g->creature.state;
     steps(*g, 20);
     EXPECT_EQ(g->creature.state, state) << "off for good";
+}
+
+// A shot frees the creature when its box touches the creature's picture, edges included.
+TEST_F(CreatureTest, AShotTouchingTheCreaturesEdgeFreesIt) {
+    const struct {
+        int dx, dy;  // the shot's corner from the creature's, the shot 16 pixels across
+        bool frees;
+    } cases[] = {{32, 0, true},    {33, 0, false},  {0, 32, true},   {0, 33, false},
+                 {-16, -16, true}, {-17, 0, false}, {0, -17, false}, {10, 10, true}};
+    for (const auto& c : cases) {
+        auto g = creatureLevel(0);
+        Aquatik& creature = g->creature;
+        creature.state = kAquatikExposed;
+        creature.caught = false;
+        const Vec2 shot = creature.pos + Vec2{Fixed::fromInt(c.dx), Fixed::fromInt(c.dy)};
+        EXPECT_EQ(AquatikHit(creature, shot, 16_fx), c.frees) << c.dx << "," << c.dy;
+    }
+}
+
+// Freed, it waits 29 steps in its burst, then flies at the top-left corner of the screen.
+TEST_F(CreatureTest, FreedItWaitsThenFliesForTheCorner) {
+    auto g = creatureLevel(0);
+    ASSERT_TRUE(runUntil(*g, kAquatikExposed));
+    restingShot(*g);
+    ASSERT_TRUE(runUntil(*g, kAquatikFreed));
+    int waited = 0;
+    while (g->creature.state == kAquatikFreed && waited < 100) {
+        levelStep(*g);
+        ++waited;
+    }
+    EXPECT_EQ(waited, 30) << "29 steps of burst, then the step that sets out";
+    const Aquatik& c = g->creature;
+    ASSERT_EQ(c.state, kAquatikFlying);
+    EXPECT_LT(c.flyVX, 0.0f);
+    EXPECT_LT(c.flyVY, 0.0f);
+    EXPECT_NEAR(c.flyVX / c.flyVY, c.flyStartX / c.flyStartY, 0.05f) << "straight at (0, 0)";
+    EXPECT_NEAR(std::hypot(c.flyVX, c.flyVY), 16.0f, 0.1f);
+}
+
+// Each round it waits at one of the first ten points of the file, drawn anew every time,
+// whether its bubble closes first across (a wide one) or both ways at once.
+TEST_F(CreatureTest, EveryRoundTakesANewPlaceAmongTheFirstTenPoints) {
+    std::string points = "12";
+    for (int k = 0; k < 12; ++k) points += " " + std::to_string(100 + 20 * k) + " 380";
+    data_.write("live.txt", points);
+    std::set<int> firstTen;
+    for (int k = 0; k < 10; ++k) firstTen.insert(100 + 20 * k);
+    for (const int width : {48, 64}) {
+        data_.write("gameinterf/aquatik_bubble.tga", test::solidTga(width, 48, 0xCFEFFF));
+        auto g = creatureLevel(0);
+        std::set<int> seen;
+        for (int round = 0; round < 60; ++round) {
+            ASSERT_TRUE(runUntil(*g, kAquatikExposed, 800)) << round;
+            seen.insert(floorToInt(g->creature.pos.x) + width / 2);
+            ASSERT_TRUE(runUntil(*g, kAquatikWaiting, 800)) << round;
+        }
+        EXPECT_EQ(seen, firstTen) << "bubble " << width << " wide";
+    }
 }
 
 }  // namespace

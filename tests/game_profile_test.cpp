@@ -1,9 +1,11 @@
 // The profile record's byte layout, the load checks and the table operations on real files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,34 @@ TEST_F(ProfileTest, FirstStartCreatesSlotZero) {
     EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.7f);
     EXPECT_EQ(gProfile.upgrades[4], 5000);
     EXPECT_EQ(gProfile.helpPending[0], 1);
+}
+
+// Quitting before the first name is typed: the shut-down save writes no record for a player
+// who was never made, so the next start finds nothing to repair.
+TEST_F(ProfileTest, AFirstStartQuitBeforeANameWritesNoRecord) {
+    LoadProfiles();
+    SaveProfiles();
+    const std::string table = user_.read("profile.dat");
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\0'), std::ptrdiff_t(table.size()))
+        << "slot 0 holds an unnamed record";
+    gProfiles = ProfileTable();
+    LoadProfiles();
+    SaveProfiles();
+    EXPECT_FALSE(std::filesystem::exists(user_ / "profile.dat.bak")) << "the second start repaired the table";
+}
+
+// The name entry and the loader agree on which bytes a name may hold.
+TEST_F(ProfileTest, ANameKeepsExactlyTheBytesTheLoaderKeeps) {
+    for (int code = 0; code < 256; ++code) {
+        Profile p = named("Ann");
+        p.name[1] = char(code);
+        writeTable(&p, 1);
+        writeGameIni(0, 1);
+        gProfile = Profile();
+        LoadProfiles();
+        const bool kept = gProfile.name[0] == 'A' && gProfile.name[1] == char(code);
+        EXPECT_EQ(profileNameCharKept(code), code != 0 && kept) << "byte " << code;
+    }
 }
 
 TEST_F(ProfileTest, LoadChecksRepairTheCurrentRecord) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <sstream>
+#include <set>
 
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
@@ -172,6 +173,59 @@ TEST_F(MenuFishTest, FishBeyondAnEdgeAreSentBack) {
     school.Update(25);
     EXPECT_GE(school.vel[0].y.raw(), 0);
     EXPECT_NE(school.vel[0].x, Fixed::fromRaw(-500));
+}
+
+// Beyond the top or the bottom a fish always turns inward, whichever way it was going, so the
+// school stays on the screen for the most part however long the menu is open.
+TEST_F(MenuFishTest, AFishBeyondTheTopOrBottomAlwaysTurnsInward) {
+    start();
+    school.SetEnabled(false);
+    const struct {
+        Fixed y;
+        int vy;
+        int inward;
+    } cases[] = {
+        {-64_fx + Fixed::fromRaw(100), -300, 1},
+        {-64_fx - 2_fx, 300, 1},
+        {480_fx + 64_fx - Fixed::fromRaw(100), 300, -1},
+        {480_fx + 64_fx + 2_fx, -300, -1},
+    };
+    for (const auto& c : cases) {
+        placeFish({200_fx, c.y}, {Fixed::fromRaw(-500), Fixed::fromRaw(c.vy)});
+        school.Update(25);
+        EXPECT_GE(school.vel[0].y.raw() * c.inward, 0) << "from y " << c.y.raw() << " at " << c.vy;
+    }
+
+    school.SetEnabled(true);
+    school.count = 0;
+    double onScreen = 0;
+    constexpr int kSteps = 20000;
+    for (int i = 0; i < kSteps; ++i) {
+        school.Update(25);
+        for (int f = 0; f < school.count; ++f) {
+            const Vec2 p = school.pos[f];
+            if (p.x >= 0_fx && p.x < 640_fx && p.y >= 0_fx && p.y < 480_fx) onScreen += 1.0 / school.count;
+        }
+    }
+    EXPECT_GT(onScreen / kSteps, 0.6);
+}
+
+// A bounce at the top or the bottom gives the fish a new look of the school's kinds; its glow
+// stays the one it came with.
+TEST_F(MenuFishTest, ABounceAtTheTopOrBottomChangesTheLookButNotTheGlow) {
+    start();
+    school.SetEnabled(false);
+    placeFish({200_fx, 100_fx}, {Fixed::fromRaw(-500), Fixed::fromRaw(300)});
+    school.fishSprites[0] = school.kindSprites[0];
+    school.fishGlows[0] = school.kindGlows[1];
+    std::set<Sprite*> looks;
+    for (int i = 0; i < 20; ++i) {
+        placeFish({200_fx, i % 2 ? 480_fx + 64_fx : -64_fx}, {Fixed::fromRaw(-500), Fixed::fromRaw(300)});
+        school.Update(25);
+        looks.insert(school.fishSprites[0]);
+        EXPECT_EQ(school.fishGlows[0], school.kindGlows[1]);
+    }
+    EXPECT_EQ(looks, (std::set<Sprite*>{school.kindSprites[0], school.kindSprites[1]}));
 }
 
 TEST_F(MenuFishTest, SwitchedOffItNeitherSpawnsNorDraws) {

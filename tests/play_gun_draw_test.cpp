@@ -1,10 +1,12 @@
 // The gun as the real device draws it on the first adventure level: the loaded pearl waits
 // out the opening and the shot, the next pearl shows in every phase at half its size. Each
 // check draws the frame twice, the pearl in question in two colours, and looks where the
-// pictures differ.
+// pictures differ. An earthquake's shake moves the pearls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/trig.h"
@@ -110,6 +112,43 @@ TEST_F(GunDrawTest, TheLoadedPearlWaitsOutTheOpeningAndTheShotTheNextOneAlwaysSh
     ASSERT_TRUE(g.shotTimer.isRunning(g.now));
     EXPECT_EQ(changeOf(g.current).pixels, 0) << "the shot hides the loaded pearl";
     EXPECT_GT(changeOf(g.nextPearl).pixels, 50) << "the next pearl shows during the shot";
+}
+
+// An earthquake's shake draws the pearls moved by its offset: where a pearl's picture changes
+// with its colour moves by exactly those pixels.
+TEST_F(GunDrawTest, TheShakeMovesThePearlsByItsOffset) {
+    GameState& g = currentGame->state;
+    for (int i = 0; i < 400; ++i) currentGame->Update(25);
+    Pearl* pearl = nullptr;
+    for (Pearl& p : g.pearls)
+        if (!pearl && p.state == kPearlOnTrack && p.visible && p.pos.x > 40_fx && p.pos.x < 600_fx && p.pos.y > 40_fx &&
+            p.pos.y < 440_fx)
+            pearl = &p;
+    ASSERT_NE(pearl, nullptr);
+    // The middle of the pixels that change with the pearl's colour.
+    auto middle = [&] {
+        const std::vector<uint32_t> a = frame();
+        const uint8_t colour = pearl->colour;
+        pearl->setColour(colour == 0 ? 1 : 0);
+        const std::vector<uint32_t> b = frame();
+        pearl->setColour(colour);
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const size_t i = size_t(y) * 640 + size_t(x);
+                if ((a[i] & 0xFFFFFF) == (b[i] & 0xFFFFFF)) continue;
+                sx += x, sy += y, ++n;
+            }
+        return std::pair{sx / std::max(n, 1), sy / std::max(n, 1)};
+    };
+    const auto [x0, y0] = middle();
+    g.shakeX = 3_fx;
+    g.shakeY = -2_fx;
+    const auto [x1, y1] = middle();
+    g.shakeX = g.shakeY = Fixed();
+    EXPECT_NEAR(x1 - x0, 3.0, 0.5);
+    EXPECT_NEAR(y1 - y0, -2.0, 0.5);
 }
 
 }  // namespace

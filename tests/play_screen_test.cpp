@@ -1,9 +1,11 @@
 // The game screen in process on the null graphics device with the real game data: the HUD
 // and its visibility by mode, the pause-button rule, the cheat words, and the strategy
 // targets, armed by the track preview and freed by popping; the first frame's pictures decoded
-// as the screen is made.
+// as the screen is made; the stars' flight home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/typed_words.h"
 #include "game/flow.h"
 #include "game/game_resources.h"
+#include "game/game_sound.h"
 #include "game/profile.h"
 #include "game_data_fixture.h"
 #include "gfx/gfx.h"
@@ -213,6 +216,48 @@ TEST_F(GameScreenTest, CollectedStarsFlyToTheirIconAndASixthReusesTheFirstFlight
     }
     EXPECT_FALSE(g.bonus.starsFlying);
     EXPECT_TRUE(pulsed) << "the star icon pulses as each star arrives";
+}
+
+// A collected star flies straight at the HUD's star icon at 16 pixels a step, lands within 10
+// pixels of it, makes the icon pulse out by 10 pixels and back, and the last one home plays
+// the jingle.
+TEST_F(GameScreenTest, AStarFliesStraightHomeAndTheLastOnePlaysTheJingle) {
+    static std::vector<std::string> heard;
+    heard.clear();
+    setGameSoundWatcher([](const char* name) { heard.push_back(name); });
+    GameScreen& screen = open(kModeAdventure);
+    GameState& g = screen.state;
+    run(screen, 400);
+    ASSERT_EQ(makeStars(g, 1, 2).size(), 1u);
+    type(screen, "pcolorbomb");
+    Sprite* icon = nullptr;
+    int x = 0, y = 0;
+    ASSERT_TRUE(screen.hudPicture("starssprite", icon, x, y));
+    const StarFlight f = g.bonus.flights[0];
+    ASSERT_TRUE(f.active);
+    EXPECT_NEAR(std::hypot(f.vx, f.vy), 16.0f, 0.05f);
+    const float dx = float(x) - f.x, dy = float(y) - f.y;
+    EXPECT_NEAR(f.vx / 16.0f, dx / std::hypot(dx, dy), 0.02f);
+    EXPECT_NEAR(f.vy / 16.0f, dy / std::hypot(dx, dy), 0.02f);
+    StarFlight last = f;
+    std::vector<int> pulse;  // the icon's width step by step while it pulses
+    for (int i = 0; i < 200 && (g.bonus.starsFlying || g.bonus.pulseOn); ++i) {
+        if (g.bonus.flights[0].active) last = g.bonus.flights[0];
+        run(screen, 1);
+        if (g.bonus.pulseOn) pulse.push_back(g.bonus.pulseW);
+    }
+    EXPECT_FALSE(g.bonus.starsFlying);
+    EXPECT_LT(std::fabs(last.x + last.vx - float(x)), 10.0f) << "home within the icon's box";
+    EXPECT_LT(std::fabs(last.y + last.vy - float(y)), 10.0f);
+    // The pulse grows the icon a pixel a step to 10 over its size and back, then ends.
+    ASSERT_NE(icon, nullptr);
+    std::vector<int> expected;
+    for (int d = 1; d <= 10; ++d) expected.push_back(icon->width + d);
+    for (int d = 9; d >= 0; --d) expected.push_back(icon->width + d);
+    EXPECT_EQ(pulse, expected);
+    EXPECT_FALSE(g.bonus.pulseOn);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "finish_star"), 1);
+    setGameSoundWatcher(nullptr);
 }
 
 TEST_F(GameScreenTest, APuzzleStarGivesTwoShotsAndTheBackAndHelpCheatsAct) {

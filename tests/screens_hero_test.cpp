@@ -4,6 +4,7 @@
 // HeroMouseMove.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -226,6 +227,25 @@ TEST_F(HeroTest, APlainCommentFidgetsWhileItsPhraseIsShown) {
     EXPECT_LE(hero().clip, kClipStop10);
 }
 
+// Idle, he fidgets with the stop clips in fixed shares of 200: 4 each for the first three, 12
+// for the sixth, 4 for the eighth, 8 for the tenth, and the plain stop for the rest.
+TEST_F(HeroTest, IdleHeFidgetsWithEachStopClipInItsShare) {
+    load();
+    HeroSay(kHeroEventIdle);
+    std::map<int, int> clips;
+    constexpr int kFidgets = 20000;
+    for (int i = 0; i < kFidgets; ++i) {
+        hero().clock = hero().clipWindow.end();  // the clip has played out
+        HeroUpdate(0);
+        ++clips[hero().clip];
+    }
+    const std::pair<int, int> shares[] = {{kClipStop1, 4}, {kClipStop2, 4},  {kClipStop3, 4},  {kClipStop6, 12},
+                                          {kClipStop8, 4}, {kClipStop10, 8}, {kClipStop0, 164}};
+    for (const auto& [clip, share] : shares) {
+        EXPECT_NEAR(double(clips[clip]) / kFidgets, share / 200.0, 0.006) << "clip " << clip;
+    }
+}
+
 TEST_F(HeroTest, AbsentClipsChangeNothing) {
     load({"start_in", "start", "speak3", "hello"});
     // Speaking picks among the two speaking clips that exist.
@@ -341,6 +361,57 @@ TEST_F(HeroDrawTest, TheOffsetMovesClipCloudAndTextTogether) {
     }
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(pixel(menu, kClipX + 5, kClipY + 5), 0u);
+}
+
+// A clip plays its frames once over its window and then rests on its last; the cloud adds
+// its light to what lies below, and a phrase of three lines stands in three rows about the
+// cloud's middle.
+TEST_F(HeroDrawTest, TheClipPlaysOnceTheCloudAddsAndThreeLinesStandInRows) {
+    writeHero(data, {});
+    // The greeting's clip in two frames: red above, green below.
+    data.write("cliphello.tga", test::makeTga({kClipW, kClipH * 2, 24, false, false},
+                                              [](int, int y) { return y < kClipH ? 0xFF0000u : 0x00FF00u; }));
+    data.write("cloud.tga", test::solidTga(60, 40, 0x0000FF));
+    data.write("fonthero.tga", test::solidTga(16, 20, 0xFFFFFF));
+    data.write("_fonthero.tga", test::solidTga(16, 20, 0xFFFFFF));
+    data.write("fonthero.fh", "0 20 1\n65 0 0 0 12 0\n");
+    HeroLoad();
+    HeroSetOffset(0, 0);
+    Hero& h = hero();
+    h.clip = kClipHello;
+    h.text = kPhraseNone;
+    h.clipWindow.restart(h.clock, 1000);
+    auto clipAt = [&](int ms) {
+        h.clock = h.clipWindow.start + ms;
+        grBeginFrame();
+        HeroDraw();
+        readFrame();
+        grFlip();
+        return at(kClipX + 5, kClipY + 10);
+    };
+    EXPECT_THAT(clipAt(0), test::NearColour(0xDC0000, 8)) << "the first frame";
+    EXPECT_THAT(clipAt(300), test::NearColour(0xDC0000, 8));
+    EXPECT_THAT(clipAt(700), test::NearColour(0x00DC00, 8)) << "the second frame";
+    EXPECT_THAT(clipAt(5000), test::NearColour(0x00DC00, 8)) << "resting on the last frame";
+
+    h.clip = kClipNone;
+    h.text = kPhraseNone + 1;
+    for (char16_t* line : h.texts[h.text]) {
+        line[0] = u'A';
+        line[1] = 0;
+    }
+    grBeginFrame();
+    grFillRect(kCloudX, kCloudY, kCloudX + 10, kCloudY + 40, 0xFFFF0000);
+    HeroDraw();
+    readFrame();
+    grFlip();
+    EXPECT_THAT(at(kCloudX + 2, kCloudY + 20), test::NearColour(0xFF00FF, 8)) << "the cloud adds to the red";
+    // Rows of 20 pixels about y 170, 17 apart: 147 to 167, 164 to 184, 181 to 201.
+    const int x = kCloudX + 30;
+    EXPECT_THAT(at(x, 149), test::NearColour(0xFFFFFF, 8)) << "the first line";
+    EXPECT_THAT(at(x, 199), test::NearColour(0xFFFFFF, 8)) << "the third line";
+    EXPECT_EQ(at(x, 144), 0u);
+    EXPECT_EQ(at(x, 204), 0u);
 }
 
 }  // namespace

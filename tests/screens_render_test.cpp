@@ -1,9 +1,10 @@
 // A test screen drawn on the real device (offscreen GL) and checked in its screenshot: the
 // background, a mirrored picture of negative width, a button's caps around its stretched
 // middle, the additive add-image of a focused element, and a caption. Then the frames that
-// start-up's progress steps draw.
+// start-up's progress steps draw, the map's marks and a shop row that cannot be paid.
 #include <gmock/gmock.h>
 
+#include "game/profile.h"
 #include "gfx/screenshot.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
@@ -11,6 +12,8 @@
 #include "gui/screen_stack.h"
 #include "gui/widget_factory.h"
 #include "screens/loading_screen.h"
+#include "screens/map_screen.h"
+#include "screens/upgrade_row.h"
 
 namespace nacre {
 namespace {
@@ -26,7 +29,16 @@ public:
     }
 };
 
-class RenderTest : public test::GlDevice {};
+class RenderTest : public test::GlDevice {
+protected:
+    // One frame of the window alone, read back.
+    void drawAlone(Window& w) {
+        grBeginFrame();
+        w.Draw();
+        readFrame();
+        grFlip();
+    }
+};
 
 TEST_F(RenderTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
     data.write("back.tga", test::solidTga(64, 48, 0x000040));
@@ -115,6 +127,74 @@ TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
     EXPECT_THAT(at(347, 247), NearColour(0xFF0000, 8));
     EXPECT_EQ(at(296, 196), 0u);
     EXPECT_THAT(at(320, 220), NearColour(0x001E3C, 8));
+}
+
+// The map marks the levels won with the plain mark and the next level with the blinking one,
+// each centred on its stop of the path, and nothing beyond.
+TEST_F(RenderTest, TheMapMarksTheLevelsWonAndTheNextOneOnTheirStops) {
+    data.write("maps/point.tga", test::solidTga(8, 8, 0xFF0000));
+    data.write("maps/point_a.tga", test::solidTga(8, 8, 0x00FF00));
+    data.write("maps/formap.tga", test::solidTga(4, 4 * kMapIntroFrames, 0x000000));
+    std::string path = "40\n";
+    for (int i = 0; i < 40; ++i) path += std::to_string(20 + 15 * i) + " 280\n";  // y 200 on the screen
+    data.write("maps/maps.p", path);
+    data.write("map.ini", "[main]\r\n");
+    gProfile = Profile();
+    gProfile.level[kModeAdventure] = 3;
+    createRootWindow();
+    PushScreen(CreateMapScreen());
+    drawAlone(*rootWindow());
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t expected = i < 3 ? 0xFF0000 : i == 3 ? 0x00FF00 : 0;
+        EXPECT_THAT(at(20 + 15 * i, 200), NearColour(expected, 8)) << "stop " << i;
+        EXPECT_THAT(at(20 + 15 * i - 4, 196), NearColour(expected, 8)) << "stop " << i << ", its corner";
+        EXPECT_EQ(at(20 + 15 * i + 4, 200), 0u) << "stop " << i << " drawn off its centre";
+    }
+    for (int s = 0; s < 11; ++s) rootWindow()->Update(25);
+    drawAlone(*rootWindow());
+    EXPECT_THAT(at(20 + 15 * 3, 200), NearColour(0xFF0000, 8)) << "the next level's mark blinks";
+    destroyRootWindow();
+    gProfile = Profile();
+}
+
+// A shop row the balance cannot pay shows its "apply" in the inert look and no glow around its
+// next star; one it can pay shows both lit, until the visit's one purchase.
+TEST_F(RenderTest, AShopRowThatCannotBePaidLooksInert) {
+    data.write("menuupgrade/starglow.tga", test::solidTga(24, 24 * 7, 0xFFFF00));
+    data.write("menuupgrade/star1tr.tga", test::solidTga(16, 16, 0x00FFFF));
+    data.write("star.tga", test::solidTga(16, 16, 0x808080));
+    data.write("apply_n.tga", test::solidTga(32, 16, 0x0000FF));
+    data.write("apply_i.tga", test::solidTga(32, 16, 0x404040));
+    data.write("shop.ini",
+               "[row]\r\nx=100\r\ny=100\r\nxs=50\r\nys=32\r\nNumbStar=3\r\nnStart=5\r\nnDelta=2\r\n"
+               "[star]\r\nxs=16\r\nys=16\r\nignore=data/star.tga\r\nnormal=data/star.tga\r\n"
+               "active=data/star.tga\r\npress=data/star.tga\r\n"
+               "[apply]\r\nx=300\r\nnormal=data/apply_n.tga\r\nignore=data/apply_i.tga\r\n"
+               "[refresh]\r\n");
+    for (int32_t stars : {4, 5}) {
+        UpgradeRow row;
+        row.Load("data/shop.ini", "row");
+        row.SetBalance(stars);
+        row.SetLevel(0);
+        row.RefreshAffordability();
+        ASSERT_EQ(row.stars.size(), 3u);
+        const Window* star = row.stars[0];
+        drawAlone(row);
+        const bool paid = stars >= 5;
+        EXPECT_THAT(at(row.apply->x + 16, row.apply->y + 8), NearColour(paid ? 0x0000FF : 0x404040, 8)) << stars;
+        EXPECT_THAT(at(star->x - 2, star->y + 8), NearColour(paid ? 0xFFFF00 : 0, 8)) << stars << " stars, the glow";
+    }
+    // After the visit's one purchase the next star is not offered, however rich the player.
+    int32_t stars = 50;
+    UpgradeRow row;
+    row.Load("data/shop.ini", "row");
+    row.SetBalance(stars);
+    row.SetLevel(0);
+    row.buy();
+    row.RefreshAffordability();
+    drawAlone(row);
+    const Window* next = row.stars[1];
+    EXPECT_EQ(at(next->x - 2, next->y + 8), 0u) << "no glow on the second star";
 }
 
 // Steps quicker than a frame leave their drawing to a later step, but the first step and the

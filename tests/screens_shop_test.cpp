@@ -70,20 +70,23 @@ TEST_F(ShopTest, ARowThatCannotBeAffordedRefusesUntilAnUndoElsewherePaysBack) {
     EXPECT_EQ(quake.Level(), 1);
 }
 
-TEST_F(ShopTest, BuyingTwoAndGivingThemBackLeavesOkTheLevelOfTheVisitsStart) {
+// One level of a row per visit, by the pointer as by the keys; giving it back buys again.
+TEST_F(ShopTest, ARowSellsOneLevelAVisitAndGivingItBackLeavesOkTheVisitsStart) {
     SetUpgradeLevel(gProfile, kRocket, 1);
     ShopScreen& shop = open(20);
     UpgradeRow& rocket = row(shop, "bonus_rocket");
     ASSERT_EQ(rocket.Level(), 1);
     clickPart(rocket.apply);
     clickPart(rocket.apply);
-    EXPECT_EQ(rocket.Level(), 3);
-    EXPECT_EQ(gProfile.stars(), 20 - 5 - 7) << "stars 2 and 3 cost 5 and 7";
+    EXPECT_EQ(rocket.Level(), 2) << "the second click buys nothing";
+    EXPECT_TRUE(rocket.apply->hidden) << "the row shows that it sells no more this visit";
+    EXPECT_EQ(gProfile.stars(), 20 - 5) << "star 2 costs 5";
     EXPECT_TRUE(shows("numb_stars"));
-    EXPECT_EQ(test::text8(*shop.FindChild("numb_stars")), "8");
+    EXPECT_EQ(test::text8(*shop.FindChild("numb_stars")), "15");
     clickPart(rocket.refresh);
     EXPECT_EQ(gProfile.stars(), 20);
     EXPECT_TRUE(rocket.refresh->hidden);
+    EXPECT_FALSE(rocket.apply->hidden);
 
     clickOn("ok");
     EXPECT_EQ(UpgradeLevel(gProfile, kRocket), 1);
@@ -91,7 +94,7 @@ TEST_F(ShopTest, BuyingTwoAndGivingThemBackLeavesOkTheLevelOfTheVisitsStart) {
     EXPECT_TRUE(std::filesystem::exists(user / "profile.dat")) << "ok saves the profiles";
 }
 
-TEST_F(ShopTest, OkStoresWhatWasBoughtAndCancelKeepsTheStarsSpent) {
+TEST_F(ShopTest, OkStoresWhatWasBoughtAndCancelGivesTheStarsBack) {
     ShopScreen& shop = open(20);
     clickPart(row(shop, "bonus_rocket").apply);
     clickOn("ok");
@@ -100,11 +103,13 @@ TEST_F(ShopTest, OkStoresWhatWasBoughtAndCancelKeepsTheStarsSpent) {
 
     ShopScreen& again = open(17);
     clickPart(row(again, "bonus_quake").apply);
-    EXPECT_EQ(gProfile.stars(), 12);
+    clickPart(row(again, "bonus_rocket").apply);
+    EXPECT_EQ(gProfile.stars(), 17 - 5 - 5);
     clickOn("cancel");
     EXPECT_EQ(topLayout(), kMapLayout);
     EXPECT_EQ(UpgradeLevel(gProfile, kQuake), 0) << "cancel stores no level";
-    EXPECT_EQ(gProfile.stars(), 12) << "but the stars stay spent";
+    EXPECT_EQ(UpgradeLevel(gProfile, kRocket), 1);
+    EXPECT_EQ(gProfile.stars(), 17) << "and gives back what the visit spent";
 }
 
 TEST_F(ShopTest, TheKeyboardBuysOneLevelPerVisitAndCanLeaveTheRow) {

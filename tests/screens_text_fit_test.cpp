@@ -218,6 +218,23 @@ TEST_P(TextFitTest, TheGameScreensTextsFitTheirPanels) {
     expectFits(fontMenu, notice, 640 - 24, "#screenshot_saved");
 }
 
+// The editor's panel lines (the keys, the question) stand in a frame from x 60 to 580; its
+// other lines run across the screen from x 6, and a message may name a playfield of 12
+// characters.
+TEST_P(TextFitTest, TheEditorsTextsFitTheirLines) {
+    for (const std::string& key : tableKeys(kTranslationFile)) {
+        if (!key.starts_with("editor/")) continue;
+        std::u16string s = iniGetText(kTranslationFile, "editor", key.substr(7).c_str());
+        const bool panel = key.starts_with("editor/Help") || key.starts_with("editor/Unsaved");
+        // The values at their widest: a playfield's or a track's name first, then lengths and
+        // counts, or in the status line the mode's name, the level and the grid's state.
+        const char16_t* other = key == "editor/Status" ? u"Abenteuer" : u"99999";
+        for (size_t at; (at = s.find(u'%')) != std::u16string::npos;)
+            s.replace(at, 2, s[at + 1] == u'1' ? u"mylevel12345" : other);
+        expectFits(fontGame, s, panel ? 580 - 60 : 640 - 12, key);
+    }
+}
+
 // Keys that the layouts do not name are drawn by code; the tests above and the hero's and the
 // announcements' own tests know their places. A key no test knows has to be placed there.
 TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
@@ -238,7 +255,9 @@ TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
     }
     std::string unplaced;
     for (const std::string& key : tableKeys(kTranslationFile)) {
-        if (!known.contains(key) && !key.starts_with("game/") && !key.starts_with("hero/")) unplaced += " " + key;
+        if (!known.contains(key) && !key.starts_with("game/") && !key.starts_with("hero/") &&
+            !key.starts_with("editor/"))
+            unplaced += " " + key;
     }
     EXPECT_EQ(unplaced, "") << "drawn where no test looks";
 }

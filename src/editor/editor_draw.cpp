@@ -1,15 +1,25 @@
 // The level editor's picture: drawn from the edit model, which it never changes.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "core/content_names.h"
+#include "core/text.h"
 #include "editor/editor_screen.h"
+#include "editor/editor_texts.h"
 #include "gfx/draw.h"
+#include "gfx/font.h"
+#include "gui/fonts.h"
+#include "gui/window.h"
 
 namespace nacre {
 namespace {
+
+// The modes' names as the menus show them, by mode number.
+constexpr const char* kModeTitles[kModeCount] = {"#mode_adventure", "#mode_puzzle", "#mode_strategy", "#mode_endless"};
+
+void writeLine(int x, int y, const std::u16string& s, int state = kStateNormal) {
+    grDrawText(fontGame, x, y, s.c_str(), state, -1, -1);
+}
 
 constexpr uint32_t kWater = 0xFF0B2A46;
 constexpr uint32_t kGridLine = 0x30FFFFFF;
@@ -19,7 +29,6 @@ constexpr uint32_t kHandle = 0xFFE0E8F0;
 constexpr uint32_t kChosen = 0xFFFFD040;
 constexpr uint32_t kShell = 0xFFE8B040;
 constexpr uint32_t kText = 0xFFE8F0F8;
-constexpr uint32_t kWarning = 0xFFFF7060;
 constexpr uint32_t kHead = 0xFFFF60FF;
 
 // Red beside the gun, through yellow, to green far off: where a chain can be reached easily.
@@ -89,47 +98,59 @@ void EditorScreen::drawTrack(int index) const {
         const int along = chainHeadAfter(numbers_, length, seconds);
         const CurvePoint p = c[std::min(c.size() - 1, size_t(along / kCurveStep))];
         square(p, 4, kHead);
-        char label[8];
-        std::snprintf(label, sizeof label, "%ds", seconds);
-        grTextOut(int(p.x) + 6, int(p.y) - 4, label, kHead);
+        // Near the right edge the label stands left of its mark.
+        const bool right = p.x < 560;
+        grDrawText(fontGame, int(p.x) + (right ? 6 : -6), int(p.y) - 10,
+                   editorText("Seconds", {asText(seconds)}).c_str(), kStatePress, right ? -1 : 1, -1);
     }
 }
 
 void EditorScreen::drawTexts() const {
     const Playfield& f = edit_.field();
-    char text[160];
-    std::snprintf(text, sizeof text, "%s   %s level %d   grid %s", f.name.c_str(), kModeNames[mode_], level_ + 1,
-                  edit_.snap ? "on" : "off");
-    grTextOut(6, 4, text, kText);
-    // What lies under the pointer: the way along a track (for tunnels) and the gun's reach.
-    int along = 0;
-    if (const int t = edit_.trackAt(pointer_, &along); t >= 0) {
-        const double reach = std::hypot(pointer_.x - f.gun.x, pointer_.y - f.gun.y);
-        std::snprintf(text, sizeof text, "%s at %d px, %d px from the gun", f.tracks[size_t(t)].name.c_str(), along,
-                      int(reach));
-        grTextOut(634 - 8 * int(std::strlen(text)), 4, text, byDistance(reach));
-    }
-    int y = 16;
-    for (size_t i = 0; i < f.tracks.size(); ++i, y += 11) {
-        std::snprintf(text, sizeof text, "%c %s (%s): %d px, %zu tunnel(s)", int(i) == track_ ? '>' : ' ',
-                      f.tracks[i].name.c_str(), curveKindName(f.tracks[i].kind), trackLengthOf(edit_.tracks()[i]),
-                      f.tracks[i].tunnels.size());
-        grTextOut(6, y, text, int(i) == track_ ? kChosen : kText);
+    const int lineHeight = grFontHeight(fontGame);
+    const std::u16string mode = iniTranslate(kModeTitles[mode_]);
+    writeLine(6, 2,
+              editorText("Status",
+                         {asText(f.name), mode, asText(level_ + 1), editorText(edit_.snap ? "GridOn" : "GridOff")}));
+    int y = 2 + lineHeight;
+    for (size_t i = 0; i < f.tracks.size(); ++i, y += lineHeight) {
+        const std::u16string line =
+            editorText("Track", {asText(f.tracks[i].name), asText(curveKindName(f.tracks[i].kind)),
+                                 asText(trackLengthOf(edit_.tracks()[i])), asText(int(f.tracks[i].tunnels.size()))});
+        writeLine(6, y, (int(i) == track_ ? u"> " : u"  ") + line, int(i) == track_ ? kStateActive : kStateNormal);
     }
     for (const std::string& w : edit_.warnings()) {
-        grTextOut(6, y, w.c_str(), kWarning);
-        y += 11;
+        writeLine(6, y, asText(w), kStatePress);
+        y += lineHeight;
     }
-    if (!message_.empty()) grTextOut(6, y, message_.c_str(), kChosen);
-    // The built-in font fits 79 characters across the screen.
-    static const char* const kHelp[] = {
-        "drag: point, gun, shell  double click or I: add point  right click or X: remove",
-        "T: tunnel (twice)  G: gun  F: shell  H V: mirror  S: grid  Z Y: undo redo",
-        "Tab: track  N: new track  C: to spline  M: mode  PgUp PgDn: level  P: play",
-        "W: save  F2: new playfield  Esc: quit",
-    };
-    grFillRect(0, 434, 640, 480, 0xC0000000);
-    for (int i = 0; i < 4; ++i) grTextOut(4, 436 + 11 * i, kHelp[i], kText);
+    if (!message_.empty()) writeLine(6, y, message_, kStateActive);
+
+    // The foot: what lies under the pointer (the way along a track, for tunnels, and the
+    // gun's reach), then the keys that matter most.
+    grFillRect(0, 480 - 2 * lineHeight - 4, 640, 480, 0xC0000000);
+    int along = 0;
+    if (const int t = edit_.trackAt(pointer_, &along); t >= 0) {
+        const int reach = int(std::hypot(pointer_.x - f.gun.x, pointer_.y - f.gun.y));
+        writeLine(6, 480 - 2 * lineHeight - 2,
+                  editorText("Pointer", {asText(f.tracks[size_t(t)].name), asText(along), asText(reach)}));
+    }
+    writeLine(6, 480 - lineHeight - 2, editorText("Hint"), kStateIgnore);
+    if (helpShown_) drawPanel({"Help1", "Help2", "Help3", "Help4", "Help5", "Help6", "Help7", "Help8"}, 0);
+    if (asking_ != Leaving::None) drawPanel({"Unsaved1", "Unsaved2"}, kStateActive);
+}
+
+void EditorScreen::drawPanel(std::initializer_list<const char*> keys, int state) const {
+    const int lineHeight = grFontHeight(fontGame);
+    const int height = int(keys.size()) * lineHeight + 16;
+    const int top = (480 - height) / 2;
+    grFillRect(40, top, 600, top + height, 0xE0000000);
+    grDrawFrame(40, top, 600, top + height, kShell);
+    int y = top + 8;
+    for (const char* key : keys) {
+        writeLine(60, y, editorText(key), state == 0 ? kStateNormal : state);
+        y += lineHeight;
+        state = 0;  // the first line of a question stands out
+    }
 }
 
 int EditorScreen::Draw() {
@@ -143,7 +164,7 @@ int EditorScreen::Draw() {
     const CurvePoint gun = edit_.field().gun;
     circle(gun, 20, kText);
     circle(gun, 3, kText);
-    grTextOut(int(gun.x) - 9, int(gun.y) + 24, "gun", kText);
+    grDrawText(fontGame, int(gun.x), int(gun.y) + 24, editorText("Gun").c_str(), kStateNormal, 0, -1);
     drawTexts();
     return 1;
 }

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "core/content_names.h"
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "editor/editor_texts.h"
 #include "game/custom_levels.h"
 #include "gui/screen_stack.h"
 #include "play/direct_start.h"
@@ -33,7 +35,11 @@ CurvePoint at(uint32_t pos) { return {double(packedX(pos)), double(packedY(pos))
 }  // namespace
 
 EditorScreen::EditorScreen(Playfield field, const EditorStart& start)
-    : Screen(kEditorLayout), edit_(std::move(field)), mode_(kModeEndless), autoplay_(start.autoplay) {
+    : Screen(kEditorLayout),
+      edit_(std::move(field)),
+      mode_(kModeEndless),
+      savedRevision_(edit_.revision()),
+      autoplay_(start.autoplay) {
     for (int m : kEditorModes)
         if (m == start.mode) mode_ = m;
     if (start.mode >= 0 && mode_ != start.mode)
@@ -74,7 +80,7 @@ void EditorScreen::press(CurvePoint p) {
     if (doubled && !edit_.handleAt(p, track, index)) {
         if (const int t = edit_.trackAt(p); t >= 0 && edit_.insertPoint(t, p)) {
             track_ = t;
-            message_ = "point added";
+            message_ = editorText("PointAdded");
         }
         lastClick_ = -1000;
         return;
@@ -102,12 +108,18 @@ void EditorScreen::rightPress(CurvePoint p) {
     int track = 0, index = 0;
     if (edit_.handleAt(p, track, index) && edit_.deletePoint(track, index)) {
         track_ = track, point_ = -1;
-        message_ = "point removed";
+        message_ = editorText("PointRemoved");
     }
 }
 
 int EditorScreen::OnKeyDown(int key, uint32_t data) {
     if (age == 0) return 1;
+    if (asking_ != Leaving::None) {
+        // The question takes Enter for yes and Escape for no, and nothing else.
+        if (key == kKeyEscape) return Screen::OnKeyDown(key, data);
+        if (key == kKeyEnter) leave(std::exchange(asking_, Leaving::None));
+        return 1;
+    }
     if (key == kKeyLeftButton) {
         pointer_ = at(data);
         press(pointer_);
@@ -148,7 +160,7 @@ void EditorScreen::command(int key) {
     switch (key) {
         case kKeyInsert:
         case letter('I'):
-            if (edit_.insertPoint(track_, pointer_)) message_ = "point added";
+            if (edit_.insertPoint(track_, pointer_)) message_ = editorText("PointAdded");
             break;
         case kKeyDelete:
         case letter('X'): {
@@ -156,7 +168,7 @@ void EditorScreen::command(int key) {
             // The point under the pointer, else the chosen one.
             if ((edit_.handleAt(pointer_, track, index) && edit_.deletePoint(track, index)) ||
                 (point_ >= 0 && edit_.deletePoint(track_, point_)))
-                message_ = "point removed";
+                message_ = editorText("PointRemoved");
             point_ = -1;
             break;
         }
@@ -164,9 +176,9 @@ void EditorScreen::command(int key) {
             if (const int t = edit_.trackAt(pointer_, &along); t >= 0) {
                 if (edit_.pendingTunnel < 0) track_ = t;
                 if (t == track_) edit_.markTunnel(track_, along);
-                message_ = edit_.pendingTunnel >= 0 ? "tunnel starts here: T again where it ends" : "tunnels changed";
+                message_ = editorText(edit_.pendingTunnel >= 0 ? "TunnelStarts" : "TunnelsChanged");
             } else {
-                message_ = "T marks tunnels: point at a track";
+                message_ = editorText("TunnelAim");
             }
             break;
         case letter('G'): edit_.moveGun(pointer_); break;
@@ -175,10 +187,10 @@ void EditorScreen::command(int key) {
         case letter('V'): edit_.mirror('y'); break;
         case letter('S'):
             edit_.snap = !edit_.snap;
-            message_ = edit_.snap ? "snapping to the grid" : "free placing";
+            message_ = editorText(edit_.snap ? "Snap" : "Free");
             break;
-        case letter('Z'): message_ = edit_.undo() ? "undone" : "nothing to undo"; break;
-        case letter('Y'): message_ = edit_.redo() ? "redone" : "nothing to redo"; break;
+        case letter('Z'): message_ = editorText(edit_.undo() ? "Undone" : "NothingToUndo"); break;
+        case letter('Y'): message_ = editorText(edit_.redo() ? "Redone" : "NothingToRedo"); break;
         case kKeyTab:
             track_ = tracks > 0 ? (track_ + 1) % tracks : 0;
             point_ = -1;
@@ -187,7 +199,7 @@ void EditorScreen::command(int key) {
             if (edit_.addTrack()) track_ = int(edit_.field().tracks.size()) - 1;
             break;
         case letter('C'):
-            if (edit_.convertToSpline(track_)) message_ = "now a spline: every point can move";
+            if (edit_.convertToSpline(track_)) message_ = editorText("Spline");
             break;
         case letter('M'): chooseLevel(1, 0); break;
         case kKeyPageUp:
@@ -196,7 +208,8 @@ void EditorScreen::command(int key) {
         case kKeyRightBracket: chooseLevel(0, 1); break;
         case letter('P'): testPlay(); break;
         case letter('W'): save(); break;
-        case kKeyF1 + 1: newPlayfield(); break;
+        case kKeyF1: helpShown_ = !helpShown_; break;
+        case kKeyF1 + 1: askToLeave(Leaving::ForNewPlayfield); break;
         default: break;
     }
     if (track_ >= int(edit_.field().tracks.size())) track_ = 0;
@@ -205,7 +218,7 @@ void EditorScreen::command(int key) {
 void EditorScreen::testPlay() {
     LevelSource source;
     if (!writeTestPlayfield(edit_.field(), edit_.tracks(), mode_, level_, source)) {
-        message_ = "test-play: the playfield could not be written";
+        message_ = editorText("PlayUnwritten");
         return;
     }
     drag_ = Drag::None;
@@ -217,28 +230,47 @@ void EditorScreen::Activate() {
     Screen::Activate();
     if (!testPlaying_) return;
     testPlaying_ = false;
-    message_ = SideLevelScreen::lastWon ? "test-play: won" : "test-play: lost";
+    message_ = editorText(SideLevelScreen::lastWon ? "PlayWon" : "PlayLost");
 }
 
 void EditorScreen::save() {
     std::string error;
     if (saveCustomLevel(edit_.field(), edit_.tracks(), mode_, level_, error)) {
-        message_ = "saved as " + edit_.field().name + " (endless selection, My level)";
+        savedRevision_ = edit_.revision();
+        message_ = editorText("Saved", {asText(edit_.field().name)});
         logPrintf("editor: saved %s into %s\n", edit_.field().name.c_str(), userDir().c_str());
     } else {
-        message_ = "not saved: " + error;
+        message_ = editorText("NotSaved", {asText(error)});
         logWarn("editor: %s", error.c_str());
     }
 }
 
-void EditorScreen::newPlayfield() { CloseScreen(this, createEditor("new", {false, mode_, level_})); }
+void EditorScreen::askToLeave(Leaving how) {
+    if (edit_.revision() == savedRevision_) {
+        leave(how);
+        return;
+    }
+    asking_ = how;
+    drag_ = Drag::None;
+}
+
+void EditorScreen::leave(Leaving how) {
+    if (how == Leaving::ForNewPlayfield) {
+        CloseScreen(this, createEditor("new", {false, mode_, level_}));
+    } else if (how == Leaving::Editor) {
+        CloseScreen(this);
+    }
+}
 
 int EditorScreen::OnCommand(Window* source) {
-    if (isElement(source, kEscapeElement)) {
-        CloseScreen(this);
-        return 1;
+    if (!isElement(source, kEscapeElement)) return 0;
+    if (asking_ != Leaving::None) {
+        asking_ = Leaving::None;
+        message_ = editorText("Kept");
+    } else {
+        askToLeave(Leaving::Editor);
     }
-    return 0;
+    return 1;
 }
 
 int EditorScreen::Update(int ms) {

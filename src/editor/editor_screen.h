@@ -3,9 +3,12 @@
 // chain's head would reach after 10, 20 and 30 seconds; the lengths, the warnings and a help
 // line of the keys. The mouse drags handles, the gun and the shells; a double click on a track
 // adds a point there, a right click on a point removes it. Test-play pushes the real game
-// screen over the editor, which is on top again, untouched, when the level ends.
+// screen over the editor, which is on top again, untouched, when the level ends. Escape and
+// F2 (a new playfield) ask first while there are unsaved changes. The texts are the
+// translation table's, drawn in the game's font.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -46,13 +49,21 @@ private:
     void rightPress(CurvePoint at);
     void command(int key);
     void testPlay();
+    // What Escape and F2 leave the playfield for.
+    enum class Leaving { None, Editor, ForNewPlayfield };
+
     void save();
-    void newPlayfield();
+    // Leaves at once when everything is saved; else asks first (Enter leaves, Escape stays).
+    void askToLeave(Leaving how);
+    void leave(Leaving how);
     void chooseLevel(int modeStep, int levelStep);
     bool finishAt(CurvePoint p, int& track) const;
 
     void drawTrack(int track) const;
     void drawTexts() const;
+    // A framed panel across the middle with the texts of the keys, one a line; the first line
+    // drawn in the state given (0: plainly).
+    void drawPanel(std::initializer_list<const char*> keys, int state) const;
 
     LevelEditor edit_;
     int track_ = 0;   // the selected track
@@ -67,7 +78,10 @@ private:
     int mode_;
     int level_ = 0;  // the mode's level whose numbers the test-play uses
     LevelConfig numbers_;
-    std::string message_;
+    std::u16string message_;
+    int savedRevision_;  // the model's revision when last saved (or opened)
+    Leaving asking_ = Leaving::None;
+    bool helpShown_ = false;  // F1: every key, over the playfield
     bool testPlaying_ = false;
     bool autoplay_;
 };

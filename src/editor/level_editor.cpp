@@ -36,6 +36,7 @@ CurvePoint shellAtEnd(const CurvePolyline& points) {
 LevelEditor::LevelEditor(Playfield field) : field_(std::move(field)) { changed(); }
 
 void LevelEditor::changed() {
+    ++revision_;
     tracks_.clear();
     warnings_.clear();
     for (const CurveTrack& t : field_.tracks) {

@@ -22,6 +22,9 @@ public:
     const Playfield& field() const { return field_; }
     const std::vector<CurvePolyline>& tracks() const { return tracks_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
+    // Counts the changes (an undo is one too), so that a screen can tell whether it saved
+    // the playfield as it stands.
+    int revision() const { return revision_; }
 
     // The handles of a track: its control points, a spiral's centre, a wave's line.
     std::vector<CurvePoint> handles(int track) const;
@@ -66,6 +69,7 @@ private:
     std::vector<std::string> warnings_;
     std::vector<Playfield> undo_, redo_;
     bool dragging_ = false;
+    int revision_ = 0;
 };
 
 // A new playfield: one spline track from the left edge round to the middle, the gun below.

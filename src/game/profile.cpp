@@ -107,7 +107,7 @@ bool nameIsText(const Profile& p) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(p.name);
     for (int i = 0; i < 16; ++i) {
         if (bytes[i] == 0) return true;
-        if (bytes[i] < 32 || bytes[i] == 127) return false;
+        if (!profileNameCharKept(bytes[i])) return false;
     }
     return false;
 }
@@ -248,6 +248,8 @@ void checkSettings(Profile& p) {
 
 }  // namespace
 
+bool profileNameCharKept(int code) { return code >= 32 && code <= 255 && code != 127; }
+
 void encodeProfile(const Profile& p, uint8_t out[kProfileBytes]) {
     Writer w(out);
     w.bytes(p.name, 16);
@@ -306,7 +308,10 @@ void LoadProfiles() {
 bool ProfilesSaved() { return !gTableFile.locked; }
 
 void SaveProfiles() {
-    if (validSlot(gProfiles.currentSlot)) gProfiles.slots[gProfiles.currentSlot] = gProfile;
+    // Only a player who was made has a slot: before the first name the current slot is the
+    // free one after the players, and it stays free.
+    if (validSlot(gProfiles.currentSlot) && gProfiles.currentSlot < gProfiles.profileCount)
+        gProfiles.slots[gProfiles.currentSlot] = gProfile;
     // The counters describe the file: neither is written while the file is left alone.
     if (gTableFile.locked || !keepOriginal()) return;
     iniSetInt(kGameIni, "main", "iCurrentUser", gProfiles.currentSlot);

@@ -34,6 +34,10 @@ struct Profile {
     int32_t stars() const { return upgrades[kStarsEntry]; }
 };
 
+// A byte a player's name may hold: printable, neither a control code nor DEL. The loader
+// empties a slot whose name holds any other.
+bool profileNameCharKept(int code);
+
 // Little-endian, field by field, in the file's order.
 void encodeProfile(const Profile& profile, uint8_t out[kProfileBytes]);
 Profile decodeProfile(const uint8_t in[kProfileBytes]);

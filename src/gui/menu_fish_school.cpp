@@ -118,7 +118,8 @@ void MenuFishSchool::BounceX(int i) {
 }
 
 void MenuFishSchool::BounceY(int i) {
-    vel[i].y = bounceSpeed(seed.next(), vel[i].y.raw() > 0);
+    // Always inward: a fish that came back in already must not be sent out again.
+    vel[i].y = bounceSpeed(seed.next(), pos[i].y >= maxY + kEdgeMargin);
     NewCourse(i, false, true);
     fishSprites[i] = kindSprites[seed.below(kindCount)];  // a new look; the glow stays
 }

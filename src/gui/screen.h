@@ -5,6 +5,7 @@
 // went down on this screen counts when it comes up.
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <span>
 
@@ -37,6 +38,18 @@ public:
 
     const char* layoutFile() const { return layout_; }
 
+    // The keys that went down on this screen and are not up yet (the root window keeps them).
+    void notePress(int key) {
+        if (key >= 0 && key < int(pressed_.size())) pressed_.set(size_t(key));
+    }
+    // True once for a key noted down; keys beyond the table always count as seen.
+    bool takePress(int key) {
+        if (key < 0 || key >= int(pressed_.size())) return true;
+        const bool seen = pressed_.test(size_t(key));
+        pressed_.reset(size_t(key));
+        return seen;
+    }
+
     bool escapeArmed = false;
 
 protected:
@@ -63,6 +76,7 @@ protected:
 
 private:
     char layout_[64] = {};
+    std::bitset<256> pressed_;
 };
 
 constexpr const char* kEscapeElement = "escape";

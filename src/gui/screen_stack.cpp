@@ -15,6 +15,18 @@ RootWindow::RootWindow() {
     closed_.reserve(kMaxChildren);
 }
 
+int RootWindow::OnKeyDown(int key, uint32_t data) {
+    // A screen swallows what arrives before its first update, the release included.
+    if (auto* screen = dynamic_cast<Screen*>(focusedChild()); screen && screen->age != 0) screen->notePress(key);
+    return Window::OnKeyDown(key, data);
+}
+
+int RootWindow::OnKeyUp(int key, uint32_t data) {
+    auto* screen = dynamic_cast<Screen*>(focusedChild());
+    if (screen && !screen->takePress(key)) return 1;
+    return Window::OnKeyUp(key, data);
+}
+
 void RootWindow::RemoveChild(Window* child) {
     if (std::unique_ptr<Window> taken = detachChild(child)) {
         taken->parent = nullptr;

@@ -21,6 +21,10 @@ class Screen;
 class RootWindow : public Window {
 public:
     RootWindow();
+    // A key comes up on the top screen only when it went down there: the release of a press
+    // that opened a screen, or that ended on a screen since closed, does not act on the next.
+    int OnKeyDown(int key, uint32_t data) override;
+    int OnKeyUp(int key, uint32_t data) override;
     // Takes the screen off the stack with the usual focus rule; destroyed by collectClosed.
     void RemoveChild(Window* child) override;
     void collectClosed();

@@ -2,7 +2,9 @@
 // and the update step.
 #include "play/game_screen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/file.h"
@@ -75,7 +77,8 @@ constexpr HudElement kHud[] = {
 
 }  // namespace
 
-GameScreen::GameScreen(bool retry, Profile& playing) : Screen(kInterfaceLayout), state(playing) {
+GameScreen::GameScreen(bool retry, Profile& playing)
+    : Screen(kInterfaceLayout), state(playing), atLevelStart_(playing) {
     addHud();
     state.debugMode = false;
     state.host = this;
@@ -99,6 +102,13 @@ GameScreen::~GameScreen() {
     state.host = nullptr;  // this screen is going: nothing more may reach it
     if (currentGame == this) currentGame = nullptr;
     targets.clear();
+}
+
+void GameScreen::giveBackLevelProgress() const {
+    const Profile& was = atLevelStart_;
+    std::copy(std::begin(was.lives), std::end(was.lives), state.profile.lives);
+    std::copy(std::begin(was.score), std::end(was.score), state.profile.score);
+    std::copy(std::begin(was.upgrades), std::end(was.upgrades), state.profile.upgrades);
 }
 
 void GameScreen::addHud() {

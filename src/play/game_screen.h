@@ -44,6 +44,9 @@ public:
     // neither updates nor draws a screen below the top), the rolling sound stops and the
     // playfield is marked not shown until play resumes.
     void setPaused(bool paused);
+    // The player leaves the level: the profile gets back the lives, scores and upgrades
+    // (the stars among them) it held when the level began; the settings stay as they are now.
+    void giveBackLevelProgress() const;
 
     GameState state;
     // The playfield is drawn; cleared while a menu is open over the game.
@@ -59,6 +62,7 @@ private:
     bool inOpening() const;
 
     Window* pauseButton_ = nullptr;
+    const Profile atLevelStart_;
     KeptBackdrop backdrop_;  // the picture of the playfield's lowest layers the device keeps
 };
 

@@ -1,7 +1,9 @@
 // The confirmation frame and the abort and exit confirmations.
 #include "screens/dialogs.h"
 
+#include "game/profile.h"
 #include "gui/screen_stack.h"
+#include "play/game_screen.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 
@@ -25,6 +27,9 @@ int ConfirmDialog::OnKeyUp(int key, uint32_t data) {
 
 int AbortConfirmation::OnCommand(Window* source) {
     if (isElement(source, "yes")) {
+        // What the abandoned level brought goes, as the question promises.
+        if (currentGame) currentGame->giveBackLevelProgress();
+        SaveProfiles();
         SwitchToScreen(CreateMainMenu(false));
     } else if (isElement(source, "no")) {
         CloseScreen(this);

@@ -18,7 +18,8 @@ public:
     int OnKeyUp(int key, uint32_t data) override;
 };
 
-// "yes" leaves the game for a new main menu; "no" closes; Escape does nothing.
+// "yes" leaves the game for a new main menu, with the profile as it was when the level
+// began; "no" closes; Escape does nothing.
 class AbortConfirmation : public ConfirmDialog {
 public:
     AbortConfirmation() : ConfirmDialog(kAbortLayout) {}

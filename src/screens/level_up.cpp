@@ -44,7 +44,7 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
     }
     if (scores) scores->SetTextF("%d", int(gProfile.score[mode]));
     if (best) best->SetTextF("%d", bestShot);
-    if (level) level->SetTextF("%d", int(gProfile.level[mode]));
+    if (level) level->SetTextF("%d", LevelsWonThisGame(mode));
     focusElement("ok");
 
     char section[12];

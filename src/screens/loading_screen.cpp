@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "gfx/gfx.h"
+#include "gui/hero.h"
 #include "gui/progress.h"
 #include "gui/screen_stack.h"
 #include "platform/video.h"
@@ -90,6 +91,7 @@ ExitScreen::ExitScreen() : Screen(kExitLayout) {
     for (const char* name : {"logo", "tagline", "developer", "developer_line", "publisher", "publisher_line"})
         addElement(name, kStateIgnore);
     focusElement("logo");
+    HeroSay(kHeroEventHide);  // the credits stand alone
     leaving = false;
 }
 

@@ -29,7 +29,6 @@ constexpr FocusPhrase kPhrases[] = {{"adventure", 15}, {"strategy", 12}, {"puzzl
                                     {"endless", 14},   {"options", 30},  {"help", 31},
                                     {"scores", 32},    {"exit", 8},      {"player", 41}};
 
-constexpr int kGreeting = 2;
 constexpr int kHeroOffsetX = -204, kHeroOffsetY = -4;
 
 }  // namespace
@@ -52,12 +51,13 @@ MainMenu::MainMenu(bool greet) : Screen(gLinkShown ? kMainLinkLayout : kMainLayo
     musicPlay("menu");
     if (greet) {
         HeroSetPlayerName(gProfile.name);
-        HeroSay(kGreeting);
+        HeroSay(kHeroEventGreet);
     }
 }
 
 void MainMenu::OnFocusChanged() {
     Screen::OnFocusChanged();
+    if (hero().event == kHeroEventGreet) return;  // the greeting plays out
     sayFocusPhrase(kPhrases);
 }
 

@@ -23,6 +23,11 @@ NameEntry::NameEntry() : Screen(kNameLayout) {
     focusElement("edit");
 }
 
+int NameEntry::OnChar(int code, uint32_t data) {
+    if (!profileNameCharKept(code)) return 1;
+    return Screen::OnChar(code, data);
+}
+
 int NameEntry::OnCommand(Window* source) {
     const Window* edit = FindChild("edit");
     if (!edit) return 1;

@@ -13,6 +13,8 @@ constexpr const char* kNameLayout = "data/name.ini";
 class NameEntry : public Screen {
 public:
     NameEntry();
+    // Only the bytes a stored name may hold reach the field.
+    int OnChar(int code, uint32_t data) override;
     int OnCommand(Window* source) override;
 };
 

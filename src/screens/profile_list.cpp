@@ -122,6 +122,7 @@ void ProfileList::SetState(int newState) {
 }
 
 int ProfileList::OnKeyUp(int key, uint32_t data) {
+    if (age != 0 && (key == kKeyHome || key == kKeyEnd)) return toListEnd(key == kKeyHome ? -1 : 1);
     if (age == 0 || (key != kKeyUp && key != kKeyDown)) return Screen::OnKeyUp(key, data);
     const int step = key == kKeyDown ? 1 : -1;
     const int r = focusedRow();
@@ -134,6 +135,18 @@ int ProfileList::OnKeyUp(int key, uint32_t data) {
     if (!slotHasName(topSlot + r + step) || !scrollBy(step)) return 0;
     OnFocusChanged();
     return 1;
+}
+
+int ProfileList::toListEnd(int end) {
+    if (listCount <= 0) return 0;
+    const int firstShown = end < 0 ? 0 : std::max(0, listCount - maxShow);
+    scrollBy(firstShown - topSlot);
+    for (int r = end < 0 ? 0 : maxShow - 1; r >= 0 && r < maxShow; r -= end) {
+        if (!slotHasName(topSlot + r) || !row(r)) continue;
+        SetFocus(firstRow_ + r, -end);
+        return 1;
+    }
+    return 0;
 }
 
 int ProfileList::OnCommand(Window* source) {

@@ -2,7 +2,8 @@
 // keys walk its rows. It shows "iMaxShow" rows from the slot topSlot on, marks the selected
 // slot and the hovered row with the two frames of its selector picture, and scrolls with its
 // scroll bar (shown only when there are more players than rows) or with Up and Down at its
-// ends. Up above the first player and Down below the last leave the list for the buttons.
+// ends. Up above the first player and Down below the last leave the list for the buttons;
+// Home and End go to the first and the last player.
 #pragma once
 
 #include "gui/screen.h"
@@ -52,6 +53,8 @@ private:
     void fillRows();
     // Moves the first shown slot by delta; false when it would leave the list.
     bool scrollBy(int delta);
+    // Home (end -1) and End (+1): the first or last player, scrolled into view, takes the focus.
+    int toListEnd(int end);
 
     int firstRow_ = 0;  // the child index of the first row
 };

@@ -24,12 +24,14 @@ ProfileScreen::ProfileScreen() : Screen(kProfileLayout) {
     addElement("beerka", kStateIgnore);
     addElement("menu", kStateIgnore);
     addElement("title", kStateIgnore);
-    list_ = static_cast<ProfileList*>(
-        AddWidget(this, std::make_unique<ProfileList>(kProfileLayout), nullptr, "list", kStateNormal, -1));
+    // An empty list takes neither the keys nor the focus: "new" is the way on.
+    const bool anyPlayer = gProfiles.profileCount > 0;
+    list_ = static_cast<ProfileList*>(AddWidget(this, std::make_unique<ProfileList>(kProfileLayout), nullptr, "list",
+                                                anyPlayer ? kStateNormal : kStateIgnore, -1));
     for (const char* name : {"ok", "delete", "new"}) addElement(name, kStateNormal);
     HeroSay(kHeroPaused);
     if (list_) list_->selectSlot(gProfiles.currentSlot);
-    focusElement("list");
+    focusElement(anyPlayer ? "list" : "new");
 }
 
 void ProfileScreen::OnFocusChanged() {
@@ -64,7 +66,8 @@ int ProfileScreen::OnCommand(Window* source) {
         if (named) leaveForMainMenu();
     } else if (isElement(source, "delete")) {
         if (named && list_) CloseScreen(this, CreateDeleteConfirmation(list_->selectedSlot));
-    } else if (isElement(source, "new")) {
+    } else if (isElement(source, "new") || (!named && isElement(source, kEscapeElement))) {
+        // With no player chosen there is no menu to go back to: Escape makes one.
         // A full table takes no one more: the button does nothing.
         if (gProfiles.profileCount < kProfileSlots && gProfiles.currentSlot != kProfileSlots - 1) {
             if (named) SaveProfiles();

@@ -36,6 +36,9 @@ namespace {
 constexpr int kLastLevel = 40;   // a mode's level count: reaching it finishes the mode
 constexpr int kStageEvery = 10;  // the adventure's boss levels, each followed by a stage picture
 
+// Endless play counts its won levels from the one chosen; a direct start begins at nought.
+int gEndlessLevelsWon = 0;
+
 // A profile from an old or damaged file may name a mode the arrays do not have.
 int currentMode() { return gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : kModeAdventure; }
 
@@ -95,6 +98,7 @@ bool StartSelectedMode() {
     if (mode == kModeEndless) {
         if (!LevelCanStart(mode, gProfile.level[mode])) return false;
         gProfile.score[mode] = 0;
+        gEndlessLevelsWon = 0;
         SwitchToScreen(route == Route::Game ? createGameScreen(false) : CreateHelpPage(0, mode));
     } else if (route == Route::Resume) {
         SwitchToScreen(CreateResumeScreen());
@@ -127,6 +131,7 @@ std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stag
     const int level = gProfile.level[mode];
     const int shopFrom = iniGetInt(kMapLayout, "from_show_shop", "level");
     if (level == kLastLevel) raiseBestScore();  // the mode is finished
+    if (mode == kModeEndless) ++gEndlessLevelsWon;
     switch (routeAfterLevel(mode, level, stageFlag, shopFrom)) {
         case Route::StagePicture: return CreateStagePicture(level);
         case Route::LevelUp: return CreateLevelUpScreen(playTimeMs, bestShot);
@@ -135,6 +140,8 @@ std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stag
         default: return CreateShopScreen();
     }
 }
+
+int LevelsWonThisGame(int mode) { return mode == kModeEndless ? gEndlessLevelsWon : gProfile.level[mode]; }
 
 std::unique_ptr<Screen> ScreenAfterLostLife() { return createGameScreen(true); }
 

@@ -37,6 +37,10 @@ bool StartModeAfresh(bool helpFirst);
 // After a won level (the profile already holds the next level).
 std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stageFlag);
 
+// The levels won in the game in progress: in endless, since its level was chosen (the
+// profile's level there is an index); in the other modes, the profile's level.
+int LevelsWonThisGame(int mode);
+
 // After a lost life with lives left: the same level again, without the extra-life creature.
 std::unique_ptr<Screen> ScreenAfterLostLife();
 

@@ -109,11 +109,13 @@ std::unique_ptr<Screen> ScreenAfterGame(bool keepStage) {
     gProfile.lives[mode] = 3;
     if (mode == kModeAdventure) ResetUpgrades(gProfile);
     sndStopKind(SNDTYPE_SOUND);
-    if (!ScoreQualifies()) {
-        gProfile.score[mode] = 0;
-        return CreateMainMenu(false);
-    }
-    return CreateScoresScreen(mode, InsertHighScore());
+    const bool entered = ScoreQualifies();
+    const int row = entered ? InsertHighScore() : -1;
+    gProfile.score[mode] = 0;
+    // The table holds the score now: saved at once, the profile cannot give it a second time.
+    SaveProfiles();
+    if (!entered) return CreateMainMenu(false);
+    return CreateScoresScreen(mode, row);
 }
 
 }  // namespace nacre

@@ -87,6 +87,10 @@ int ShopScreen::OnCommand(Window* source) {
         return 1;
     }
     if (isElement(source, "cancel")) {
+        // Nothing is stored, so nothing may stay paid for.
+        for (UpgradeRow* row : rows) {
+            if (row) row->giveBack();
+        }
         SwitchToScreen(CreateMapScreen());
         return 1;
     }

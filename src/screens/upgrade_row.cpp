@@ -105,12 +105,13 @@ void UpgradeRow::showStars() {
     for (int k = 1; k <= int(stars.size()); ++k) {
         stars[size_t(k - 1)]->state = int8_t(k < nextStar ? kStateActive : k == nextStar ? kStatePress : kStateNormal);
     }
-    if (apply) apply->hidden = nextStar > maxStars;
+    // A row sells one level a visit: after it, only "refresh" is left to press.
+    if (apply) apply->hidden = nextStar > maxStars || nextStar != entryStar;
 }
 
 void UpgradeRow::buy() {
     if (apply) apply->state = kStateActive;
-    if (nextStar > maxStars || !balance || *balance < price(nextStar)) return;
+    if (nextStar != entryStar || nextStar > maxStars || !balance || *balance < price(nextStar)) return;
     *balance -= price(nextStar);
     ++nextStar;
     showStars();
@@ -118,15 +119,18 @@ void UpgradeRow::buy() {
     OnCommand(this);
 }
 
-void UpgradeRow::undo() {
+void UpgradeRow::giveBack() {
     if (balance) {
         for (int k = entryStar; k < nextStar; ++k) *balance += price(k);
     }
-    if (refresh) refresh->state = kStateActive;
     nextStar = entryStar;
+}
+
+void UpgradeRow::undo() {
+    giveBack();
+    if (refresh) refresh->state = kStateActive;
     showStars();
     if (refresh) refresh->hidden = true;
-    if (apply) apply->hidden = nextStar > maxStars;
     OnCommand(this);
 }
 
@@ -151,8 +155,6 @@ int UpgradeRow::OnKeyDown(int key, uint32_t data) {
 int UpgradeRow::OnKeyUp(int key, uint32_t data) {
     if (disabled || isNavigationKey(key)) return 0;
     if (key == kKeyRight) {
-        // One level per visit from the keyboard: what this visit bought goes back first.
-        undo();
         buy();
     } else if (key == kKeyLeftButton) {
         if (over(refresh, data)) {
@@ -186,7 +188,8 @@ int UpgradeRow::Draw() {
             star->DrawCaption();
             continue;
         }
-        if (star->state == kStatePress && !cantAfford && glowImage) {
+        // The glow offers the next star: not when it cannot be paid or the visit bought one.
+        if (star->state == kStatePress && !cantAfford && nextStar == entryStar && glowImage) {
             grDrawSprite(star->x + (star->width - glowImage->width) / 2,
                          star->y + (star->height - glowImage->frameHeight) / 2, glowImage, age);
         }

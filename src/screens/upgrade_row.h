@@ -1,6 +1,6 @@
 // One row of the bonus shop: the bonus kind's icon, a star per upgrade level with its price in
 // stars, "apply" to buy the next level and "refresh" to give back what this visit bought.
-// Star k costs nStart + (k - 1) * nDelta. Purchases change the balance (the profile's stars)
+// Star k costs nStart + (k - 1) * nDelta; one level a visit. Purchases change the balance (the profile's stars)
 // at once; the level reaches the profile only when the shop stores it. Every purchase and
 // undo is reported to the shop with OnCommand.
 #pragma once
@@ -33,8 +33,12 @@ public:
     // Star k's price, from its caption; 0 beyond the last star.
     int price(int k) const;
 
+    // Buys the next level unless this visit bought one already.
     void buy();
+    // Gives back this visit's purchase, reporting it to the shop.
     void undo();
+    // Gives back this visit's purchase quietly (the shop is being left).
+    void giveBack();
 
     int maxStars = 0;
     int firstPrice = 0, priceStep = 0;
