@@ -49,7 +49,9 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
     scratch.write("a_file", "x");
     scratch.write("a_folder/keep", "x");
     scratch.write("into_nowhere.txt", "0 screenshot nowhere/shot.png\n1 quit\n");
-    scratch.write("into_missing.txt", "0 screenshot " + (scratch / "missing/shot.png").string() + "\n1 quit\n");
+    scratch.write("into_missing.txt", "0 screenshot missing/deeper/shot.png\n1 quit\n");
+    scratch.write("absolute.txt", "0 screenshot " + (scratch / "shot.png").string() + "\n1 quit\n");
+    scratch.write("climbing.txt", "0 probe ../../probe.txt\n1 quit\n");
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -60,7 +62,11 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
         {{"--user", (scratch / "a_file").string()}, "is not a folder"},
         {{"--script", (scratch / "a_folder").string()}, "is a folder, not a file"},
         {{"--script", (scratch / "into_nowhere.txt").string()}, "nowhere, which does not exist"},
-        {{"--script", (scratch / "into_missing.txt").string()}, "missing, which does not exist"},
+        {{"--script", (scratch / "into_missing.txt").string()}, "missing/deeper, which does not exist"},
+        {{"--script", (scratch / "absolute.txt").string()}, "shot.png would be written outside the user folder"},
+        {{"--script", (scratch / "climbing.txt").string()}, "probe.txt would be written outside the user folder"},
+        {{"--user", (scratch / "a_file/user").string()}, "cannot be made"},
+        {{"--script", "/dev/zero"}, "the script /dev/zero is longer than"},
     };
     for (const auto& c : cases) {
         TempDir user;
@@ -73,8 +79,9 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
         EXPECT_EQ(lines(run.errors), 1) << run.errors;
         // The window never opened: it writes its settings when it closes.
         EXPECT_FALSE(std::filesystem::exists(user / "game.ini")) << c.message;
+        EXPECT_FALSE(std::filesystem::exists(user / "missing")) << "a script never creates folders";
     }
-    EXPECT_FALSE(std::filesystem::exists(scratch / "missing")) << "a script never creates folders";
+    EXPECT_FALSE(std::filesystem::exists(scratch / "shot.png"));
 }
 
 TEST(DamagedInput, AJpegClaimingGigapixelsLeavesTheSeabedEmptyAndTheLevelPlays) {

@@ -129,14 +129,14 @@ IniSlot* iniReloadImage(const char* file) {
     return &fresh;
 }
 
-void iniWriteBack(IniSlot& slot) {
+bool iniWriteBack(IniSlot& slot) {
     // The edited image stays in the cache either way, so the run goes on with the new value.
-    if (slot.locked) return;
+    if (slot.locked) return false;
     const int size = int(slot.image.size());
-    if (!keepDamagedOriginal(slot) || fileWriteAll(slot.name.c_str(), slot.image.data(), size) != size) {
-        logWarn("could not write the settings file %s", slot.name.c_str());
-        noteFileTrouble(FileTrouble::NotSaved, slot.name);
-    }
+    if (keepDamagedOriginal(slot) && fileWriteAll(slot.name.c_str(), slot.image.data(), size) == size) return true;
+    logWarn("could not write the settings file %s", slot.name.c_str());
+    noteFileTrouble(FileTrouble::NotSaved, slot.name);
+    return false;
 }
 
 void iniClearCache() {

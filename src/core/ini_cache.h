@@ -33,8 +33,8 @@ IniSlot* iniFindImage(const char* file);
 // that reads and writes never go to a stale image. Null for a null or empty name.
 IniSlot* iniReloadImage(const char* file);
 // Rewrites the slot's file with its whole image, unless it is locked; a failed write is logged
-// and told to the player.
-void iniWriteBack(IniSlot& slot);
+// and told to the player. True when the file now holds the image.
+bool iniWriteBack(IniSlot& slot);
 void iniClearCache();
 // Also forgets which files were found unreadable or backed up (a new run in the same process).
 void iniForgetFiles();
