@@ -66,7 +66,8 @@ void tellFileTroubles() {
                                      : iniTranslateUtf8("#msg_file_unsaved",
                                                         "This could not be saved (the disk may be full, or the folder "
                                                         "closed to the game), so it is lost when the game ends:");
-        platform::messageBox(iniTranslateUtf8("#msg_files", "Your files").c_str(), (text + " " + notice.name).c_str());
+        platform::messageBox(iniTranslateUtf8("#msg_files", "Your files").c_str(),
+                             (text + " " + relativeGameName(notice.name)).c_str());
     }
 }
 

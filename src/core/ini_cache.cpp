@@ -51,14 +51,14 @@ FileRecord& record(const std::string& name) {
 void readShipped(IniSlot& slot) {
     std::vector<uint8_t> bytes;
     const auto shipped = resolveShipped(slot.name);
-    if (!shipped.empty() && shipped != resolveForRead(slot.name) &&
-        fileReadWhole(shipped.c_str(), bytes, kSettingsReadLimit) == WholeRead::Read)
+    if (!shipped.empty() && fileReadWhole(shipped.c_str(), bytes, kSettingsReadLimit) == WholeRead::Read)
         slot.image.assign(bytes.begin(), bytes.end());
 }
 
-void lock(IniSlot& slot) {
+// ownCopy: what could not be read is the user directory's, not the data directory's.
+void lock(IniSlot& slot, bool ownCopy) {
     slot.locked = true;
-    readShipped(slot);
+    if (ownCopy) readShipped(slot);
     FileRecord& r = record(slot.name);
     if (r.locked) return;
     r.locked = true;
@@ -78,12 +78,12 @@ IniSlot& load(std::string name) {
     std::error_code ec;
     const bool ownFile = !own.empty() && std::filesystem::is_regular_file(own, ec);
     if ((known && known->locked) || (!own.empty() && !ownFile)) {
-        lock(slot);
+        lock(slot, !own.empty());
         return slot;
     }
     std::vector<uint8_t> bytes;
     if (fileReadWhole(slot.name.c_str(), bytes, kSettingsReadLimit) == WholeRead::Unreadable) {
-        lock(slot);
+        lock(slot, ownFile);
         return slot;
     }
     slot.image.assign(bytes.begin(), bytes.end());
