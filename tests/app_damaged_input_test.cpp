@@ -230,16 +230,21 @@ TEST(DamagedInput, TheNextStartRemovesWhatAKilledSaveLeft) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     user.write(".game.ini.tmp99999-3", "[main]\n");
     user.write(".notes.txt.tmp1-1", "someone else's");
+    // The high scores', the custom levels' and the editor's saves.
+    user.write("pro/.player.ini.tmp99999-4", "[0]\n");
+    user.write(".custom_levels.ini.bak.tmp99999-5", "[a]\n");
+    user.write("curves/.mylevel1.curve.tmp99999-6", "torn");
+    user.write("tracks/.mylevel1.trk.tmp99999-7", "torn");
     auto leftovers = [&] {
         int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(user.path()))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(user.path()))
             count += entry.path().filename().string().find(".tmp") != std::string::npos;
         return count;
     };
-    ASSERT_EQ(leftovers(), 3);
+    ASSERT_EQ(leftovers(), 7);
     const auto run = playOneStep(user);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(run.errors.find("removed 2 temporary file(s)"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("removed 6 temporary file(s)"), std::string::npos) << run.errors;
     EXPECT_EQ(leftovers(), 1) << "only the game's own names go";
     EXPECT_EQ(names(user.read("profile.dat")), std::vector<std::string>{"Ann"});
 }
