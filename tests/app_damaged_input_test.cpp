@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script.h"
 #include "core/file.h"
 #include "core/paths.h"
 #include "core/rng.h"
@@ -52,6 +53,9 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
     scratch.write("into_missing.txt", "0 screenshot missing/deeper/shot.png\n1 quit\n");
     scratch.write("absolute.txt", "0 screenshot " + (scratch / "shot.png").string() + "\n1 quit\n");
     scratch.write("climbing.txt", "0 probe ../../probe.txt\n1 quit\n");
+    std::string endless;
+    for (int line = 0; line <= kScriptLineLimit; ++line) endless += "0 mouse 1 1\n";
+    scratch.write("endless.txt", endless);
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -67,6 +71,7 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
         {{"--script", (scratch / "climbing.txt").string()}, "probe.txt would be written outside the user folder"},
         {{"--user", (scratch / "a_file/user").string()}, "cannot be made"},
         {{"--script", "/dev/zero"}, "the script /dev/zero is longer than"},
+        {{"--script", (scratch / "endless.txt").string()}, "a script holds at most 200000 lines"},
     };
     for (const auto& c : cases) {
         TempDir user;

@@ -219,6 +219,22 @@ TEST_P(UserFiles, ADamagedFileLosesNothingThatWasReadableAndThePlayerIsTold) {
     }
 }
 
+// A folder where profile.dat belongs: every save of the players fails, and the player hears of
+// it once, in their language.
+TEST(UserFilesSaving, AFailedSaveIsToldOnce) {
+    TempDir user;
+    populate(user);
+    std::filesystem::remove(user / "profile.dat");
+    user.write("profile.dat/keep", "mine");
+    const auto run = runSaving(user, Run::Play);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string told = "Deine Dateien: Das lie\xC3\x9F sich nicht speichern";
+    const size_t first = run.errors.find(told);
+    ASSERT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(told, first + 1), std::string::npos) << "told once: " << run.errors;
+    EXPECT_NE(run.errors.find("profile.dat"), std::string::npos) << run.errors;
+}
+
 INSTANTIATE_TEST_SUITE_P(EachRewrittenFile, UserFiles, testing::ValuesIn(kFiles),
                          [](const testing::TestParamInfo<FileCase>& info) {
                              std::string name;
