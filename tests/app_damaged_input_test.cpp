@@ -54,8 +54,8 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
     scratch.write("absolute.txt", "0 screenshot " + (scratch / "shot.png").string() + "\n1 quit\n");
     scratch.write("climbing.txt", "0 probe ../../probe.txt\n1 quit\n");
     std::string endless;
-    for (int line = 0; line <= kScriptLineLimit; ++line) endless += "0 mouse 1 1\n";
-    scratch.write("endless.txt", endless);
+    for (int line = 0; line < kScriptLineLimit; ++line) endless += "0 mouse 1 1\n";
+    scratch.write("endless.txt", endless + "1 quit\n");
     const struct {
         std::vector<std::string> args;
         const char* message;
