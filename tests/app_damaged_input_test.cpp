@@ -104,6 +104,21 @@ TEST(DamagedInput, AJpegClaimingGigapixelsLeavesTheSeabedEmptyAndTheLevelPlays) 
     EXPECT_EQ(lines(run.errors), 2) << run.errors;
 }
 
+TEST(DamagedInput, ATrackOverItsCapIsNotReadAndItsLevelNotStarted) {
+    // The shipped track with 2 MiB of zeros after it (taking no disk): good points, too long a file.
+    std::ifstream in(std::string(NACRE_BUILD_DATA_DIR) + "/tracks/spiral.trk", std::ios::binary);
+    const std::string track((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(track.empty());
+    TempDir user;
+    user.write("tracks/spiral.trk", track);
+    std::filesystem::resize_file(user / "tracks/spiral.trk", 2u << 20);
+    const auto run = playOneStep(user);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_NE(run.errors.find("spiral.trk holds 2097152 bytes, more than the 1048576"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("adventure level 1 cannot be played"), std::string::npos) << run.errors;
+}
+
 TEST(DamagedInput, ALevelWithoutPlayfieldsOrWithARandomTrackIsNotStarted) {
     // A data folder like the build's, without levels.ini.
     TempDir data;
