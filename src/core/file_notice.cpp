@@ -26,12 +26,4 @@ void noteFileTrouble(FileTrouble trouble, const std::string& name) {
 
 std::vector<FileNotice> takeFileNotices() { return std::exchange(gQueued, {}); }
 
-bool anySaveFailed() { return gSaveFailed; }
-
-void resetFileNotices() {
-    gQueued.clear();
-    gTold.clear();
-    gSaveFailed = false;
-}
-
 }  // namespace nacre

@@ -20,9 +20,5 @@ struct FileNotice {
 void noteFileTrouble(FileTrouble trouble, const std::string& name);
 // The notices queued since the last call, oldest first.
 std::vector<FileNotice> takeFileNotices();
-// A save failed this run.
-bool anySaveFailed();
-// Forgets every notice (a new run in the same process: the tests).
-void resetFileNotices();
 
 }  // namespace nacre

@@ -1,7 +1,6 @@
 // The two-slot image cache and the shared result buffer of the INI store.
 #include "core/ini_cache.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <system_error>
@@ -141,11 +140,6 @@ bool iniWriteBack(IniSlot& slot) {
 
 void iniClearCache() {
     for (IniSlot& slot : gSlots) slot = IniSlot{};
-}
-
-void iniForgetFiles() {
-    iniClearCache();
-    gRecords.clear();
 }
 
 const char* iniStoreResult(std::string_view text) {

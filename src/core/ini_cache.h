@@ -36,8 +36,6 @@ IniSlot* iniReloadImage(const char* file);
 // and told to the player. True when the file now holds the image.
 bool iniWriteBack(IniSlot& slot);
 void iniClearCache();
-// Also forgets which files were found unreadable or backed up (a new run in the same process).
-void iniForgetFiles();
 
 // Copies text into the shared result buffer, cut to 255 characters, and returns it.
 const char* iniStoreResult(std::string_view text);
