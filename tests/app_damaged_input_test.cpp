@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script.h"
 #include "core/file.h"
 #include "core/paths.h"
 #include "core/rng.h"
@@ -49,7 +50,12 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
     scratch.write("a_file", "x");
     scratch.write("a_folder/keep", "x");
     scratch.write("into_nowhere.txt", "0 screenshot nowhere/shot.png\n1 quit\n");
-    scratch.write("into_missing.txt", "0 screenshot " + (scratch / "missing/shot.png").string() + "\n1 quit\n");
+    scratch.write("into_missing.txt", "0 screenshot missing/deeper/shot.png\n1 quit\n");
+    scratch.write("absolute.txt", "0 screenshot " + (scratch / "shot.png").string() + "\n1 quit\n");
+    scratch.write("climbing.txt", "0 probe ../../probe.txt\n1 quit\n");
+    std::string endless;
+    for (int line = 0; line < kScriptLineLimit; ++line) endless += "0 mouse 1 1\n";
+    scratch.write("endless.txt", endless + "1 quit\n");
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -60,7 +66,12 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
         {{"--user", (scratch / "a_file").string()}, "is not a folder"},
         {{"--script", (scratch / "a_folder").string()}, "is a folder, not a file"},
         {{"--script", (scratch / "into_nowhere.txt").string()}, "nowhere, which does not exist"},
-        {{"--script", (scratch / "into_missing.txt").string()}, "missing, which does not exist"},
+        {{"--script", (scratch / "into_missing.txt").string()}, "missing/deeper, which does not exist"},
+        {{"--script", (scratch / "absolute.txt").string()}, "shot.png would be written outside the user folder"},
+        {{"--script", (scratch / "climbing.txt").string()}, "probe.txt would be written outside the user folder"},
+        {{"--user", (scratch / "a_file/user").string()}, "cannot be made"},
+        {{"--script", "/dev/zero"}, "the script /dev/zero is longer than"},
+        {{"--script", (scratch / "endless.txt").string()}, "a script holds at most 200000 lines"},
     };
     for (const auto& c : cases) {
         TempDir user;
@@ -73,8 +84,9 @@ TEST(DamagedInput, ImpossibleRequestsEndWithCodeTwoAndOneLineBeforeTheWindowOpen
         EXPECT_EQ(lines(run.errors), 1) << run.errors;
         // The window never opened: it writes its settings when it closes.
         EXPECT_FALSE(std::filesystem::exists(user / "game.ini")) << c.message;
+        EXPECT_FALSE(std::filesystem::exists(user / "missing")) << "a script never creates folders";
     }
-    EXPECT_FALSE(std::filesystem::exists(scratch / "missing")) << "a script never creates folders";
+    EXPECT_FALSE(std::filesystem::exists(scratch / "shot.png"));
 }
 
 TEST(DamagedInput, AJpegClaimingGigapixelsLeavesTheSeabedEmptyAndTheLevelPlays) {
@@ -90,6 +102,21 @@ TEST(DamagedInput, AJpegClaimingGigapixelsLeavesTheSeabedEmptyAndTheLevelPlays) 
         << run.errors;
     // The decode line and the sprite's "file not found" for a picture that gave nothing.
     EXPECT_EQ(lines(run.errors), 2) << run.errors;
+}
+
+TEST(DamagedInput, ATrackOverItsCapIsNotReadAndItsLevelNotStarted) {
+    // The shipped track with 2 MiB of zeros after it (taking no disk): good points, too long a file.
+    std::ifstream in(std::string(NACRE_BUILD_DATA_DIR) + "/tracks/spiral.trk", std::ios::binary);
+    const std::string track((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(track.empty());
+    TempDir user;
+    user.write("tracks/spiral.trk", track);
+    std::filesystem::resize_file(user / "tracks/spiral.trk", 2u << 20);
+    const auto run = playOneStep(user);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_NE(run.errors.find("spiral.trk holds 2097152 bytes, more than the 1048576"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("adventure level 1 cannot be played"), std::string::npos) << run.errors;
 }
 
 TEST(DamagedInput, ALevelWithoutPlayfieldsOrWithARandomTrackIsNotStarted) {
@@ -223,16 +250,21 @@ TEST(DamagedInput, TheNextStartRemovesWhatAKilledSaveLeft) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     user.write(".game.ini.tmp99999-3", "[main]\n");
     user.write(".notes.txt.tmp1-1", "someone else's");
+    // The high scores', the custom levels' and the editor's saves.
+    user.write("pro/.player.ini.tmp99999-4", "[0]\n");
+    user.write(".custom_levels.ini.bak.tmp99999-5", "[a]\n");
+    user.write("curves/.mylevel1.curve.tmp99999-6", "torn");
+    user.write("tracks/.mylevel1.trk.tmp99999-7", "torn");
     auto leftovers = [&] {
         int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(user.path()))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(user.path()))
             count += entry.path().filename().string().find(".tmp") != std::string::npos;
         return count;
     };
-    ASSERT_EQ(leftovers(), 3);
+    ASSERT_EQ(leftovers(), 7);
     const auto run = playOneStep(user);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(run.errors.find("removed 2 temporary file(s)"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("removed 6 temporary file(s)"), std::string::npos) << run.errors;
     EXPECT_EQ(leftovers(), 1) << "only the game's own names go";
     EXPECT_EQ(names(user.read("profile.dat")), std::vector<std::string>{"Ann"});
 }

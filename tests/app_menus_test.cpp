@@ -120,6 +120,27 @@ TEST(Menus, ThePublishersLinkGivesTheMainMenuItsOtherLayout) {
     }
 }
 
+// A level opened directly (a link, --play) plays beside the player's progress: its win is not
+// saved, and once the main menu is back the player's own game goes on from the saved level and
+// is saved as any game is.
+TEST(Menus, ALevelOpenedDirectlyLeavesTheSavedProgressAndTheMenuGoesOnFromIt) {
+    TempDir user;
+    Profile ann = player("Ann", kModeStrategy, 5, 3, 0);
+    ann.level[kModeAdventure] = 12;
+    writeTable(user, {ann}, 0);
+    Script s;
+    // The won level's results (about 400 steps after the cheat), then the next level, left.
+    s.click(40, "320 100").at(100, "type pwin").click(520, "320 416");
+    s.key(700, "escape").click(720, kAbortButton).click(730, kYesButton).click(750, kStrategyButton);
+    s.at(760, "probe resume.txt").key(770, "enter").click(810, "320 100").at(870, "type pwin").at(1300, "quit");
+    const auto run = test::runScript(user, s.text(), {"--play", "strategy", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(screenOf(user, "resume.txt"), "screen data/resume.ini") << "the saved game in progress";
+    const Profile saved = readTable(user).at(0);
+    EXPECT_EQ(saved.level[kModeStrategy], 6) << "the direct win is not saved, the menu's game is";
+    EXPECT_EQ(saved.level[kModeAdventure], 12);
+}
+
 TEST(Menus, EachModeButtonLeadsWhereTheModeStarts) {
     const struct {
         const char* name;

@@ -242,7 +242,8 @@ TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
     // The system's message boxes draw any length in their own font (up to the 255 characters
     // every text keeps).
     for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable",
-                            "#msg_players_unsaved", "#msg_level", "#msg_level_unplayable"}) {
+                            "#msg_players_unsaved", "#msg_files", "#msg_file_unreadable", "#msg_file_unsaved",
+                            "#msg_level", "#msg_level_unplayable"}) {
         known.insert(box);
         EXPECT_LT(std::u16string(iniTranslate(box)).size(), size_t(kTextLimit - 1)) << box;
         EXPECT_FALSE(std::u16string(iniTranslate(box)).empty()) << box;

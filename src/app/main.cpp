@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "app/directories.h"
@@ -46,9 +45,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "nacre: cannot read the script %s\n", options->scriptFile.c_str());
             return 2;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!parseScript(text.str(), script, error)) {
+        // One byte past the cap tells a script that is too long (or a device that never ends).
+        std::string text(kScriptByteLimit + 1, 0);
+        in.read(text.data(), std::streamsize(text.size()));
+        text.resize(size_t(in.gcount()));
+        if (text.size() > kScriptByteLimit) {
+            std::fprintf(stderr, "nacre: the script %s is longer than %zu bytes\n", options->scriptFile.c_str(),
+                         kScriptByteLimit);
+            return 2;
+        }
+        if (!parseScript(text, script, error)) {
             std::fprintf(stderr, "nacre: %s: %s\n", options->scriptFile.c_str(), error.c_str());
             return 2;
         }

@@ -60,7 +60,7 @@ const char* usageText() {
            "  --autoplay      the bot plays the level; at its end one report line goes to standard\n"
            "                  output and the game ends\n"
            "  --play MODE LEVEL  open that level at once (MODE adventure, puzzle, strategy or endless;\n"
-           "                  LEVEL from 1)\n"
+           "                  LEVEL from 1); the player's saved progress in that mode stays as it is\n"
            "  --edit FIELD    open the level editor on a playfield (field1 ... or one of yours; new:\n"
            "                  a new one); --play then names the level it is tried with, and with\n"
            "                  --autoplay the bot test-plays it\n"

@@ -130,6 +130,8 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::s
             error = "line " + std::to_string(lineNumber) + ": " + what;
             return false;
         };
+        if (lineNumber > kScriptLineLimit)
+            return fail("a script holds at most " + std::to_string(kScriptLineLimit) + " lines");
 
         std::string_view rest = line;
         const std::string_view stepWord = nextWord(rest);

@@ -7,6 +7,7 @@
 // d-pad); X and Y are the left stick's axes, -32768..32767.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ std::optional<int> scriptKeyCode(std::string_view name);
 // The name the recorder writes for a key code (a name where one exists, else the number).
 std::string scriptKeyName(int key);
 
-// Parses a whole script. On a bad line, returns false with "line N: what is wrong" in error.
+// The longest script the game reads, in bytes and in lines.
+constexpr size_t kScriptByteLimit = size_t(4) << 20;
+constexpr int kScriptLineLimit = 200000;
+
+// Parses a whole script. On a bad line, returns false with "line N: what is wrong" in error;
+// so for a script of more than kScriptLineLimit lines.
 bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::string& error);
 
 }  // namespace nacre

@@ -7,14 +7,17 @@
 #include "app/renderer_choice.h"
 #include "app/startup.h"
 #include "core/file.h"
+#include "core/file_notice.h"
 #include "core/ini.h"
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "core/player_settings.h"
 #include "core/text.h"
 #include "core/trig.h"
 #include "core/typed_words.h"
 #include "editor/editor_screen.h"
+#include "game/level_source.h"
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
@@ -40,13 +43,33 @@ namespace {
 // was killed goes (the old or the new file itself is intact).
 void removeLeftoversOfInterruptedSaves() {
     int removed = 0;
-    for (const char* name : {"game.ini", "profile.dat", "profile.dat.bak"}) removed += fileRemoveLeftovers(name);
+    for (const char* name : {"game.ini", "profile.dat", "registry.ini", kPlayerSettingsFile, kCustomLevelsFile}) {
+        removed += fileRemoveLeftovers(name);
+        removed += fileRemoveLeftovers((std::string(name) + ".bak").c_str());
+    }
+    // The editor's folders hold only what the game wrote there.
+    for (const char* folder : {"data/curves", "data/tracks", "data/editor"}) removed += fileRemoveLeftoversIn(folder);
     if (removed > 0) logWarn("removed %d temporary file(s) left by an interrupted save", removed);
 }
 
 // A start-up failure in a message box, in the player's language.
 void showError(const char* reference, const char* english) {
     platform::messageBox(iniTranslateUtf8("#msg_error", "Error").c_str(), iniTranslateUtf8(reference, english).c_str());
+}
+
+// What went wrong with the player's files since the last pass, each in a message box.
+void tellFileTroubles() {
+    for (const FileNotice& notice : takeFileNotices()) {
+        const std::string text = notice.trouble == FileTrouble::Unreadable
+                                     ? iniTranslateUtf8("#msg_file_unreadable",
+                                                        "This file of yours cannot be read. The game goes on with its "
+                                                        "own values this time and leaves the file as it is:")
+                                     : iniTranslateUtf8("#msg_file_unsaved",
+                                                        "This could not be saved (the disk may be full, or the folder "
+                                                        "closed to the game), so it is lost when the game ends:");
+        platform::messageBox(iniTranslateUtf8("#msg_files", "Your files").c_str(),
+                             (text + " " + relativeGameName(notice.name)).c_str());
+    }
 }
 
 }  // namespace
@@ -117,6 +140,7 @@ int Shell::run() {
 }
 
 bool Shell::loopPass() {
+    tellFileTroubles();
     platform::Event event;
     while (!quit_ && platform::pollEvent(event)) handleEvent(event);
     if (quit_) return false;
@@ -139,6 +163,7 @@ int Shell::shutDown() {
     platform::gamepadCloseAll();
     settings_.fullScreen = platform::isFullScreen();
     writeWindowSettings(settings_);
+    tellFileTroubles();  // the saves at the end, while the window is still there
     iniFreeCache();
     platform::windowDestroy();
     platform::videoQuit();

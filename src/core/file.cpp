@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/log.h"
 #include "core/paths.h"
 
 namespace nacre {
@@ -141,29 +142,23 @@ int fileWrite(File* file, const void* buffer, int count) {
     return int(written);
 }
 
-int fileReadAll(const char* name, std::vector<uint8_t>& out) {
-    File* file = fileOpen(name, kFileRead);
-    if (!file) return 0;
-    const int size = fileSize(file);
-    int read = 0;
-    if (size > 0) {
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        read = fileRead(file, bytes.data(), size);
-        if (read > 0) {
-            bytes.resize(size_t(read));
-            out = std::move(bytes);
-        }
-    }
-    fileClose(file);
-    return read;
+int fileReadAll(const char* name, std::vector<uint8_t>& out, size_t limit) {
+    std::vector<uint8_t> bytes;
+    if (fileReadWhole(name, bytes, limit) != WholeRead::Read || bytes.empty()) return 0;
+    out = std::move(bytes);
+    return int(out.size());
 }
 
 WholeRead fileReadWhole(const char* name, std::vector<uint8_t>& out, size_t limit) {
     const auto path = resolveForRead(name ? name : "");
     if (path.empty()) return WholeRead::Missing;
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > limit) return WholeRead::Unreadable;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return WholeRead::Unreadable;
+    if (size > limit) {
+        logWarn("%s holds %ju bytes, more than the %zu a file of its kind may; not read", path.c_str(), size, limit);
+        return WholeRead::Unreadable;
+    }
     std::FILE* stream = std::fopen(path.c_str(), "rb");
     if (!stream) return WholeRead::Unreadable;
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -196,19 +191,38 @@ bool isTemporarySuffix(const std::string& text) {
 
 }  // namespace
 
-int fileRemoveLeftovers(const char* name) {
-    if (!name || !*name) return 0;
-    const auto target = resolveForWrite(name);
-    const std::string prefix = "." + target.filename().string() + ".tmp";
+namespace {
+
+// Removes the entries of folder named prefix + "PID-N" whose prefix passes the test.
+int removeTemporaries(const std::filesystem::path& folder,
+                      bool (*ours)(const std::string& file, const std::string& name), const std::string& name) {
     std::error_code ec;
     int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string file = entry.path().filename().string();
-        if (file.compare(0, prefix.size(), prefix) != 0 || !isTemporarySuffix(file.substr(prefix.size()))) continue;
-        if (!entry.is_regular_file(ec)) continue;
+        const size_t tmp = file.rfind(".tmp");
+        if (tmp == std::string::npos || !ours(file.substr(0, tmp), name)) continue;
+        if (!isTemporarySuffix(file.substr(tmp + 4)) || !entry.is_regular_file(ec)) continue;
         if (std::filesystem::remove(entry.path(), ec)) ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int fileRemoveLeftovers(const char* name) {
+    if (!name || !*name) return 0;
+    const auto target = resolveForWrite(name);
+    return removeTemporaries(
+        target.parent_path(), [](const std::string& file, const std::string& own) { return file == "." + own; },
+        target.filename().string());
+}
+
+int fileRemoveLeftoversIn(const char* folder) {
+    if (!folder || !*folder) return 0;
+    return removeTemporaries(
+        userDir() / relativeGameName(folder),
+        [](const std::string& file, const std::string&) { return file.size() > 1 && file[0] == '.'; }, "");
 }
 
 int strCompareNoCase(const char* a, const char* b) {

@@ -33,12 +33,19 @@ int fileSeek(File* file, int64_t offset, int whence);
 // The position in bytes from the start; -1 for a null handle.
 int64_t fileTell(File* file);
 
+// The largest file of each kind the game reads: a settings file or a text table, a track or a
+// curve (a thousand points with room to spare), and any picture or sound.
+constexpr std::size_t kSettingsReadLimit = std::size_t(4) << 20;
+constexpr std::size_t kTrackReadLimit = std::size_t(1) << 20;
+constexpr std::size_t kContentReadLimit = std::size_t(256) << 20;
+
 // Reads the whole file into out (resized to exactly its size) and returns the size. When the
-// file cannot be opened or is empty, returns 0 and leaves out untouched.
-int fileReadAll(const char* name, std::vector<uint8_t>& out);
+// file cannot be opened, is empty or is larger than limit, returns 0 and leaves out untouched.
+int fileReadAll(const char* name, std::vector<uint8_t>& out, std::size_t limit = kContentReadLimit);
 // Reading a file that must be read whole or not at all: Read with out holding exactly its
 // bytes (perhaps none), Missing when no folder holds the name, Unreadable when it is there but
-// cannot be opened, fails while being read or is larger than limit (out is then untouched).
+// cannot be opened, fails while being read or is larger than limit (out is then untouched;
+// a file over the limit is named in one log line).
 enum class WholeRead { Read, Missing, Unreadable };
 WholeRead fileReadWhole(const char* name, std::vector<uint8_t>& out, std::size_t limit);
 // Creates or truncates the file atomically with the bytes; the bytes written, 0 when the file
@@ -54,6 +61,8 @@ void fileSetSavedHook(void (*hook)());
 // exact pattern of that name. Run while no other process writes the user directory.
 // Returns how many were removed.
 int fileRemoveLeftovers(const char* name);
+// The same for every name in a folder of the user directory that only the game writes.
+int fileRemoveLeftoversIn(const char* folder);
 
 // The game's name comparison: letters a to z fold to upper case, every other byte compares
 // as a signed 8-bit value. 0 when equal, -1 / 1 by order, 1 when either text is null.

@@ -49,6 +49,14 @@ void iniSetString(const char* file, const char* section, const char* key, const 
     iniWriteBack(*slot);
 }
 
+bool iniEditFile(const char* file, const std::function<void(std::string& image)>& edit) {
+    IniSlot* slot = iniFindImage(file);
+    if (!slot) return false;
+    edit(slot->image);
+    slot->lastSectionAt = kIniNotFound;
+    return iniWriteBack(*slot);
+}
+
 void iniSetInt(const char* file, const char* section, const char* key, int value) {
     iniSetString(file, section, key, iniStoreResult(std::to_string(value)));
 }

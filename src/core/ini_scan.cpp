@@ -72,6 +72,14 @@ size_t iniFindEntry(std::string_view image, size_t p, std::string_view key) {
     return kIniNotFound;
 }
 
+bool iniHasStrayLines(std::string_view image) {
+    for (size_t p = skipWhitespace(image, 0); p < image.size(); p = nextLine(image, p)) {
+        const std::string_view line = image.substr(p, lineEnd(image, p) - p);
+        if (line[0] != '[' && line[0] != ';' && line.find('=') == std::string_view::npos) return true;
+    }
+    return false;
+}
+
 std::string_view iniValueAt(std::string_view image, size_t p) { return image.substr(p, lineEnd(image, p) - p); }
 
 std::string_view iniFindValue(std::string_view image, std::string_view section, std::string_view key, bool* found) {

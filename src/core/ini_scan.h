@@ -33,6 +33,10 @@ std::string_view iniFindValue(std::string_view image, std::string_view section, 
 // under its header when they are missing. The value is one line: it ends at its first line break.
 void iniEditImage(IniImage& image, std::string_view section, std::string_view key, std::string_view value);
 
+// The image holds a line that is none of the format's: not blank, not a "[section]" header,
+// not a ";" comment and without "=" (random bytes, a truncated binary).
+bool iniHasStrayLines(std::string_view image);
+
 // Writes the zero-terminated names of all section headers into buffer, ended by an empty name.
 // The list stops before the first name that would not fit with the final zero.
 void iniListNames(std::string_view image, char* buffer, int capacity);

@@ -67,21 +67,37 @@ std::string relativeGameName(std::string_view name) {
     return out;
 }
 
-std::filesystem::path resolveForRead(std::string_view name) {
+namespace {
+
+std::filesystem::path resolveIn(std::string_view name, std::initializer_list<const std::filesystem::path*> roots) {
     if (name.empty()) return {};
     std::error_code ec;
     const std::filesystem::path relative(relativeGameName(name));
     if (relative.is_absolute()) {
         return std::filesystem::is_regular_file(relative, ec) ? relative : std::filesystem::path{};
     }
-    for (const auto* root : {&gUserDir, &gDataDir}) {
+    for (const auto* root : roots) {
         auto path = *root / relative;
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }
-    for (const auto* root : {&gUserDir, &gDataDir}) {
+    for (const auto* root : roots) {
         if (auto path = findNoCase(*root, relative); !path.empty()) return path;
     }
     return {};
+}
+
+}  // namespace
+
+std::filesystem::path resolveForRead(std::string_view name) { return resolveIn(name, {&gUserDir, &gDataDir}); }
+
+std::filesystem::path resolveShipped(std::string_view name) { return resolveIn(name, {&gDataDir}); }
+
+std::filesystem::path existingInUserDir(std::string_view name) {
+    const std::filesystem::path relative(relativeGameName(name));
+    if (name.empty() || relative.is_absolute()) return {};
+    std::error_code ec;
+    const auto path = gUserDir / relative;
+    return std::filesystem::exists(path, ec) ? path : std::filesystem::path{};
 }
 
 std::filesystem::path resolveForWrite(std::string_view name) {

@@ -24,6 +24,14 @@ std::string relativeGameName(std::string_view name);
 // before names differing in case); empty when neither holds it.
 std::filesystem::path resolveForRead(std::string_view name);
 
+// The data directory's copy of the name alone (as resolveForRead finds it there); empty when
+// it has none.
+std::filesystem::path resolveShipped(std::string_view name);
+
+// Whatever the user directory holds at exactly the name, a file or not (a folder in a file's
+// place); empty when nothing is there.
+std::filesystem::path existingInUserDir(std::string_view name);
+
 // Where a write of the name goes; creates the folders on the way.
 std::filesystem::path resolveForWrite(std::string_view name);
 

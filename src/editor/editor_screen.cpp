@@ -287,11 +287,14 @@ std::unique_ptr<Screen> createEditor(const std::string& name, const EditorStart&
     ensurePlayer();
     Playfield field;
     if (name == "new") {
-        // The first free name of the player's own playfields.
+        // The first free name of the player's own playfields: nothing stands at its curve or
+        // its track (a new playfield's one track takes its name), so a save replaces nothing.
         std::string fresh;
         for (int n = 1; n < 1000; ++n) {
             fresh = "mylevel" + std::to_string(n);
-            if (resolveForRead("data/curves/" + fresh + ".curve").empty()) break;
+            const std::string curve = "data/curves/" + fresh + ".curve", track = "data/tracks/" + fresh + ".trk";
+            if (resolveForRead(curve).empty() && existingInUserDir(curve).empty() && existingInUserDir(track).empty())
+                break;
         }
         field = nacre::newPlayfield(fresh);
     } else if (!loadPlayfield(name, field)) {

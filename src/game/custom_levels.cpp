@@ -25,13 +25,11 @@ constexpr const char* kNumberKeys[] = {
     "vMinStart",    "vMaxStart",   "vMinFinish",   "vMaxFinish", "BonusStart",       "BonusFinish",
     "BonusTrack",   "BubbleStart", "BubbleFinish", "fgun"};
 
-std::string readImage(const char* name) {
-    std::vector<uint8_t> bytes;
-    fileReadAll(name, bytes);
-    return {bytes.begin(), bytes.end()};
-}
-
+// A track or curve of the user's that is there but cannot be read whole is not replaced.
 bool writeWhole(const std::string& name, const std::string& text) {
+    std::vector<uint8_t> old;
+    const auto own = existingInUserDir(name);
+    if (!own.empty() && fileReadWhole(own.c_str(), old, kTrackReadLimit) == WholeRead::Unreadable) return false;
     return fileWriteAll(name.c_str(), text.data(), int(text.size())) == int(text.size());
 }
 
@@ -86,14 +84,20 @@ bool writePlayfield(const char* levelsFile, const std::string& section, const st
         sections.push_back("trk_" + name);
         files.push_back(file);
     }
-    IniImage image = readImage(levelsFile);
-    editPlayfield(image, section, f, sections, files);
-    // The mirrored uses of a shipped playfield (its "x" and "y" sections) play the new tracks
-    // too: they get the plain seabed that shows them.
-    for (char mirror : f.mirrors) editPlayfield(image, section + mirror, f, sections, files);
-    editNumbers(image, numbersSection, mode, levelIndex);
-    iniEditImage(image, numbersSection, "level", section);
-    if (!writeWhole(levelsFile, image)) {
+    // The mode file's numbers are read before the store holds the levels file's image.
+    IniImage numbers;
+    editNumbers(numbers, numbersSection, mode, levelIndex);
+    const bool written = iniEditFile(levelsFile, [&](IniImage& image) {
+        editPlayfield(image, section, f, sections, files);
+        // The mirrored uses of a shipped playfield (its "x" and "y" sections) play the new
+        // tracks too: they get the plain seabed that shows them.
+        for (char mirror : f.mirrors) editPlayfield(image, section + mirror, f, sections, files);
+        for (const char* key : kNumberKeys)
+            iniEditImage(image, numbersSection, key, iniFindValue(numbers, numbersSection, key));
+        iniEditImage(image, "multicolors", "nShotsElem", iniFindValue(numbers, "multicolors", "nShotsElem"));
+        iniEditImage(image, numbersSection, "level", section);
+    });
+    if (!written) {
         error = std::string("cannot write ") + levelsFile;
         return false;
     }
@@ -109,7 +113,7 @@ std::string shippedOwner(const std::string& track, const std::string& field) {
     for (const auto& entry : std::filesystem::directory_iterator(dataDir() / "curves", ec)) {
         if (entry.path().extension() != ".curve" || entry.path().stem() == field) continue;
         std::vector<uint8_t> bytes;
-        if (fileReadAll(entry.path().c_str(), bytes) == 0) continue;
+        if (fileReadAll(entry.path().c_str(), bytes, kTrackReadLimit) == 0) continue;
         const CurveParse p =
             parseCurveFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "");
         for (const CurveTrack& t : p.field.tracks)
@@ -169,7 +173,7 @@ bool loadPlayfield(const std::string& name, Playfield& field) {
     if (!curveNameValid(name)) return false;
     const std::string file = "data/curves/" + name + ".curve";
     std::vector<uint8_t> bytes;
-    if (fileReadAll(file.c_str(), bytes) == 0) return false;
+    if (fileReadAll(file.c_str(), bytes, kTrackReadLimit) == 0) return false;
     const CurveLoad load =
         loadCurves(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name + ".curve");
     for (const std::string& w : load.warnings) logWarn("%s", w.c_str());

@@ -31,7 +31,7 @@ void ByteSequence::load(const char* name) {
     clear();
     if (!name || !*name) return;
     std::vector<uint8_t> data;
-    const int size = fileReadAll(name, data);
+    const int size = fileReadAll(name, data, kTrackReadLimit);
     std::memcpy(bytes, data.data(), size_t(std::min(size, kSize)));
 }
 

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/file.h"
+#include "core/file_notice.h"
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "game/game_sound.h"
+#include "game/progress_guard.h"
 #include "platform/message_box.h"
 
 namespace nacre {
@@ -205,6 +207,7 @@ bool keepOriginal() {
     if (count > 0) {
         if (fileWriteAll(kBackupFile, original.data(), count) != count) {
             logWarn("could not keep the repaired %s as %s; not replacing it", kTableFile, kBackupFile);
+            noteFileTrouble(FileTrouble::NotSaved, kTableFile);
             return false;
         }
         logWarn("%s as it was before the repair is kept as %s", kTableFile, kBackupFile);
@@ -310,16 +313,21 @@ bool ProfilesSaved() { return !gTableFile.locked; }
 void SaveProfiles() {
     // Only a player who was made has a slot: before the first name the current slot is the
     // free one after the players, and it stays free.
-    if (validSlot(gProfiles.currentSlot) && gProfiles.currentSlot < gProfiles.profileCount)
-        gProfiles.slots[gProfiles.currentSlot] = gProfile;
+    if (validSlot(gProfiles.currentSlot) && gProfiles.currentSlot < gProfiles.profileCount) {
+        Profile record = gProfile;
+        keepGuardedProgress(gProfiles.currentSlot, gProfiles.slots[gProfiles.currentSlot], record);
+        gProfiles.slots[gProfiles.currentSlot] = record;
+    }
     // The counters describe the file: neither is written while the file is left alone.
     if (gTableFile.locked || !keepOriginal()) return;
     iniSetInt(kGameIni, "main", "iCurrentUser", gProfiles.currentSlot);
     iniSetInt(kGameIni, "main", "iAll_Users", gProfiles.profileCount);
     uint8_t bytes[kProfileBytes * kProfileSlots];
     for (int i = 0; i < kProfileSlots; ++i) encodeProfile(gProfiles.slots[i], bytes + i * kProfileBytes);
-    if (fileWriteAll(kTableFile, bytes, int(sizeof bytes)) != int(sizeof bytes))
+    if (fileWriteAll(kTableFile, bytes, int(sizeof bytes)) != int(sizeof bytes)) {
         logWarn("could not write %s", kTableFile);
+        noteFileTrouble(FileTrouble::NotSaved, kTableFile);
+    }
 }
 
 int CreateProfile() {

@@ -25,7 +25,7 @@ Fixed wholePixel(int64_t pixels) { return Fixed::fromInt(int32_t(std::clamp<int6
 
 bool readFile(const char* path, std::vector<uint8_t>& bytes) {
     if (!path || !*path) return false;
-    if (fileReadAll(path, bytes) > 0) return true;
+    if (fileReadAll(path, bytes, kTrackReadLimit) > 0) return true;
     logWarn("cannot read %s", path);
     return false;
 }

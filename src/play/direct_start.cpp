@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "game/level_config.h"
 #include "game/profile.h"
+#include "game/progress_guard.h"
 #include "gui/screen_stack.h"
 #include "play/game_screen.h"
 
@@ -18,9 +19,13 @@ bool levelExists(int mode, int index) {
            iniGetString(kModeFiles[mode], std::to_string(index).c_str(), "level")[0] != 0;
 }
 
+namespace {
+// The profiles were loaded at start-up.
+bool hasPlayer() { return gProfiles.currentSlot >= 0 && gProfiles.slots[gProfiles.currentSlot].name[0] != 0; }
+}  // namespace
+
 bool ensurePlayer() {
-    // The profiles were loaded at start-up.
-    if (gProfiles.currentSlot >= 0 && gProfiles.slots[gProfiles.currentSlot].name[0] != 0) return true;
+    if (hasPlayer()) return true;
     gProfile = Profile();
     std::strncpy(gProfile.name, "Player", sizeof gProfile.name - 1);
     return CreateProfile();
@@ -32,10 +37,13 @@ void startLevelDirectly(int mode, int level) {
                 mode >= 0 && mode < kModeCount ? kModeFiles[mode] : "?", level);
         return;
     }
+    // A player made for the start has no progress to lose: it plays as any new player does.
+    const bool hadPlayer = hasPlayer();
     if (!ensurePlayer()) return;
+    if (hadPlayer) guardSavedProgress(mode);
     gProfile.mode = mode;
     gProfile.level[mode] = level - 1;
-    SaveProfiles();
+    if (!hadPlayer) SaveProfiles();
     SwitchToScreen(createGameScreen(false));
 }
 

@@ -1,6 +1,8 @@
-// Starting a level directly (--play MODE LEVEL), for level designers and tests: the current
-// player (a new one named "Player" when there is none) is put on that mode and level, and the
-// level opens on a game screen that replaces whatever the stack holds.
+// Starting a level directly (--play MODE LEVEL, the page's ?play=), for level designers, links
+// and tests: the current player (a new one named "Player" when there is none) is put on that
+// mode and level, and the level opens on a game screen that replaces whatever the stack holds.
+// An existing player's saved progress in that mode stays as it is (see game/progress_guard.h);
+// a high score is entered as usual.
 #pragma once
 
 namespace nacre {

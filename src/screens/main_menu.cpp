@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/profile.h"
+#include "game/progress_guard.h"
 #include "gui/hero.h"
 #include "gui/menu_fish_school.h"
 #include "gui/screen_stack.h"
@@ -36,6 +37,8 @@ constexpr int kHeroOffsetX = -204, kHeroOffsetY = -4;
 void SetPublisherLink(const std::string& text, const std::string& url) { gLinkShown = !text.empty() || !url.empty(); }
 
 MainMenu::MainMenu(bool greet) : Screen(gLinkShown ? kMainLinkLayout : kMainLayout) {
+    // A level opened directly is over: the player's own progress is what the menu goes on with.
+    endProgressGuard();
     MenuFishSetEnabled(true);
     for (const char* name : {"menu", "logo", "tagline", "pearl"}) addElement(name, kStateIgnore);
     for (const char* name : {"adventure", "strategy", "puzzle", "endless"})
