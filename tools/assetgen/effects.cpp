@@ -66,12 +66,15 @@ void glows(Output& out) {
     savePicture(out, "fx/red_glow.tga", red);
 }
 
-// Tileable caustics: the bright web where light focused by the waves meets, drawn as the
-// edges of a cellular pattern (distance to the second-nearest minus the nearest of sixteen
-// drifting points). The points move on circles that close over the loop, and distances wrap
-// round the tile, so the picture tiles and the animation loops.
+// Tileable caustics: the light focused by the waves where it meets, drawn as the edges of a
+// cellular pattern (distance to the second-nearest minus the nearest of sixteen drifting
+// points). The points move on circles that close over the loop, and distances wrap round the
+// tile, so the picture tiles and the animation loops. The game adds it in blue over the whole
+// playfield, so it is mostly black: thin soft strands no brighter than kPeak, some of them
+// fading out, so the sand shows moving light rather than a net.
 void caustics(Output& out) {
     constexpr int kSize = 128, kFrames = 32, kGrid = 4, kPoints = kGrid * kGrid;
+    constexpr double kPeak = 40;
     struct Point {
         double x, y, radius, phase;
         int turns;
@@ -121,12 +124,11 @@ void caustics(Output& out) {
                     }
                 }
                 const double edge = d2 - d1;
-                const double line = std::exp(-edge * edge / 10.0);
-                const double glow = std::exp(-edge / 9.0) * 0.25;
-                // Some strands burn brighter than others, drifting with the loop.
+                const double line = std::exp(-edge * edge / 3.0);
+                // Some strands burn brighter than others and some fade out, drifting with the loop.
                 const double u = 2 * kPi * x / kSize, v = 2 * kPi * y / kSize;
-                const double shimmer = 0.6 + 0.4 * std::sin(u + 2 * v + t) * std::cos(2 * u - v - t);
-                const int level = static_cast<int>(std::lround(std::min(1.0, (line * 0.85 + glow) * shimmer) * 255.0));
+                const double shimmer = std::max(0.0, 0.45 + 0.55 * std::sin(u + 2 * v + t) * std::cos(2 * u - v - t));
+                const int level = static_cast<int>(std::lround(line * shimmer * kPeak));
                 uint8_t* d = &pic.pixels[((static_cast<size_t>(f) * kSize + y) * kSize + x) * 4];
                 d[0] = d[1] = d[2] = static_cast<uint8_t>(level);
                 d[3] = static_cast<uint8_t>(level);
