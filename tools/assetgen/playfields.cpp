@@ -141,7 +141,7 @@ void hudPictures(Output& out) {
     plate(out, "hud_top_left", 220, 28, 12, kSea, 0);
     plate(out, "hud_top_center", 200, 26, 12, kSea, 0);
     plate(out, "hud_top_right", 220, 28, 12, kSea, 0);
-    plate(out, "hud_bottom_left", 56, 30, 12, kSea, 0);
+    plate(out, "hud_bottom_left", 56, 26, 12, kSea, 0);
     plate(out, "hud_bar_frame", 200, 20, 9, kDeepSea, 0);
     // Wide enough for the longest announcement of the level font it backs.
     plate(out, "hud_bonus", 400, 100, 20, kSea, 0.15);
