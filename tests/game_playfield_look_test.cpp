@@ -156,9 +156,9 @@ TEST_F(PlayfieldLook, NoTrackRunsUnderTheHudPlates) {
 }
 
 // The least colour difference (CIE76) between a pearl's mid-tone and the channel bed under it
-// or the seabed beside it. The dark pearls on the wreck's and the trench's dark floors are the
-// closest pair; a seabed as dark as they are (a difference of 4) fails.
-constexpr double kLeastPearlContrast = 9;
+// or the seabed beside it. The closest pair is the black pearl in the shade a tunnel's arch
+// casts on the kelp forest's floor (about 11); a seabed as dark as the black pearl gives 4.
+constexpr double kLeastPearlContrast = 10;
 
 TEST_F(PlayfieldLook, EveryPearlColourStandsOutFromTheBedAndTheSeabed) {
     Lab pearls[kColourCount];

@@ -27,11 +27,11 @@ struct Look {
 Look lookOf(SeabedTheme theme) {
     switch (theme) {
         case SeabedTheme::Reef:
-            return {hex(0xd2ba8c), hex(0xb09870), hex(0x9c8660), hex(0x2aa7b8), hex(0xc99a8a), {}, 0, 12, 1.6f, 0.10f};
+            return {hex(0xd6b680), hex(0xb09062), hex(0x9c8660), hex(0x2aa7b8), hex(0xc99a8a), {}, 0, 12, 1.6f, 0.10f};
         case SeabedTheme::Kelp:
             return {hex(0xa89a6a), hex(0x7c7656), hex(0x6a6448), hex(0x2f7f78), hex(0x7a8078), {}, 0, 10, 1.3f, 0.09f};
         case SeabedTheme::Wreck:
-            return {hex(0x8c8270), hex(0x6e6658), hex(0x5e574c), hex(0x3b6478), hex(0x6b4a30), {}, 0, 6, 0.8f, 0.07f};
+            return {hex(0x9a9080), hex(0x7c7464), hex(0x6c6558), hex(0x3b6478), hex(0x6b4a30), {}, 0, 6, 0.8f, 0.07f};
         case SeabedTheme::Trench:
             return {hex(0x4a505e), hex(0x30343f), hex(0x80889a), hex(0x102040), hex(0x3a3f4a), hex(0x7a8294), 46, 4,
                     0.4f,          0.06f};
@@ -226,7 +226,9 @@ std::vector<uint8_t> lit(Canvas& c, const Look& look) {
             Colour px = scaled(c.albedo[i], shade);
             const float fx = float(x) / float(W) - 0.5f, fy = float(y) / float(H) - 0.5f;
             const float edge = std::clamp((fx * fx + fy * fy) * 2.2f - 0.12f, 0.0f, 1.0f);
-            const float fade = std::min(0.25f, 0.06f + 0.08f * float(y) / float(H) + 0.11f * edge) + c.fog[i];
+            // The channels keep more of their own colour, so the pearls in them stand out.
+            const float clear = 0.5f + 0.5f * smoothstep(20, 46, c.track[i]);
+            const float fade = std::min(0.25f, 0.06f + 0.08f * float(y) / float(H) + 0.11f * edge) * clear + c.fog[i];
             px = mix(px, look.water, std::min(0.7f, fade));
             float beam = 0;
             for (int k = 0; k < 3; ++k) {

@@ -263,11 +263,10 @@ void particleBubble(Output& out, const char* name, int size) {
 }
 
 void particles(Output& out) {
+    // A pop's light: a soft warm glow with no hard core, so a burst of them reads as light.
     Canvas dot(16, 16);
-    softGlow(dot.cr(), 8, 8, 8, hexColour(0xfff2b0), 1.0);
-    setColour(dot.cr(), {1, 1, 1});
-    cairo_arc(dot.cr(), 8, 8, 2, 0, 2 * kPi);
-    cairo_fill(dot.cr());
+    softGlow(dot.cr(), 8, 8, 8, hexColour(0xfff2b0), 0.55);
+    softGlow(dot.cr(), 8, 8, 3.5, hexColour(0xfffbe8), 0.5);
     savePicture(out, "fx/spark_dot.tga", dot);
 
     Canvas star(16, 16 * 9);
@@ -292,8 +291,9 @@ void particles(Output& out) {
     });
     savePicture(out, "fx/spark_star.tga", star);
 
+    // The bubbles a pop lets go: a clear film with a bright rim and a glint.
     Canvas pearl(12, 12);
-    glossySphere(pearl.cr(), 6, 6, 5.2, hexColour(0xe8f4ff));
+    soapBubble(pearl.cr(), 6, 6, 5.2, 0.3, 0.9);
     savePicture(out, "fx/pearl_sm.tga", pearl);
 
     particleBubble(out, "fx/bubble_big.jpg", 32);
