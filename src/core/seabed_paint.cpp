@@ -27,13 +27,13 @@ struct Look {
 Look lookOf(SeabedTheme theme) {
     switch (theme) {
         case SeabedTheme::Reef:
-            return {hex(0xd6b680), hex(0xb09062), hex(0x9c8660), hex(0x2aa7b8), hex(0xc99a8a), {}, 0, 12, 1.6f, 0.10f};
+            return {hex(0xd6b680), hex(0xb09062), hex(0x9c8660), hex(0x2aa7b8), hex(0xd0b0a0), {}, 0, 12, 1.6f, 0.10f};
         case SeabedTheme::Kelp:
-            return {hex(0xa89a6a), hex(0x7c7656), hex(0x6a6448), hex(0x2f7f78), hex(0x7a8078), {}, 0, 10, 1.3f, 0.09f};
+            return {hex(0xa89a6a), hex(0x7c7656), hex(0x6a6448), hex(0x2f7f78), hex(0x9a9c8c), {}, 0, 10, 1.3f, 0.09f};
         case SeabedTheme::Wreck:
             return {hex(0x9a9080), hex(0x7c7464), hex(0x6c6558), hex(0x3b6478), hex(0x6b4a30), {}, 0, 6, 0.8f, 0.07f};
         case SeabedTheme::Trench:
-            return {hex(0x4a505e), hex(0x30343f), hex(0x80889a), hex(0x102040), hex(0x3a3f4a), hex(0x7a8294), 46, 4,
+            return {hex(0x4a505e), hex(0x30343f), hex(0x80889a), hex(0x102040), hex(0x565c6c), hex(0x7a8294), 46, 4,
                     0.4f,          0.06f};
     }
     return {};
@@ -137,32 +137,65 @@ void channels(Canvas& c, const Look& look) {
     }
 }
 
-// The arch over a tunnel's stretch: a ridge of rock, coral or timber laid across the channel.
+// The arch over a tunnel's stretch: timbers laid across the channel on the wreck, elsewhere a
+// smooth ridge of rock with lumps of other stone on it.
 void cover(Canvas& c, const Look& look, const SeabedTrack& t, TunnelRange span) {
     const int from = std::max(0, span.from / kCurveStep), to = std::min(int(t.points.size()) - 1, span.to / kCurveStep);
     if (to <= from) return;
-    const bool timbers = c.design.theme == SeabedTheme::Wreck;
-    for (int k = from; k <= to; k += timbers ? 3 : 2) {
-        const CurvePoint p = t.points[size_t(k)], q = t.points[size_t(std::min(k + 1, int(t.points.size()) - 1))];
-        const float len = std::max(1e-3f, float(std::hypot(q.x - p.x, q.y - p.y)));
-        const float ux = float(q.x - p.x) / len, uy = float(q.y - p.y) / len;
-        // The ends of the arch step down to the floor.
-        const float rise =
-            smoothstep(float(from), float(from + 5), float(k)) * smoothstep(float(to), float(to - 5), float(k));
-        c.plant(float(p.x), float(p.y), kMid);
-        c.base = c.heightAt(float(p.x), float(p.y)) + kBedDepth;  // the floor beside the channel
-        if (timbers) {
+    // The ends of the arch step down to the floor.
+    const auto rise = [&](int k) {
+        return smoothstep(float(from), float(from + 5), float(k)) * smoothstep(float(to), float(to - 5), float(k));
+    };
+    std::vector<float> level;  // the floor beside the channel, along the span
+    for (int k = from; k <= to; ++k)
+        level.push_back(c.heightAt(float(t.points[size_t(k)].x), float(t.points[size_t(k)].y)) + kBedDepth);
+    if (c.design.theme == SeabedTheme::Wreck) {
+        for (int k = from; k <= to; k += 3) {
+            const CurvePoint p = t.points[size_t(k)], q = t.points[size_t(std::min(k + 1, int(t.points.size()) - 1))];
+            const float len = std::max(1e-3f, float(std::hypot(q.x - p.x, q.y - p.y)));
+            const float ux = float(q.x - p.x) / len, uy = float(q.y - p.y) / len;
+            c.plant(float(p.x), float(p.y), kMid);
+            c.base = level[size_t(k - from)];
             const Colour wood = mix(look.cover, hex(0x4e5a58), c.rnd.range(0, 0.4f));
-            const CurvePoint a{p.x - uy * 30, p.y + ux * 30}, b{p.x + uy * 30, p.y - ux * 30};
-            c.rod(a, b, 5.5f, 5.5f, wood, 4 * rise);
-            c.shadowUnder(float(p.x), float(p.y), 34, 34, 0.25f);
-        } else {
-            const Colour stone = mix(look.cover, hex(0xf0e8e0), c.rnd.range(0, 0.15f));
-            c.dome(float(p.x), float(p.y), 31, 31, 2 + 10 * rise, stone, 0.35f);
-            c.dome(float(p.x) + c.rnd.range(-16, 16), float(p.y) + c.rnd.range(-16, 16), c.rnd.range(5, 10),
-                   c.rnd.range(4, 8), c.rnd.range(2, 5) * rise + 9 * rise, stone);
-            c.shadowUnder(float(p.x), float(p.y), 34, 34, 0.3f);
+            c.rod({p.x - uy * 30, p.y + ux * 30}, {p.x + uy * 30, p.y - ux * 30}, 5.5f, 5.5f, wood, 4 * rise(k));
+            c.shadowUnder(float(p.x), float(p.y), 34, 34, 0.2f);
         }
+        return;
+    }
+    constexpr float kHalf = 30;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int k = from; k <= to; ++k) {
+        const CurvePoint p = t.points[size_t(k)];
+        x0 = std::min(x0, float(p.x)), y0 = std::min(y0, float(p.y)), x1 = std::max(x1, float(p.x)),
+        y1 = std::max(y1, float(p.y));
+    }
+    const uint32_t seed = c.design.seed * 13u + uint32_t(span.from);
+    for (int y = std::max(0, int(y0 - kHalf)); y <= std::min(Canvas::H - 1, int(y1 + kHalf)); ++y)
+        for (int x = std::max(0, int(x0 - kHalf)); x <= std::min(Canvas::W - 1, int(x1 + kHalf)); ++x) {
+            float best = 1e9f;
+            int nearest = from;
+            for (int k = from; k <= to; ++k) {
+                const float dx = float(x) - float(t.points[size_t(k)].x), dy = float(y) - float(t.points[size_t(k)].y);
+                if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = k;
+            }
+            const float d = std::sqrt(best) / kHalf;
+            if (d >= 1) continue;
+            const float bump = noise(seed, float(x), float(y), 9, 2);
+            const float h = level[size_t(nearest - from)] + (4 + 12 * rise(nearest)) * (1 - d * d) + 3 * bump;
+            const int i = c.index(x, y);
+            if (h <= c.height[i]) continue;
+            c.height[i] = h;
+            c.albedo[i] = mix(scaled(look.cover, 0.75f), scaled(look.cover, 1.1f), bump);
+            c.fog[i] = 0;
+        }
+    for (int k = from; k <= to; k += 3) {
+        const CurvePoint p = t.points[size_t(k)];
+        c.plant(float(p.x), float(p.y), kMid);
+        c.base = level[size_t(k - from)] + 6 * rise(k);
+        const float r = c.rnd.range(5, 10);
+        c.dome(float(p.x) + c.rnd.range(-18, 18), float(p.y) + c.rnd.range(-18, 18), r, r * 0.85f,
+               4 * rise(k) + c.rnd.range(1, 4), mix(look.cover, hex(0xffffff), c.rnd.range(0.05f, 0.3f)), 0.2f);
+        c.shadowUnder(float(p.x), float(p.y), 32, 32, 0.3f);
     }
 }
 
