@@ -64,10 +64,13 @@ void branchingCoral(Canvas& c, float x, float y, float s) {
     c.shadowUnder(x, y - 12 * s, 22 * s, 18 * s);
 }
 void tableCoral(Canvas& c, float x, float y, float s) {
-    const Colour col = mix(coral(c), hex(0xd8c8a0), 0.35f);
-    c.dome(x, y, 26 * s, 18 * s, 12 * s, col, 0.7f);
-    c.base += 12 * s;
-    c.ring(x, y, 21 * s, 3 * s, scaled(col, 1.1f), -2 * s);
+    // Matt and lobed, so that nobody takes it for a pearl.
+    const Colour col = mix(coral(c), hex(0xc8b890), 0.55f);
+    for (int k = 0; k < 3; ++k) {
+        const float a = c.rnd.range(0, 6.3f), r = c.rnd.range(12, 17) * s;
+        c.dome(x + std::cos(a) * 9 * s, y + std::sin(a) * 6 * s, r, r * 0.75f, 10 * s,
+               scaled(col, 0.95f + 0.05f * float(k)), 0.7f);
+    }
     c.shadowUnder(x, y, 27 * s, 19 * s, 0.35f);
 }
 void seaFan(Canvas& c, float x, float y, float s) {
