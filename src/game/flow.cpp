@@ -179,7 +179,8 @@ void winSequenceStep(GameState& game) {
         return;
     }
     const int m = game.mode();
-    if (gProfile.level[m] == kLastLevel) {
+    if (finalWinRunning(game)) {
+        if (t == int64_t(game.winTimer.start) + 500) gameMusicPlay("finale");
         hudShow(game, "congr");
         hudShow(game, "you_win");
         return;
@@ -192,6 +193,10 @@ void winSequenceStep(GameState& game) {
         return;
     }
     if (countPass(game) > 0 && gameResources().bonusScore) sndStart(gameResources().bonusScore, -1);
+}
+
+bool finalWinRunning(const GameState& game) {
+    return game.now >= int64_t(game.winTimer.start) + 500 && gProfile.level[game.mode()] == kLastLevel;
 }
 
 void finishWon(GameState& game) {
