@@ -98,7 +98,7 @@ void loadGameResources() {
     r.flare = load("data/inter/flare.tga", 250, 10);
     r.bonusGlow = load("data\\bubbles\\bonus_glow.tga");
     r.redGlow = load("data\\fx\\red_glow.tga");
-    r.restoredPearl = load("data/fx/restored_pearl.tga", 1600, 16, "data/fx/_restored_pearl.tga");
+    r.restoredPearl = load("data/fx/restored_pearl.tga", 1200, 12, "data/fx/_restored_pearl.tga");
     loadPearlImages(gProfile.bubbleStyle);
     sndLoadLibrary(kGameSounds);
     r.move = sndGet("move", SNDTYPE_SOUND);

@@ -362,9 +362,9 @@ void shell(Output& out) {
 }  // namespace
 
 // The last pearl restored, for the final win: a great pearl of nacre with a sheen turning
-// over it, soft rays wheeling behind it and sparkles coming and going; 160 by 160, a loop.
+// over it, soft rays wheeling behind it and sparkles coming and going; 128 by 128, a loop.
 void restoredPearl(Output& out) {
-    constexpr int kSize = 160, kFrames = 16;
+    constexpr int kSize = 128, kFrames = 12;
     Canvas c(kSize, kSize * kFrames);
     c.frames(kFrames, [](cairo_t* cr, int, double t) {
         const double cx = kSize / 2.0, cy = kSize / 2.0;
@@ -380,17 +380,17 @@ void restoredPearl(Output& out) {
             cairo_fill(cr);
             cairo_pattern_destroy(g);
         }
-        softGlow(cr, cx, cy, 62, hexColour(0xfff6d8), 0.7);
-        glossySphere(cr, cx, cy, 38, hexColour(0xf4eee6));
+        softGlow(cr, cx, cy, 50, hexColour(0xfff6d8), 0.7);
+        glossySphere(cr, cx, cy, 30, hexColour(0xf4eee6));
         // The sheen of nacre: pink, green and blue light sliding round the pearl.
         const Rgb sheen[3] = {hexColour(0xf6a8c8), hexColour(0xa8f0d0), hexColour(0xa8c8f8)};
         for (int k = 0; k < 3; ++k) {
             const double a = 2 * kPi * (t + k / 3.0);
-            softGlow(cr, cx + std::cos(a) * 18, cy + std::sin(a) * 14, 20, sheen[k], 0.35);
+            softGlow(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 11, 16, sheen[k], 0.35);
         }
         for (int k = 0; k < 6; ++k) {  // sparkles, each blinking at its own moment
             const double a = 2 * kPi * k / 6 + 0.5, phase = std::fmod(t + k / 6.0, 1.0);
-            const double r = 50 + 12 * std::sin(2 * kPi * phase), glow = std::sin(kPi * phase);
+            const double r = 40 + 10 * std::sin(2 * kPi * phase), glow = std::sin(kPi * phase);
             softGlow(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, 7 * glow + 1, {1, 1, 1}, 0.9 * glow);
         }
     });
