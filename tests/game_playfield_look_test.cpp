@@ -156,9 +156,10 @@ TEST_F(PlayfieldLook, NoTrackRunsUnderTheHudPlates) {
 }
 
 // The least colour difference (CIE76) between a pearl's mid-tone and the channel bed under it
-// or the seabed beside it. The closest pair is the black pearl in the shade a tunnel's arch
-// casts on the kelp forest's floor (about 11); a seabed as dark as the black pearl gives 4.
-constexpr double kLeastPearlContrast = 10;
+// or the seabed beside it. The closest pairs are the black pearl on the trench's silt where the
+// water darkens a corner (about 12) and the white pearl on that silt (about 21); a seabed as
+// dark as the black pearl gives 4.
+constexpr double kLeastPearlContrast = 11;
 
 TEST_F(PlayfieldLook, EveryPearlColourStandsOutFromTheBedAndTheSeabed) {
     Lab pearls[kColourCount];

@@ -29,7 +29,7 @@ Look lookOf(SeabedTheme theme) {
         case SeabedTheme::Reef:
             return {hex(0xd6b680), hex(0xb09062), hex(0x9c8660), hex(0x2aa7b8), hex(0xd0b0a0), {}, 0, 12, 1.6f, 0.10f};
         case SeabedTheme::Kelp:
-            return {hex(0xa89a6a), hex(0x7c7656), hex(0x6a6448), hex(0x2f7f78), hex(0x9a9c8c), {}, 0, 10, 1.3f, 0.09f};
+            return {hex(0xa89a6a), hex(0x7c7656), hex(0x76704f), hex(0x2f7f78), hex(0x9a9c8c), {}, 0, 10, 1.3f, 0.09f};
         case SeabedTheme::Wreck:
             return {hex(0x9a9080), hex(0x7c7464), hex(0x6c6558), hex(0x3b6478), hex(0x6b4a30), {}, 0, 6, 0.8f, 0.07f};
         case SeabedTheme::Trench:
