@@ -13,6 +13,7 @@
 #include "game/game_screen.h"
 #include "game/level_editor.h"
 #include "game/side_level_screen.h"
+#include "gfx/sprite.h"
 #include "screens/endless_select.h"
 #include "screens_between_fixture.h"
 
@@ -51,7 +52,9 @@ TEST_F(CustomLevelsTest, TheEndlessSelectionPlaysASavedLevelAndLeavesTheProgress
     EXPECT_EQ(g.gunX, 300);
     EXPECT_EQ(g.gunY, 320);
     EXPECT_FALSE(g.drawsGrooves) << "its seabed was painted with the track carved in";
-    EXPECT_NE(g.background, nullptr) << "the painted seabed";
+    ASSERT_NE(g.background, nullptr) << "the painted seabed";
+    EXPECT_EQ(g.background->width, 640);
+    EXPECT_EQ(grSpriteMode(g.background) & 0xFF, kAlphaNone) << "opaque: the kept backdrop stands in for it";
 
     levelUp(currentGame->state);
     for (int i = 0; i < 2000 && currentGame; ++i) step();
