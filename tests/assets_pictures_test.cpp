@@ -49,6 +49,7 @@ const NamedPicture kPictures[] = {
     {"data/inter/flare.tga", nullptr, 10},
     {"data\\bubbles\\bonus_glow.tga", nullptr, 1},
     {"data\\fx\\red_glow.tga", nullptr, 1},
+    {"data/fx/restored_pearl.tga", "data/fx/_restored_pearl.tga", 12},
     {"data/fx/spark_dot.tga", "data/fx/_spark_dot.tga", 1},
     {"data/fx/spark_star.tga", "data/fx/_spark_star.tga", 9},
     {"data/fx/pearl_sm.tga", "data/fx/_pearl_sm.tga", 1},

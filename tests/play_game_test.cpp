@@ -209,7 +209,7 @@ TEST(PlayedGame, BombsABackBonusAndStarsFireInABonusLevel) {
     script.at(40, "click 320 100").at(300, "type star").at(1000, "type bomb").at(1200, "type pback");
     script.at(1204, "screenshot back_bonus.png").at(2600, "quit");
     fireAround(script, 330, 2580);
-    const char* corners[] = {"40 60", "600 60", "600 420", "40 420", "320 30", "610 240"};
+    const char* corners[] = {"40 60", "600 60", "600 420", "40 420", "320 40", "610 240"};
     for (int k = 0; k < 6; ++k) {
         const int step = 905 + 260 * k;
         script.at(step, "type paquabomb").at(step + 2, std::string("mouse ") + corners[k]);

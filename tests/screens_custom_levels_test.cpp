@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "core/curve_shape.h"
+#include "core/file.h"
+#include "core/ini.h"
+#include "core/ini_scan.h"
 #include "core/paths.h"
 #include "editor/level_editor.h"
 #include "game/custom_levels.h"
 #include "game/flow.h"
+#include "gfx/sprite.h"
 #include "play/game_screen.h"
 #include "play/side_level_screen.h"
 #include "screens/endless_select.h"
@@ -47,8 +51,10 @@ TEST_F(CustomLevelsTest, TheEndlessSelectionPlaysASavedLevelAndLeavesTheProgress
     EXPECT_EQ(g.tracks[0].path.count, int(trackPoints(f.tracks[0]).size()));
     EXPECT_EQ(g.gunX, 300);
     EXPECT_EQ(g.gunY, 320);
-    EXPECT_TRUE(g.drawsGrooves);
-    EXPECT_NE(g.background, nullptr) << "the plain seabed";
+    EXPECT_FALSE(g.drawsGrooves) << "its seabed was painted with the track carved in";
+    ASSERT_NE(g.background, nullptr) << "the painted seabed";
+    EXPECT_EQ(g.background->width, 640);
+    EXPECT_EQ(grSpriteMode(g.background) & 0xFF, kAlphaNone) << "opaque: the kept backdrop stands in for it";
 
     levelUp(currentGame->state);
     for (int i = 0; i < 2000 && currentGame; ++i) step();
@@ -72,7 +78,7 @@ TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {
     EXPECT_EQ(currentGame->state.gunX, 250);
     EXPECT_EQ(currentGame->state.gunY, 200);
     EXPECT_EQ(currentGame->state.trackCount, 1);
-    EXPECT_TRUE(currentGame->state.drawsGrooves);
+    EXPECT_FALSE(currentGame->state.drawsGrooves);
 }
 
 TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItsMirroredUsesToo) {
@@ -87,7 +93,33 @@ TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItsMirroredUsesToo) {
     ASSERT_NE(currentGame, nullptr);
     EXPECT_EQ(currentGame->state.gunX, 300);
     EXPECT_EQ(currentGame->state.gunY, 480 - 200);
-    EXPECT_TRUE(currentGame->state.drawsGrooves) << "the plain seabed, not the old picture's grooves";
+    EXPECT_FALSE(currentGame->state.drawsGrooves) << "the new tracks are carved into a seabed of their own";
+    // Each use has its seabed, the mirrored one painted with the mirrored tracks.
+    std::vector<uint8_t> drawn, mirrored;
+    ASSERT_GT(fileReadAll("data/levels/custom_field7.tga", drawn), 640 * 480 * 3);
+    ASSERT_GT(fileReadAll("data/levels/custom_field7y.tga", mirrored), 640 * 480 * 3);
+    EXPECT_NE(drawn, mirrored);
+}
+
+TEST_F(CustomLevelsTest, AnOldSavedLevelOnAPlainSeabedStillHasItsGroovesDrawn) {
+    Playfield f = newPlayfield("oldrun");
+    save(f);
+    // As the editor saved playfields before it painted their seabeds.
+    IniImage image;
+    std::vector<uint8_t> bytes;
+    fileReadAll(kCustomLevelsFile, bytes);
+    image.assign(bytes.begin(), bytes.end());
+    iniEditImage(image, "oldrun", "back", "data\\levels\\plain_reef.jpg");
+    ASSERT_EQ(fileWriteAll(kCustomLevelsFile, image.data(), int(image.size())), int(image.size()));
+    iniFreeCache();
+    setLevelSource(nullptr);
+    const LevelSource source = customLevelSource("oldrun");
+    setLevelSource(&source);
+    gProfile.mode = kModeEndless;
+    show(createGameScreen(false));
+    ASSERT_NE(currentGame, nullptr);
+    EXPECT_TRUE(currentGame->state.drawsGrooves);
+    setLevelSource(nullptr);
 }
 
 TEST_F(CustomLevelsTest, ANewPlayfieldCannotTakeTheNameOfAShippedTrack) {

@@ -12,6 +12,7 @@
 #include "core/ini_scan.h"
 #include "core/log.h"
 #include "core/paths.h"
+#include "core/seabed_paint.h"
 
 namespace nacre {
 namespace {
@@ -35,12 +36,31 @@ bool writeWhole(const std::string& name, const std::string& text) {
 
 std::string num(double v) { return std::to_string(int(std::lround(v))); }
 
+// The seabed of a playfield as drawn (mirror 0) or of a mirrored use ('x' left to right, 'y'
+// upside down): its theme's floor and props with the tracks carved in, as the shipped
+// playfields have it.
+bool writeSeabed(const std::string& file, const Playfield& f, const std::vector<CurvePolyline>& tracks, char mirror) {
+    const auto placed = [mirror](CurvePoint p) {
+        return CurvePoint{mirror == 'x' ? kSeabedWidth - p.x : p.x, mirror == 'y' ? kSeabedHeight - p.y : p.y};
+    };
+    SeabedDesign design;
+    if (!seabedThemeNamed(f.theme, design.theme)) design.theme = SeabedTheme::Reef;
+    design.seed = uint32_t(f.seabed) + (mirror ? 1u : 0u);
+    design.gun = placed(f.gun);
+    for (size_t k = 0; k < f.tracks.size() && k < tracks.size(); ++k) {
+        SeabedTrack& t = design.tracks.emplace_back();
+        for (CurvePoint p : tracks[k]) t.points.push_back(placed(p));
+        t.tunnels = f.tracks[k].tunnels;
+    }
+    const std::vector<uint8_t> tga = seabedTga(paintSeabed(design));
+    return fileWriteAll(file.c_str(), tga.data(), int(tga.size())) == int(tga.size());
+}
+
 // The playfield's sections, edited into the image of a levels file: track files and track
 // sections get the names the caller gives.
-void editPlayfield(IniImage& image, const std::string& section, const Playfield& f,
+void editPlayfield(IniImage& image, const std::string& section, const Playfield& f, const std::string& seabed,
                    const std::vector<std::string>& trackSections, const std::vector<std::string>& trackFiles) {
-    const std::string theme = f.theme.empty() ? "reef" : f.theme;
-    iniEditImage(image, section, "back", "data\\levels\\plain_" + theme + ".jpg");
+    iniEditImage(image, section, "back", seabed);
     iniEditImage(image, section, "xgun", num(f.gun.x));
     iniEditImage(image, section, "ygun", num(f.gun.y));
     for (size_t k = 0; k < 3; ++k)
@@ -68,11 +88,13 @@ void editNumbers(IniImage& image, const std::string& section, int mode, int leve
     iniEditImage(image, "multicolors", "nShotsElem", iniGetString(modeFile, "multicolors", "nShotsElem"));
 }
 
-// Writes the files of one playfield under the given names; the levels file last, so a level
-// never names a track that is not there yet.
+// Writes the files of one playfield under the given names (its seabeds are seabedBase + ".tga",
+// + "x.tga" and + "y.tga" for the mirrored uses); the levels file last, so a level never names
+// a track or a seabed that is not there yet.
 bool writePlayfield(const char* levelsFile, const std::string& section, const std::string& numbersSection,
                     const Playfield& f, const std::vector<CurvePolyline>& tracks, const std::string& trackPrefix,
-                    const std::string& trackFolder, int mode, int levelIndex, std::string& error) {
+                    const std::string& trackFolder, const std::string& seabedBase, int mode, int levelIndex,
+                    std::string& error) {
     std::vector<std::string> sections, files;
     for (size_t k = 0; k < f.tracks.size() && k < tracks.size(); ++k) {
         const std::string name = trackPrefix.empty() ? f.tracks[k].name : trackPrefix + std::to_string(k);
@@ -84,14 +106,24 @@ bool writePlayfield(const char* levelsFile, const std::string& section, const st
         sections.push_back("trk_" + name);
         files.push_back(file);
     }
+    // The mirrored uses of a shipped playfield (its "x" and "y" sections) play the new tracks
+    // too, each on its mirrored seabed.
+    std::vector<char> uses{0};
+    uses.insert(uses.end(), f.mirrors.begin(), f.mirrors.end());
+    std::vector<std::string> seabeds;
+    for (char mirror : uses) {
+        seabeds.push_back(seabedBase + (mirror ? std::string(1, mirror) : "") + ".tga");
+        if (!writeSeabed(seabeds.back(), f, tracks, mirror)) {
+            error = "cannot write " + seabeds.back();
+            return false;
+        }
+    }
     // The mode file's numbers are read before the store holds the levels file's image.
     IniImage numbers;
     editNumbers(numbers, numbersSection, mode, levelIndex);
     const bool written = iniEditFile(levelsFile, [&](IniImage& image) {
-        editPlayfield(image, section, f, sections, files);
-        // The mirrored uses of a shipped playfield (its "x" and "y" sections) play the new
-        // tracks too: they get the plain seabed that shows them.
-        for (char mirror : f.mirrors) editPlayfield(image, section + mirror, f, sections, files);
+        for (size_t u = 0; u < uses.size(); ++u)
+            editPlayfield(image, uses[u] ? section + uses[u] : section, f, seabeds[u], sections, files);
         for (const char* key : kNumberKeys)
             iniEditImage(image, numbersSection, key, iniFindValue(numbers, numbersSection, key));
         iniEditImage(image, "multicolors", "nShotsElem", iniFindValue(numbers, "multicolors", "nShotsElem"));
@@ -140,8 +172,8 @@ bool saveCustomLevel(const Playfield& f, const std::vector<CurvePolyline>& track
         error = "cannot write " + curve;
         return false;
     }
-    return writePlayfield(kCustomLevelsFile, f.name, "level_" + f.name, f, tracks, "", "data/tracks", mode, levelIndex,
-                          error);
+    return writePlayfield(kCustomLevelsFile, f.name, "level_" + f.name, f, tracks, "", "data/tracks",
+                          "data/levels/custom_" + f.name, mode, levelIndex, error);
 }
 
 bool writeTestPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tracks, int mode, int levelIndex,
@@ -149,8 +181,8 @@ bool writeTestPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tr
     std::string error;
     Playfield played = f;
     played.mirrors.clear();  // the test-play plays the playfield as drawn
-    if (!writePlayfield(kTestPlayFile, kTestPlayName, "level", played, tracks, "testplay_", "data/editor", mode,
-                        levelIndex, error)) {
+    if (!writePlayfield(kTestPlayFile, kTestPlayName, "level", played, tracks, "testplay_", "data/editor",
+                        "data/editor/testplay", mode, levelIndex, error)) {
         logWarn("test-play: %s", error.c_str());
         return false;
     }

@@ -178,7 +178,8 @@ void winSequenceStep(GameState& game) {
         return;
     }
     const int m = game.mode();
-    if (game.profile.level[m] == kLastLevel) {
+    if (finalWinRunning(game)) {
+        if (t == int64_t(game.winTimer.start) + 500) levelMusic(game, "finale");
         hudShow(game, "congr");
         hudShow(game, "you_win");
         return;
@@ -191,6 +192,10 @@ void winSequenceStep(GameState& game) {
         return;
     }
     if (countPass(game) > 0 && game.host) game.host->bonusCountSound(true);
+}
+
+bool finalWinRunning(const GameState& game) {
+    return game.now >= int64_t(game.winTimer.start) + 500 && game.profile.level[game.mode()] == kLastLevel;
 }
 
 void finishWon(GameState& game) {

@@ -27,6 +27,8 @@ void openingCloseStep(GameState& game);
 void playTests(GameState& game);
 // One step of the win count and of the defeat sequence, which replace play.
 void winSequenceStep(GameState& game);
+// The win of a mode's last level, with its ceremony: the last pearl restored, the finale's music.
+bool finalWinRunning(const GameState& game);
 void defeatSequenceStep(GameState& game);
 
 // Strategy mode: one target per entry of the level's point-pair list.

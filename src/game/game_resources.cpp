@@ -97,6 +97,7 @@ void loadGameResources(int pearlStyle) {
     r.flare = load("data/inter/flare.tga", 250, 10);
     r.bonusGlow = load("data\\bubbles\\bonus_glow.tga");
     r.redGlow = load("data\\fx\\red_glow.tga");
+    r.restoredPearl = load("data/fx/restored_pearl.tga", 1200, 12, "data/fx/_restored_pearl.tga");
     loadPearlImages(pearlStyle);
     sndLoadLibrary(kGameSounds);
     r.move = sndGet("move", SNDTYPE_SOUND);
@@ -111,9 +112,9 @@ void releaseGameResources() {
     GameResources& r = gameResources();
     if (!r.loaded) return;
     grReleaseSprite(r.causticTile);
-    for (Sprite* s :
-         {r.gunStop, r.gunShot, r.gunWin, r.gunLose, r.mob, r.mobLastic, r.shell, r.marker, r.bubbles, r.soapBubble,
-          r.caustic, r.stone, r.rain, r.rainAdd, r.shadow, r.ring, r.flare, r.bonusGlow, r.redGlow})
+    for (Sprite* s : {r.gunStop, r.gunShot, r.gunWin,     r.gunLose,   r.mob,     r.mobLastic,    r.shell,
+                      r.marker,  r.bubbles, r.soapBubble, r.caustic,   r.stone,   r.rain,         r.rainAdd,
+                      r.shadow,  r.ring,    r.flare,      r.bonusGlow, r.redGlow, r.restoredPearl})
         grReleaseSprite(s);
     for (Emitter& e : r.emitters) grReleaseSprite(e.sprite);
     setRollingSound(nullptr);

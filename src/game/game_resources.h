@@ -46,6 +46,7 @@ struct GameResources {
     Sprite* flare = nullptr;
     Sprite* bonusGlow = nullptr;
     Sprite* redGlow = nullptr;
+    Sprite* restoredPearl = nullptr;  // the final win's ceremony
     Sound* move = nullptr;
     Sound* bonusScore = nullptr;
     Emitter emitters[kEmitCount];

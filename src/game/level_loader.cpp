@@ -92,11 +92,13 @@ void GameState::loadLevel(bool retry) {
 
     const std::string level = source ? source->playfield : text(modeFile, section, "level");
     const char* levels = levelsFileFor(level.c_str());
-    // A playfield of the player's own has a plain seabed: the tracks are drawn over it.
-    drawsGrooves = levels != std::string_view(kLevelsFile);
+    // A playfield saved before the editor painted its seabed has a plain one: its tracks are
+    // drawn over it.
+    const std::string back = text(levels, level.c_str(), "back");
+    drawsGrooves = levels != std::string_view(kLevelsFile) && back.find("plain_") != std::string::npos;
     gunX = clamp16(int64_t(iniGetInt(levels, level.c_str(), "xgun")) * config.xmul + config.xoff);
     gunY = clamp16(int64_t(iniGetInt(levels, level.c_str(), "ygun")) * config.ymul + config.yoff);
-    background = pictures.load(text(levels, level.c_str(), "back").c_str());
+    background = pictures.load(back.c_str());
 
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {

@@ -36,42 +36,23 @@ struct HudElement {
 
 // The HUD in its adding (and drawing) order.
 constexpr HudElement kHud[] = {
-    {"top_left", kStateIgnore, -1, false},
-    {"top_center", kStateIgnore, -1, false},
-    {"top_right", kStateIgnore, -1, false},
-    {"bottom_left", kStateIgnore, -1, false},
-    {"bottom_right", kStateIgnore, -1, false},
-    {"menu", kStateNormal, -1, false},
-    {"scores", kStateIgnore, -1, false},
-    {"level_podl", kStateIgnore, -1, false},
-    {"level", kStateIgnore, -1, false},
-    {"lev", kStateIgnore, -1, false},
-    {"level_podr", kStateIgnore, -1, false},
-    {"stars", kStateIgnore, -1, false},
-    {"starssprite", kStateIgnore, -1, false},
-    {"aqwaSmall", kStateIgnore, -1, false},
-    {"businki", kStateIgnore, -1, false},
-    {"bar", kStateIgnore, 2, false},
-    {"getready_table", kStateIgnore, -1, true},
-    {"bonus", kStateIgnore, 2, true},
-    {"bonusNumber", kStateIgnore, 2, true},
-    {"bonustitle", kStateIgnore, 2, true},
-    {"lives", kStateIgnore, 2, false},
-    {"g", kStateIgnore, -1, true},
-    {"o", kStateIgnore, -1, true},
-    {"get", kStateIgnore, -1, true},
-    {"ready", kStateIgnore, -1, true},
-    {"game", kStateIgnore, -1, true},
-    {"over", kStateIgnore, -1, true},
-    {"you_have", kStateIgnore, -1, true},
-    {"left_life", kStateIgnore, -1, true},
-    {"last", kStateIgnore, -1, true},
-    {"life_left", kStateIgnore, -1, true},
-    {"leve", kStateIgnore, -1, true},
-    {"lup", kStateIgnore, -1, true},
-    {"congr", kStateIgnore, -1, true},
-    {"you_win", kStateIgnore, -1, true},
-    {"save", kStateIgnore, -1, true},
+    {"top_left", kStateIgnore, -1, false},  {"top_center", kStateIgnore, -1, false},
+    {"top_right", kStateIgnore, -1, false}, {"bottom_left", kStateIgnore, -1, false},
+    {"menu", kStateNormal, -1, false},      {"scores", kStateIgnore, 1, false},
+    {"level", kStateIgnore, 1, false},      {"lev", kStateIgnore, 1, false},
+    {"stars", kStateIgnore, 1, false},      {"starssprite", kStateIgnore, -1, false},
+    {"aqwaSmall", kStateIgnore, -1, false}, {"businki", kStateIgnore, -1, false},
+    {"bar", kStateIgnore, 2, false},        {"getready_table", kStateIgnore, -1, true},
+    {"bonus", kStateIgnore, 2, true},       {"bonusNumber", kStateIgnore, 2, true},
+    {"bonustitle", kStateIgnore, 2, true},  {"lives_icon", kStateIgnore, -1, false},
+    {"lives", kStateIgnore, 2, false},      {"g", kStateIgnore, -1, true},
+    {"o", kStateIgnore, -1, true},          {"get", kStateIgnore, -1, true},
+    {"ready", kStateIgnore, -1, true},      {"game", kStateIgnore, -1, true},
+    {"over", kStateIgnore, -1, true},       {"you_have", kStateIgnore, -1, true},
+    {"left_life", kStateIgnore, -1, true},  {"last", kStateIgnore, -1, true},
+    {"life_left", kStateIgnore, -1, true},  {"leve", kStateIgnore, -1, true},
+    {"lup", kStateIgnore, -1, true},        {"congr", kStateIgnore, -1, true},
+    {"you_win", kStateIgnore, -1, true},    {"save", kStateIgnore, -1, true},
     {"fish", kStateIgnore, -1, true},
 };
 
@@ -125,9 +106,10 @@ void GameScreen::addHud() {
     std::snprintf(text, sizeof text, "%d", state.profile.lives[m]);
     hudSetText("lives", text);
     hudSetValue("bar", 0.9f);
-    if (m != kModeAdventure) hudShow("lives", false);
+    if (m != kModeAdventure)
+        for (const char* name : {"lives", "lives_icon"}) hudShow(name, false);
     if (m == kModeStrategy || m == kModeEndless)
-        for (const char* name : {"stars", "level_podr", "starssprite", "bar"}) hudShow(name, false);
+        for (const char* name : {"stars", "starssprite", "bar"}) hudShow(name, false);
 }
 
 void GameScreen::hudSetText(const char* element, const char* text) {

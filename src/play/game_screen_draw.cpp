@@ -1,12 +1,13 @@
 // The game screen's drawing, in its fixed order: the seabed, the finish shells and the
 // preview marker, the caustics (those kept as one picture while they stay the same), the
 // pearls with their bonus pictures and badges, the gun and its aim guide, then the effects,
-// the targets, the HUD and the messages.
+// the targets, the HUD, the final win's ceremony and the messages.
 #include <cmath>
 
 #include "core/trig.h"
 #include "game/boss.h"
 #include "game/fish.h"
+#include "game/flow.h"
 #include "game/game_resources.h"
 #include "game/pearl_images.h"
 #include "game/pearl_rule.h"
@@ -265,6 +266,18 @@ void drawBackdrop(const Painter& paint, KeptBackdrop& kept) {
     kept.key = key;
 }
 
+// The final win's ceremony: the board dims, and the last pearl rises from the gun, growing and
+// shining above the congratulations.
+void drawCeremony(const GameState& g, const GameResources& r) {
+    if (!r.restoredPearl || !finalWinRunning(g)) return;
+    const float t = std::min(1.0f, float(g.now - (int64_t(g.winTimer.start) + 500)) / 1500.0f);
+    const float ease = t * t * (3 - 2 * t);
+    grFillRect(0, 0, 640, 480, uint32_t(std::lround(ease * 110)) << 24 | 0x000a1830u);
+    const float size = 40 + 110 * ease;
+    const float x = float(g.gunX) + (320 - float(g.gunX)) * ease, y = float(g.gunY) + (112 - float(g.gunY)) * ease;
+    drawCentred(grSpriteMode(r.restoredPearl), r.restoredPearl, x, y, size, size, kWhite, g.now);
+}
+
 }  // namespace
 
 int GameScreen::Draw() {
@@ -307,6 +320,7 @@ int GameScreen::Draw() {
     Panel::Draw();  // NOLINT(bugprone-parent-virtual-call): the particles went under the fish
     drawParticlePool(effects);
     drawPulse(g);
+    drawCeremony(g, r);
     drawMessages(messages, fontLevel, fontGame);
     return 1;
 }

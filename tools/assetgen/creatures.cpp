@@ -163,39 +163,78 @@ void drawSprite(cairo_t* cr, double t) {
     cairo_stroke(cr);
 }
 
-// A manta seen from above, facing right, its wings beating over the loop; 64 by 64.
-void drawManta(cairo_t* cr, double t) {
-    const double beat = std::sin(2 * kPi * t);
-    const Rgb back = hexColour(0x2a4f78), edge = hexColour(0x7fb8e0);
-    const double span = 27 + 4 * beat, sweep = 6 * beat;
-    cairo_move_to(cr, 50, 32);
-    cairo_curve_to(cr, 40, 32 - span * 0.6, 28 - sweep, 32 - span, 18 - sweep, 32 - span);
-    cairo_curve_to(cr, 22, 32 - span * 0.5, 18, 28, 14, 32);
-    cairo_curve_to(cr, 18, 36, 22, 32 + span * 0.5, 18 - sweep, 32 + span);
-    cairo_curve_to(cr, 28 - sweep, 32 + span, 40, 32 + span * 0.6, 50, 32);
+// The manta's outline at a beat: the wings' leading edges lead, their trailing edges follow a
+// little later, so the wing bends as it beats.
+void mantaOutline(cairo_t* cr, double beat, double trail, double dx, double dy) {
+    const double span = 27 + 4 * beat, sweep = 6 * beat, lag = 5 * trail;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50 + dx, 32 + dy);
+    cairo_curve_to(cr, 40 + dx, 32 - span * 0.6 + dy, 28 - sweep + dx, 32 - span + dy, 18 - sweep + dx, 32 - span + dy);
+    cairo_curve_to(cr, 22 - lag + dx, 32 - span * 0.5 + dy, 18 + dx, 28 + dy, 14 + dx, 32 + dy);
+    cairo_curve_to(cr, 18 + dx, 36 + dy, 22 - lag + dx, 32 + span * 0.5 + dy, 18 - sweep + dx, 32 + span + dy);
+    cairo_curve_to(cr, 28 - sweep + dx, 32 + span + dy, 40 + dx, 32 + span * 0.6 + dy, 50 + dx, 32 + dy);
     cairo_close_path(cr);
-    cairo_pattern_t* wing = cairo_pattern_create_linear(0, 32 - span, 0, 32 + span);
-    addStop(wing, 0, edge);
-    addStop(wing, 0.5, back);
-    addStop(wing, 1, edge);
-    cairo_set_source(cr, wing);
+}
+
+// A manta seen from above, facing right, its wings beating over the loop; 64 by 64. It swims
+// above the floor, so its shadow falls apart from it; one light from the upper left shades its
+// back, with the pale shoulder marks of its kind.
+void drawManta(cairo_t* cr, double t) {
+    const double beat = std::sin(2 * kPi * t), trail = std::sin(2 * kPi * t - 0.9);
+    const Rgb back = hexColour(0x1d416c), edge = hexColour(0x86c0e8);
+    mantaOutline(cr, beat * 0.8, trail * 0.8, 5, 6);
+    setColour(cr, hexColour(0x001020), 0.22);
+    cairo_fill(cr);
+    mantaOutline(cr, beat, trail, 0, 0);
+    cairo_pattern_t* body = cairo_pattern_create_radial(38, 32, 3, 34, 32, 34);
+    addStop(body, 0, lighten(back, 0.25));
+    addStop(body, 0.55, back);
+    addStop(body, 1, darken(back, 0.35));
+    cairo_set_source(cr, body);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wing);
-    setColour(cr, darken(back, 0.5), 0.8);
+    cairo_pattern_destroy(body);
+    // The light: brighter towards the upper left, in shade towards the lower right; the wing
+    // raised by the beat catches more of it.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* light = cairo_pattern_create_linear(14, 4, 50, 60);
+    addStop(light, 0, {1, 1, 1}, 0.2 + 0.1 * beat);
+    addStop(light, 0.5, {1, 1, 1}, 0);
+    addStop(light, 1, {0, 0, 0}, 0.25 - 0.1 * beat);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+    for (int side = -1; side <= 1; side += 2) {  // the shoulder marks
+        cairo_move_to(cr, 40, 32 + side * 4);
+        cairo_curve_to(cr, 34, 32 + side * 10, 30, 32 + side * 16, 24 - 3 * beat, 32 + side * (18 + 2 * beat));
+        cairo_curve_to(cr, 30, 32 + side * 12, 34, 32 + side * 7, 40, 32 + side * 4);
+        setColour(cr, hexColour(0xe8f4ff), 0.45);
+        cairo_fill(cr);
+    }
+    // The dorsal ridge.
+    cairo_move_to(cr, 46, 32);
+    cairo_line_to(cr, 20, 32);
+    setColour(cr, lighten(back, 0.45), 0.5);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    setColour(cr, darken(back, 0.55), 0.8);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     // The long thin tail trailing behind.
     cairo_move_to(cr, 15, 32);
-    cairo_curve_to(cr, 8, 32 + beat * 2, 4, 32 - beat * 2, 1, 32 + beat);
+    cairo_curve_to(cr, 8, 32 + trail * 2.5, 4, 32 - trail * 2, 1, 32 + beat);
     setColour(cr, back);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // Head fins and a friendly pair of eyes.
+    // Head fins curling in and out with the beat, and a friendly pair of eyes.
     for (int side = -1; side <= 1; side += 2) {
+        const double curl = 1.5 + 1.5 * trail;
         cairo_move_to(cr, 48, 32 + side * 4);
-        cairo_curve_to(cr, 54, 32 + side * 5, 56, 32 + side * 3, 55, 32 + side * 1.5);
+        cairo_curve_to(cr, 54, 32 + side * (5 + curl * 0.5), 57, 32 + side * (3 + curl * 0.3), 55 - curl * 0.6,
+                       32 + side * curl * 0.5);
         setColour(cr, edge);
-        cairo_set_line_width(cr, 2.0);
+        cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
         setColour(cr, {1, 1, 1});
         cairo_arc(cr, 45, 32 + side * 5, 1.8, 0, 2 * kPi);
@@ -204,7 +243,6 @@ void drawManta(cairo_t* cr, double t) {
         cairo_arc(cr, 45.6, 32 + side * 5, 1.0, 0, 2 * kPi);
         cairo_fill(cr);
     }
-    softGlow(cr, 36, 32, 10, {1, 1, 1}, 0.18);
 }
 
 }  // namespace

@@ -66,12 +66,15 @@ void glows(Output& out) {
     savePicture(out, "fx/red_glow.tga", red);
 }
 
-// Tileable caustics: the bright web where light focused by the waves meets, drawn as the
-// edges of a cellular pattern (distance to the second-nearest minus the nearest of sixteen
-// drifting points). The points move on circles that close over the loop, and distances wrap
-// round the tile, so the picture tiles and the animation loops.
+// Tileable caustics: the light focused by the waves where it meets, drawn as the edges of a
+// cellular pattern (distance to the second-nearest minus the nearest of sixteen drifting
+// points). The points move on circles that close over the loop, and distances wrap round the
+// tile, so the picture tiles and the animation loops. The game adds it in blue over the whole
+// playfield, so it is mostly black: thin soft strands no brighter than kPeak, some of them
+// fading out, so the sand shows moving light rather than a net.
 void caustics(Output& out) {
     constexpr int kSize = 128, kFrames = 32, kGrid = 4, kPoints = kGrid * kGrid;
+    constexpr double kPeak = 40;
     struct Point {
         double x, y, radius, phase;
         int turns;
@@ -121,12 +124,11 @@ void caustics(Output& out) {
                     }
                 }
                 const double edge = d2 - d1;
-                const double line = std::exp(-edge * edge / 10.0);
-                const double glow = std::exp(-edge / 9.0) * 0.25;
-                // Some strands burn brighter than others, drifting with the loop.
+                const double line = std::exp(-edge * edge / 3.0);
+                // Some strands burn brighter than others and some fade out, drifting with the loop.
                 const double u = 2 * kPi * x / kSize, v = 2 * kPi * y / kSize;
-                const double shimmer = 0.6 + 0.4 * std::sin(u + 2 * v + t) * std::cos(2 * u - v - t);
-                const int level = static_cast<int>(std::lround(std::min(1.0, (line * 0.85 + glow) * shimmer) * 255.0));
+                const double shimmer = std::max(0.0, 0.45 + 0.55 * std::sin(u + 2 * v + t) * std::cos(2 * u - v - t));
+                const int level = static_cast<int>(std::lround(line * shimmer * kPeak));
                 uint8_t* d = &pic.pixels[((static_cast<size_t>(f) * kSize + y) * kSize + x) * 4];
                 d[0] = d[1] = d[2] = static_cast<uint8_t>(level);
                 d[3] = static_cast<uint8_t>(level);
@@ -261,11 +263,10 @@ void particleBubble(Output& out, const char* name, int size) {
 }
 
 void particles(Output& out) {
+    // A pop's light: a soft warm glow with no hard core, so a burst of them reads as light.
     Canvas dot(16, 16);
-    softGlow(dot.cr(), 8, 8, 8, hexColour(0xfff2b0), 1.0);
-    setColour(dot.cr(), {1, 1, 1});
-    cairo_arc(dot.cr(), 8, 8, 2, 0, 2 * kPi);
-    cairo_fill(dot.cr());
+    softGlow(dot.cr(), 8, 8, 8, hexColour(0xfff2b0), 0.55);
+    softGlow(dot.cr(), 8, 8, 3.5, hexColour(0xfffbe8), 0.5);
     savePicture(out, "fx/spark_dot.tga", dot);
 
     Canvas star(16, 16 * 9);
@@ -290,8 +291,9 @@ void particles(Output& out) {
     });
     savePicture(out, "fx/spark_star.tga", star);
 
+    // The bubbles a pop lets go: a clear film with a bright rim and a glint.
     Canvas pearl(12, 12);
-    glossySphere(pearl.cr(), 6, 6, 5.2, hexColour(0xe8f4ff));
+    soapBubble(pearl.cr(), 6, 6, 5.2, 0.3, 0.9);
     savePicture(out, "fx/pearl_sm.tga", pearl);
 
     particleBubble(out, "fx/bubble_big.jpg", 32);
@@ -359,6 +361,42 @@ void shell(Output& out) {
 
 }  // namespace
 
+// The last pearl restored, for the final win: a great pearl of nacre with a sheen turning
+// over it, soft rays wheeling behind it and sparkles coming and going; 128 by 128, a loop.
+void restoredPearl(Output& out) {
+    constexpr int kSize = 128, kFrames = 12;
+    Canvas c(kSize, kSize * kFrames);
+    c.frames(kFrames, [](cairo_t* cr, int, double t) {
+        const double cx = kSize / 2.0, cy = kSize / 2.0;
+        for (int k = 0; k < 12; ++k) {  // the rays
+            const double a = 2 * kPi * (k / 12.0 + t / 12), w = 0.09;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, kSize * 0.5, a - w, a + w);
+            cairo_close_path(cr);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 20, cx, cy, kSize * 0.5);
+            addStop(g, 0, hexColour(0xfff2c0), 0.55);
+            addStop(g, 1, hexColour(0xfff2c0), 0);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        softGlow(cr, cx, cy, 50, hexColour(0xfff6d8), 0.7);
+        glossySphere(cr, cx, cy, 30, hexColour(0xf4eee6));
+        // The sheen of nacre: pink, green and blue light sliding round the pearl.
+        const Rgb sheen[3] = {hexColour(0xf6a8c8), hexColour(0xa8f0d0), hexColour(0xa8c8f8)};
+        for (int k = 0; k < 3; ++k) {
+            const double a = 2 * kPi * (t + k / 3.0);
+            softGlow(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 11, 16, sheen[k], 0.35);
+        }
+        for (int k = 0; k < 6; ++k) {  // sparkles, each blinking at its own moment
+            const double a = 2 * kPi * k / 6 + 0.5, phase = std::fmod(t + k / 6.0, 1.0);
+            const double r = 40 + 10 * std::sin(2 * kPi * phase), glow = std::sin(kPi * phase);
+            softGlow(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, 7 * glow + 1, {1, 1, 1}, 0.9 * glow);
+        }
+    });
+    savePicture(out, "fx/restored_pearl.tga", c);
+}
+
 void generateEffects(Output& out) {
     ring(out);
     flare(out);
@@ -371,6 +409,7 @@ void generateEffects(Output& out) {
     soapBubbles(out);
     particles(out);
     shell(out);
+    restoredPearl(out);
 }
 
 }  // namespace nacre::assetgen

@@ -60,5 +60,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
 // Writes the contact sheet of every picture below the data directory whose name contains only
 // (all of them when it is empty).
 void writeContactSheet(const std::filesystem::path& dataDir, const std::filesystem::path& png, const std::string& only);
+// Prints how far a frame of play (PNG) strays from its seabed picture and writes the two side by
+// side into png; 1 when they are not 640x480 pictures.
+int writeFrameFigures(const std::string& seabed, const std::string& frame, const std::string& png);
 
 }  // namespace nacre::assetgen

@@ -2,7 +2,8 @@
 // list of its files to STAMP. "all" runs every generator; "icons" writes the desktop icons
 // into the folder given instead of the data directory; "contact_sheet" draws the review sheet
 // (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts);
-// "check_score FILE" reads a score and reports its first fault, for a musician at work.
+// "check_score FILE" reads a score and reports its first fault, for a musician at work;
+// "frame_figures SEABED FRAME PNG" compares a frame of play with its seabed picture.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "assetgen: %s\n", e.what());
             return 1;
         }
+    }
+    if (which == "frame_figures") {
+        if (argc < 5) return 2;
+        return writeFrameFigures(argv[2], argv[3], argv[4]);
     }
     const std::filesystem::path dataDir = argv[2];
     if (which == "icons") {

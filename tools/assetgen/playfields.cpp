@@ -21,15 +21,6 @@ namespace {
 // The lighter sea blue of the HUD's buttons and plates.
 const Rgb kShallow = hexColour(0x2a86b8);
 
-// The seabed themes by their names in the curve files.
-bool themeNamed(const std::string& name, Theme& theme) {
-    static const std::pair<const char*, Theme> kThemes[] = {
-        {"reef", Theme::Reef}, {"kelp", Theme::Kelp}, {"wreck", Theme::Wreck}, {"trench", Theme::Trench}};
-    for (const auto& [n, t] : kThemes)
-        if (name == n) return theme = t, true;
-    return false;
-}
-
 // The strategy targets of a playfield come in these numbers, one file each.
 constexpr int kTargetCounts[] = {3, 5, 7, 9};
 
@@ -103,8 +94,8 @@ void writeLivePoints(Output& out, const std::string& name, const std::vector<con
 }
 
 void writeField(Output& out, const FieldDef& f, char mirror, uint32_t seed) {
-    Theme theme{};
-    if (!themeNamed(f.field.theme, theme)) {
+    SeabedTheme theme{};
+    if (!seabedThemeNamed(f.field.theme, theme)) {
         std::fprintf(stderr, "assetgen: %s: no theme named \"%s\"\n", f.field.name.c_str(), f.field.theme.c_str());
         std::exit(1);
     }
@@ -117,8 +108,8 @@ void writeField(Output& out, const FieldDef& f, char mirror, uint32_t seed) {
     writeLivePoints(out, picture, tracks, f.field.gun, axes, seed);
 }
 
-// HUD pictures: frame plates, the pause button in three states, the level plates, the bar,
-// the star icon, the bonus plate and the small creature icon.
+// HUD pictures: frame plates, the pause button in three states, the bar, the star icon, the
+// lives' pearl, the bonus plate and the small creature icon.
 void plate(Output& out, const std::string& name, int w, int h, double radius, Rgb base, double glow) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
@@ -147,29 +138,27 @@ void star(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void hudPictures(Output& out) {
-    plate(out, "hud_top_left", 220, 34, 12, kSea, 0);
-    plate(out, "hud_top_center", 200, 30, 12, kSea, 0);
-    plate(out, "hud_top_right", 220, 34, 12, kSea, 0);
-    plate(out, "hud_bottom_left", 56, 30, 12, kSea, 0);
-    plate(out, "hud_bottom_right", 56, 30, 12, kSea, 0);
-    plate(out, "hud_level_plate", 24, 26, 8, kShallow, 0);
+    plate(out, "hud_top_left", 220, 28, 12, kSea, 0);
+    plate(out, "hud_top_center", 200, 26, 12, kSea, 0);
+    plate(out, "hud_top_right", 220, 28, 12, kSea, 0);
+    plate(out, "hud_bottom_left", 56, 26, 12, kSea, 0);
     plate(out, "hud_bar_frame", 200, 20, 9, kDeepSea, 0);
     // Wide enough for the longest announcement of the level font it backs.
     plate(out, "hud_bonus", 400, 100, 20, kSea, 0.15);
     // The pause button: two bars on a round shell, normal, hovered and pressed.
     const char* const states[3] = {"hud_menu", "hud_menu_on", "hud_menu_press"};
     for (int s = 0; s < 3; ++s) {
-        Canvas c(32, 28);
+        Canvas c(32, 24);
         cairo_t* cr = c.cr();
-        roundedRect(cr, 1, 1, 30, 26, 10);
+        roundedRect(cr, 1, 1, 30, 22, 10);
         setColour(cr, s == 0 ? kShallow : (s == 1 ? lighten(kShallow, 0.3) : darken(kShallow, 0.3)), 0.95);
         cairo_fill_preserve(cr);
         setColour(cr, kGold);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         setColour(cr, kFoam);
-        cairo_rectangle(cr, 10, 7 + (s == 2 ? 1 : 0), 4, 14);
-        cairo_rectangle(cr, 18, 7 + (s == 2 ? 1 : 0), 4, 14);
+        cairo_rectangle(cr, 10, 6 + (s == 2 ? 1 : 0), 4, 12);
+        cairo_rectangle(cr, 18, 6 + (s == 2 ? 1 : 0), 4, 12);
         cairo_fill(cr);
         savePicture(out, std::string("gameinterf/") + states[s] + ".tga", c);
     }
@@ -196,6 +185,14 @@ void hudPictures(Output& out) {
         cairo_set_line_width(c.cr(), 1.5);
         cairo_stroke(c.cr());
         savePicture(out, "gameinterf/hud_star.tga", c);
+    }
+    {  // the lives: a pearl in a gold setting
+        Canvas c(22, 22);
+        cairo_arc(c.cr(), 11, 11, 10, 0, 2 * kPi);
+        setColour(c.cr(), kGold);
+        cairo_fill(c.cr());
+        glossySphere(c.cr(), 11, 11, 8, hexColour(0xe8eef2));
+        savePicture(out, "gameinterf/hud_life.tga", c);
     }
     {
         Canvas c(28, 24);
@@ -235,8 +232,8 @@ void generatePlayfields(Output& out) {
     // Plain seabeds for the playfields players draw in the level editor: the game draws
     // their tracks over them.
     for (const char* theme : {"reef", "kelp", "wreck", "trench"}) {
-        Theme t{};
-        themeNamed(theme, t);
+        SeabedTheme t{};
+        seabedThemeNamed(theme, t);
         drawSeabed(out, {std::string("plain_") + theme, t, 1, {}, {320, 240}, 0});
     }
     hudPictures(out);

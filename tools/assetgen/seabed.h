@@ -1,22 +1,20 @@
-// The seabed pictures behind the playfields, one theme per adventure stage: the water and
-// sand, the theme's own detail placed clear of the tracks and the gun, the grooves the pearls
-// roll in, the hollows at their ends and the rock or timbers over their tunnels.
+// The seabed pictures behind the playfields, painted by the game's own seabed painter (the
+// level editor paints the players' playfields with it too) and saved as the game loads them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/seabed_paint.h"
 #include "output.h"
 #include "tracks.h"
 
 namespace nacre::assetgen {
 
-enum class Theme { Reef, Kelp, Wreck, Trench };
-
 struct SeabedPlan {
     std::string picture;  // under data/levels/, without ".jpg"
-    Theme theme = Theme::Reef;
+    SeabedTheme theme = SeabedTheme::Reef;
     uint32_t seed = 1;  // varies the detail, so no two playfields look alike
     std::vector<const TrackDef*> tracks;
     Pt gun;
