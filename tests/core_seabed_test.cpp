@@ -19,7 +19,7 @@ SeabedDesign straightDesign(SeabedTheme theme) {
     d.seed = 5;
     d.gun = {320, 400};
     SeabedTrack t;
-    for (double x = -30; x <= 670; x += kCurveStep) t.points.push_back({x, 240});
+    for (int k = 0; - 30 + k * kCurveStep <= 670; ++k) t.points.push_back({-30 + k * kCurveStep, 240});
     t.tunnels = {{400, 480}};
     d.tracks.push_back(t);
     return d;
@@ -72,7 +72,8 @@ TEST(Seabed, TheWreckAndTheTrenchLookApart) {
     const auto mean = [](const std::vector<uint8_t>& rgb) {
         double sum[3] = {};
         for (size_t i = 0; i < rgb.size(); ++i) sum[i % 3] += rgb[i];
-        const double n = double(rgb.size() / 3);
+        const size_t pixels = rgb.size() / 3;
+        const double n = double(pixels);
         return std::array<double, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
     };
     const auto wreck = mean(paintSeabed(straightDesign(SeabedTheme::Wreck)));

@@ -39,7 +39,7 @@ double spread(const Rgba& p, int channel) {
     double sum = 0, squares = 0, n = 0;
     for (int y = kTop; y < kBottom; ++y)
         for (int x = 0; x < p.width; ++x) {
-            const double v = p.pixels[size_t((y * p.width + x) * 4 + channel)];
+            const double v = p.pixels[(size_t(y) * size_t(p.width) + size_t(x)) * 4 + size_t(channel)];
             sum += v, squares += v * v, n += 1;
         }
     const double mean = sum / n;
@@ -58,7 +58,7 @@ int writeFrameFigures(const std::string& seabed, const std::string& frame, const
     for (int y = kTop; y < kBottom; ++y)
         for (int x = 0; x < 640; ++x)
             for (int k = 0; k < 3; ++k) {
-                const size_t i = size_t((y * 640 + x) * 4 + k);
+                const size_t i = (size_t(y) * 640 + size_t(x)) * 4 + size_t(k);
                 difference[k] += std::fabs(double(a.pixels[i]) - double(b.pixels[i]));
             }
     const double n = 640.0 * (kBottom - kTop);
@@ -72,7 +72,8 @@ int writeFrameFigures(const std::string& seabed, const std::string& frame, const
             uint8_t* px = data + y * stride + x * 4;
             const Rgba* from = x < 640 ? &a : x >= 650 ? &b : nullptr;
             const int fx = x < 640 ? x : x - 650;
-            for (int k = 0; k < 3; ++k) px[2 - k] = from ? from->pixels[size_t((y * 640 + fx) * 4 + k)] : 0;
+            for (int k = 0; k < 3; ++k)
+                px[2 - k] = from ? from->pixels[(size_t(y) * 640 + size_t(fx)) * 4 + size_t(k)] : 0;
         }
     cairo_surface_mark_dirty(s);
     cairo_surface_write_to_png(s, png.c_str());

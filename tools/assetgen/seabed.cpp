@@ -20,7 +20,7 @@ void drawSeabed(Output& out, const SeabedPlan& plan) {
     }
     const std::vector<uint8_t> rgb = paintSeabed(design);
     Rgba picture{kSeabedWidth, kSeabedHeight, std::vector<uint8_t>(size_t(kSeabedWidth * kSeabedHeight * 4), 255)};
-    for (size_t i = 0; i < size_t(kSeabedWidth * kSeabedHeight); ++i)
+    for (size_t i = 0; i < size_t(kSeabedWidth) * size_t(kSeabedHeight); ++i)
         for (size_t k = 0; k < 3; ++k) picture.pixels[i * 4 + k] = rgb[i * 3 + k];
     out.write("levels/" + plan.picture + ".jpg", encodeJpeg(picture, 90));
 }
