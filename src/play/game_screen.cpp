@@ -64,6 +64,7 @@ constexpr HudElement kHud[] = {
     {"left_life", kStateIgnore, -1, true},
     {"last", kStateIgnore, -1, true},
     {"life_left", kStateIgnore, -1, true},
+    {"no_life", kStateIgnore, -1, true},
     {"leve", kStateIgnore, -1, true},
     {"lup", kStateIgnore, -1, true},
     {"congr", kStateIgnore, -1, true},
