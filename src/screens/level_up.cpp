@@ -34,7 +34,7 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
         addElement(label, kStateIgnore, 1);
     }
     addElement("select1", kStateIgnore);
-    addElement("new_bonus", kStateNormal);
+    addElement("new_bonus", kStateIgnore, 1);  // a label: the look of a normal element, no focus
 
     const int mode = gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : 0;
     if (time) {
