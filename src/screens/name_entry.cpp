@@ -8,6 +8,7 @@
 #include "gui/screen_stack.h"
 #include "platform/message_box.h"
 #include "screens/main_menu.h"
+#include "screens/profile_screen.h"
 
 namespace nacre {
 
@@ -24,6 +25,11 @@ NameEntry::NameEntry() : Screen(kNameLayout) {
 }
 
 int NameEntry::OnCommand(Window* source) {
+    // Escape goes back to the players, when there are any to go back to.
+    if (isElement(source, kEscapeElement)) {
+        if (gProfiles.profileCount > 0) CloseScreen(this, CreateProfileScreen());
+        return 1;
+    }
     const Window* edit = FindChild("edit");
     if (!edit) return 1;
     char typed[kWindowTextSize];
