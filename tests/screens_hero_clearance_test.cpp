@@ -1,12 +1,12 @@
-// The hero stands in his corner of every menu and his cloud beside him. Every screen that shows
-// him is built by its own code (the real widget factory, the real texts, full tables and lists)
+// The hero stands in his corner of the menus and his cloud beside him. Every screen is built by
+// its own code (the real widget factory, the real texts, full tables and lists)
 // in both languages, and nothing a player reads or works may lie under his body or his cloud:
-// no caption, value, list row, selector arrow, slider or button.
+// no caption, value, list row, selector arrow, slider or button. Screens that send him away
+// (the help pages) are passed over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@
 #include "screens/hero_load.h"
 #include "screens/high_scores.h"
 #include "screens/level_up.h"
+#include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 #include "screens/name_entry.h"
 #include "screens/options_screen.h"
@@ -63,13 +64,8 @@ Box textBox(const Font* font, int ax, int ay, const char16_t* text, int length, 
 struct ScreenCase {
     const char* name;
     std::function<std::unique_ptr<Screen>()> make;
-    int heroX = 0, heroY = 0;        // the display offset the screen gives the hero
-    bool paragraphsWaiting = false;  // the help pages' paragraphs (below) are not re-laid yet
+    int heroX = 0, heroY = 0;  // the display offset the screen gives the hero
 };
-
-// The help pages' paragraphs ("line0" ...) still run under the cloud and the hero: their texts
-// need shortening before they fit beside him. Their buttons and selector are checked.
-bool isHelpParagraph(const char* id) { return std::strncmp(id, "line", 4) == 0; }
 
 class HeroClearanceTest : public test::BetweenScreensTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -137,7 +133,7 @@ protected:
         }
     }
     void expectElementClear(const std::string& screen, const Window& e, const Box& reserved, const char* what) {
-        if (e.hidden || (skipParagraphs && isHelpParagraph(e.id))) return;
+        if (e.hidden) return;
         const std::string where = screen + " " + e.id + " \"" + encodeUtf8(e.text) + "\"";
         if (e.state != kStateIgnore) {
             const int left = std::min<int>(e.x, e.x + e.width), top = std::min<int>(e.y, e.y + e.height);
@@ -150,8 +146,6 @@ protected:
         }
         expectClear(screen, e, reserved, what);
     }
-
-    bool skipParagraphs = false;
 
     template <typename Fn>
     static void forEachTextBox(const Window& e, Fn&& each) {
@@ -185,17 +179,19 @@ TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) 
     for (int m = 0; m < kModeCount; ++m) {
         cases.push_back({"high scores", [m] { return CreateScoresScreen(m, -1); }});
         cases.push_back({"clear a table", [m] { return CreateClearConfirmation(m); }});
-        cases.push_back({"mode help", [m] { return CreateHelpPage(m, m); }, 0, 0, true});
+        cases.push_back({"mode help", [m] { return CreateHelpPage(m, m); }});
     }
     for (int page = 0; page < 6; ++page)
-        cases.push_back({"help", [page] { return CreateHelpPage(page, kHelpBrowser); }, 0, 0, true});
+        cases.push_back({"help", [page] { return CreateHelpPage(page, kHelpBrowser); }});
+    cases.push_back({"credits", [] { return CreateExitScreen(); }});
 
     for (const ScreenCase& c : cases) {
+        HeroSay(kHeroEventIdle);  // so that a screen that sends him away says so
         SwitchToScreen(c.make());
         step();
         ASSERT_NE(top(), nullptr) << c.name;
+        if (hero().event == kHeroEventHide) continue;  // the help pages leave the room to their texts
         const std::string name = std::string(c.name) + " (" + top()->layoutFile() + ")";
-        skipParagraphs = c.paragraphsWaiting;
         expectClear(name, *top(), body(c.heroX, c.heroY), "hero");
         expectClear(name, *top(), cloud(c.heroX, c.heroY), "cloud");
     }

@@ -1,6 +1,6 @@
-// Where the menu fish swim in a screen's frame, on the real device: over the screen's background
-// and its leading decorations, under the selectable elements and everything after them, and
-// not at all while the school is off.
+// Where the menu fish swim in a screen's frame, on the real device: over the screen's background,
+// under its panels, its selectable elements and its texts, and not at all while the school is
+// off.
 #include <gmock/gmock.h>
 
 #include "gfx_fixtures.h"
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(MenuFishDrawTest, FishSwimOverTheBackgroundPiecesAndUnderTheButtons) {
+TEST_F(MenuFishDrawTest, FishSwimOverTheBackgroundAndUnderEveryPiece) {
     data.write("back.tga", test::solidTga(640, 480, 0x000040));
     data.write("grey.tga", test::solidTga(60, 60, 0x404040));
     data.write("red.tga", test::solidTga(60, 60, 0xFF0000));
@@ -47,9 +47,9 @@ TEST_F(MenuFishDrawTest, FishSwimOverTheBackgroundPiecesAndUnderTheButtons) {
     iniFreeCache();
     createMenuFishSchool(640, 480);
     MenuFishSchool& school = *menuFishSchool();
-    school.count = 3;
-    const Vec2 places[] = {{100_fx, 100_fx}, {300_fx, 300_fx}, {500_fx, 100_fx}};
-    for (int i = 0; i < 3; ++i) {
+    school.count = 4;
+    const Vec2 places[] = {{100_fx, 100_fx}, {300_fx, 300_fx}, {500_fx, 100_fx}, {20_fx, 400_fx}};
+    for (int i = 0; i < 4; ++i) {
         school.pos[i] = places[i];
         school.fishSprites[i] = school.kindSprites[0];
     }
@@ -65,13 +65,14 @@ TEST_F(MenuFishDrawTest, FishSwimOverTheBackgroundPiecesAndUnderTheButtons) {
     MenuFishSetEnabled(true);
     drawFrame();
     EXPECT_THAT(at(50, 50), NearColour(0x000040, 8));    // the background
-    EXPECT_THAT(at(105, 105), NearColour(0x00FF00, 8));  // a fish over the decoration before the buttons
+    EXPECT_THAT(at(25, 405), NearColour(0x00FF00, 8));   // a fish over it
+    EXPECT_THAT(at(105, 105), NearColour(0x404040, 8));  // a fish under the panel before the buttons
     EXPECT_THAT(at(305, 305), NearColour(0xFF0000, 8));  // a fish under the button
     EXPECT_THAT(at(505, 105), NearColour(0xFFFFFF, 8));  // and under what follows it
 
     MenuFishSetEnabled(false);
     drawFrame();
-    EXPECT_THAT(at(105, 105), NearColour(0x404040, 8));
+    EXPECT_THAT(at(25, 405), NearColour(0x000040, 8));
 }
 
 }  // namespace

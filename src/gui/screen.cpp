@@ -91,6 +91,7 @@ int Screen::Update(int ms) {
 int Screen::Draw() {
     if (!hidden) {
         DrawStateImage();
+        drawFish();
         DrawCaption();
         drawElements();
     }
@@ -98,11 +99,12 @@ int Screen::Draw() {
     return 1;
 }
 
-void Screen::drawElements() {
-    int i = 0;
-    for (; child(i) && child(i)->state == kStateIgnore; ++i) child(i)->Draw();
+void Screen::drawFish() {
     if (const MenuFishSchool* school = menuFishSchool()) school->Draw();
-    for (; child(i); ++i) child(i)->Draw();
+}
+
+void Screen::drawElements() {
+    for (int i = 0; child(i); ++i) child(i)->Draw();
 }
 
 }  // namespace nacre
