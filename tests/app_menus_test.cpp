@@ -25,14 +25,14 @@ constexpr const char* kAdventureButton = "71 199";
 constexpr const char* kStrategyButton = "201 199";
 constexpr const char* kPuzzleButton = "71 325";
 constexpr const char* kEndlessButton = "201 325";
-constexpr const char* kPlayerButton = "530 178";
-constexpr const char* kExitButton = "530 354";
+constexpr const char* kPlayerButton = "535 178";
+constexpr const char* kExitButton = "535 354";
 constexpr const char* kAbortButton = "320 238";
 constexpr const char* kYesButton = "230 308";
 constexpr const char* kNoButton = "410 308";
-constexpr const char* kDeleteButton = "276 390";
-constexpr const char* kNewButton = "420 390";
-constexpr const char* kProfileOk = "178 390";
+constexpr const char* kDeleteButton = "256 390";
+constexpr const char* kNewButton = "412 390";
+constexpr const char* kProfileOk = "120 390";
 
 // The loading screen is full from the start and leads on at a key (or by itself at 7 s).
 constexpr int kLoaded = 20;

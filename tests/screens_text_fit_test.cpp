@@ -165,7 +165,14 @@ protected:
             EXPECT_LE(lines, rows) << where << ": " << lines << " lines of " << lineHeight << " in " << w.height;
             return;
         }
-        expectFits(w.font, s, std::abs(w.width), where);
+        expectFits(w.font, s, faceWidth(w), where);
+    }
+
+    // A button's caption stands on its straight part: the pill's rounded ends, half its height
+    // each, hold no text. Other captions have the whole width.
+    static int faceWidth(const Window& w) {
+        const bool button = w.state != kStateIgnore && w.images[kStateNormal] != nullptr;
+        return std::abs(w.width) - (button ? std::abs(w.height) : 0);
     }
 
     std::set<std::string> covered;
