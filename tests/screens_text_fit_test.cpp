@@ -147,8 +147,8 @@ protected:
             ASSERT_NE(w.font, nullptr) << where;
             expectGlyphs(w.font, s, where);
             // Lines break after the word that makes them too wide, so only that last word may
-            // reach past the width, and not past the frames of the screen's panels; the lines
-            // stack in the rows the height gives.
+            // reach past the width (unless it stands alone), and not past the frames of the
+            // screen's panels; the lines stack in the rows the height gives.
             const int lineHeight = grFontHeight(w.font), rows = std::max(1, (w.height + lineHeight - 1) / lineHeight);
             int lines = 0;
             wrapped->forEachLine([&](const char16_t* line, int n, int) {
@@ -158,6 +158,10 @@ protected:
                 const int before = lastWord > 0 ? grTextWidth(w.font, line, lastWord - 1) : 0;
                 EXPECT_LE(before, w.width) << where << ": line \"" << utf8(line) << "\"";
                 const int full = grTextWidth(w.font, line, n);
+                // A word alone on its line cannot break: the box must hold it.
+                if (lastWord == 0) {
+                    EXPECT_LE(full, w.width) << where << ": word \"" << utf8(line) << "\"";
+                }
                 const int left = w.xalign < 0 ? w.x : w.xalign > 0 ? w.x - full : w.x + w.width / 2 - full / 2;
                 EXPECT_TRUE(left >= kPanelFrame && left + full <= 640 - kPanelFrame)
                     << where << ": line \"" << utf8(line) << "\" runs from x " << left << " to " << left + full;
