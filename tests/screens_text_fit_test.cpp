@@ -21,6 +21,7 @@
 #include "core/text.h"
 #include "game_data_fixture.h"
 #include "gfx/font.h"
+#include "gfx/sprite.h"
 #include "gui/check_button.h"
 #include "gui/fonts.h"
 #include "gui/text_window.h"
@@ -30,8 +31,10 @@
 namespace nacre {
 namespace {
 
-// The glass panels of the screens leave this much of the screen's edge to their frames.
+// The glass panels of the screens leave this much of the screen's edge to their frames; a
+// screen's own panel ("menu") keeps this rim free inside its picture.
 constexpr int kPanelFrame = 24;
+constexpr int kPanelRim = 12;
 
 std::string utf8(const std::u16string& s) { return encodeUtf8(s.c_str()); }
 
@@ -151,6 +154,7 @@ protected:
             // screen's panels; the lines stack in the rows the height gives.
             const int lineHeight = grFontHeight(w.font), rows = std::max(1, (w.height + lineHeight - 1) / lineHeight);
             int lines = 0;
+            const auto room = lineRoom(w);
             wrapped->forEachLine([&](const char16_t* line, int n, int) {
                 ++lines;
                 int lastWord = n;
@@ -163,7 +167,7 @@ protected:
                     EXPECT_LE(full, w.width) << where << ": word \"" << utf8(line) << "\"";
                 }
                 const int left = w.xalign < 0 ? w.x : w.xalign > 0 ? w.x - full : w.x + w.width / 2 - full / 2;
-                EXPECT_TRUE(left >= kPanelFrame && left + full <= 640 - kPanelFrame)
+                EXPECT_TRUE(left >= room.first && left + full <= room.second)
                     << where << ": line \"" << utf8(line) << "\" runs from x " << left << " to " << left + full;
             });
             EXPECT_LE(lines, rows) << where << ": " << lines << " lines of " << lineHeight << " in " << w.height;
@@ -179,11 +183,33 @@ protected:
         return std::abs(w.width) - (button ? std::abs(w.height) : 0);
     }
 
+    // The layout's own panel, where it has one.
+    void findPanel(const std::string& file) {
+        panel = {};
+        if (!iniGetString(file.c_str(), "menu", "type")[0]) return;
+        Panel root;
+        const Window* w = CreateWidgetFromSection(&root, file.c_str(), "menu", kStateIgnore, -1);
+        if (w && w->images[kStateIgnore])
+            panel = {w->x, w->y, w->x + w->images[kStateIgnore]->width, w->y + w->images[kStateIgnore]->frameHeight};
+    }
+    // Where a wrapped caption's lines may run: inside the rim of the panel it stands on, else
+    // inside the frames of the screen's edge.
+    std::pair<int, int> lineRoom(const Window& w) const {
+        const bool onPanel = panel.right > panel.left && w.x >= panel.left && w.x + w.width <= panel.right &&
+                             w.y >= panel.top && w.y + w.height <= panel.bottom;
+        if (onPanel) return {panel.left + kPanelRim, panel.right - kPanelRim};
+        return {kPanelFrame, 640 - kPanelFrame};
+    }
+
     std::set<std::string> covered;
+    struct {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } panel;
 };
 
 TEST_P(TextFitTest, EveryLayoutCaptionFitsItsWidget) {
     for (const std::string& file : layoutFiles()) {
+        findPanel(file);
         std::set<std::string> built;
         for (const std::string& section : sectionsOf(file)) {
             if (!iniGetString(file.c_str(), section.c_str(), "type")[0]) continue;

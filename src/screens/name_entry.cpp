@@ -20,7 +20,7 @@ NameEntry::NameEntry() : Screen(kNameLayout) {
     addElement("menu", kStateIgnore);
     addElement("ok", kStateNormal);
     if (auto* edit = dynamic_cast<Edit*>(addElement("edit", kStateNormal))) edit->maxLength = kNameField;
-    addElement("line1", kStateIgnore);
+    for (const char* line : {"line1", "line2"}) addElement(line, kStateIgnore);
     focusElement("edit");
 }
 
