@@ -3,11 +3,15 @@
 // off.
 #include <gmock/gmock.h>
 
+#include "core/player_settings.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
+#include "gui/fonts.h"
 #include "gui/menu_fish_school.h"
 #include "gui/screen.h"
 #include "gui/screen_stack.h"
+#include "screens/help_page.h"
+#include "screens/scores_screen.h"
 
 namespace nacre {
 namespace {
@@ -73,6 +77,80 @@ TEST_F(MenuFishDrawTest, FishSwimOverTheBackgroundAndUnderEveryPiece) {
     MenuFishSetEnabled(false);
     drawFrame();
     EXPECT_THAT(at(25, 405), NearColour(0x000040, 8));
+}
+
+// The shipped screens: a fish right under a help paragraph and under the top score leaves every
+// pixel of their letters as it was without him.
+class ShippedScreenFishTest : public MenuFishDrawTest {
+protected:
+    void SetUp() override {
+        MenuFishDrawTest::SetUp();
+        setDataDir(NACRE_BUILD_DATA_DIR);
+        iniFreeCache();
+        loadFonts();
+        createMenuFishSchool(640, 480);
+        createRootWindow();
+    }
+    void TearDown() override {
+        SwitchToScreen(nullptr);
+        collectClosedScreens();
+        releaseFonts();
+        MenuFishDrawTest::TearDown();
+    }
+    void drawFrame() {
+        grBeginFrame();
+        rootWindow()->Draw();
+        readFrame();
+        grFlip();
+    }
+};
+
+TEST_F(ShippedScreenFishTest, AFishSwimsUnderTheHelpTextAndTheScores) {
+    const struct {
+        const char* name;
+        std::unique_ptr<Screen> (*make)();
+        const char* text;  // the element the fish swims under
+    } cases[] = {
+        {"help", [] { return CreateHelpPage(0, kHelpBrowser); }, "line0"},
+        {"high scores", [] { return CreateScoresScreen(0, -1); }, "scores"},
+    };
+    for (int r = 0; r < 10; ++r) {
+        playerSetInt("0", std::to_string(r).c_str(), 9999999 - r);
+        playerSetString("0", (std::to_string(r) + "s").c_str(), "Marina");
+    }
+    for (const auto& c : cases) {
+        SwitchToScreen(c.make());
+        collectClosedScreens();
+        const Window* text = rootWindow()->focusedChild()->FindChild(c.text);
+        ASSERT_NE(text, nullptr) << c.name;
+        MenuFishSchool& school = *menuFishSchool();
+        school.count = 1;
+        school.fishSprites[0] = school.kindSprites[0];
+        // The 80 pixels where the text begins (left-aligned) or ends (right-aligned, the scores).
+        const int left = text->xalign < 0 ? text->x : text->x + text->width / 2 - 80;
+        school.pos[0] = {Fixed::fromInt(left), Fixed::fromInt(text->y - 10)};
+        MenuFishSetEnabled(false);
+        drawFrame();
+        const std::vector<uint32_t> alone = frame;
+        MenuFishSetEnabled(true);
+        drawFrame();
+        int letters = 0, covered = 0, changed = 0;
+        for (int y = std::max(0, text->y - 20); y < text->y + 30; ++y)
+            for (int x = left; x < left + 80; ++x) {
+                const uint32_t before = alone[size_t(y) * 640 + size_t(x)] & 0xFFFFFF, now = at(x, y);
+                changed += before != now;
+                const bool letter = channel(before, 16) > 190 && channel(before, 8) > 160;
+                letters += letter;
+                // The letters' soft edges let a little of what lies below show through.
+                const bool differs = std::abs(channel(before, 16) - channel(now, 16)) > 24 ||
+                                     std::abs(channel(before, 8) - channel(now, 8)) > 24 ||
+                                     std::abs(channel(before, 0) - channel(now, 0)) > 24;
+                covered += letter && differs;
+            }
+        EXPECT_GT(changed, 50) << c.name << ": the fish is not there";
+        EXPECT_GT(letters, 20) << c.name << ": no letters where the fish swims";
+        EXPECT_EQ(covered, 0) << c.name << ": the fish swims over " << covered << " pixels of the letters";
+    }
 }
 
 }  // namespace
