@@ -117,6 +117,29 @@ TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
     EXPECT_THAT(at(320, 220), NearColour(0x001E3C, 8));
 }
 
+TEST_F(RenderTest, AFocusedSlidersKnobIsLit) {
+    data.write("bar.tga", test::solidTga(100, 10, 0x000040));
+    data.write("knob.tga", test::solidTga(12, 20, 0x505050));
+    data.write("look.ini",
+               "[main]\r\n[volume]\r\ntype=progress\r\nx=100\r\ny=200\r\nxs=100\r\nys=20\r\n0=bar\r\n1=bar\r\n"
+               "2=knob\r\n[bar]\r\nnormal=data/bar.tga\r\nactive=data/bar.tga\r\n"
+               "[knob]\r\nxs=12\r\nys=20\r\nnormal=data/knob.tga\r\nactive=data/knob.tga\r\n");
+    Panel parent;
+    Window* slider = CreateWidgetFromSection(&parent, "data/look.ini", "volume", kStateNormal, -1);
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(0.5f);
+    auto knobColour = [&](int state) {
+        slider->state = int8_t(state);
+        grBeginFrame();
+        parent.Draw();
+        readFrame();
+        grFlip();
+        return at(153, 210);  // the knob stands at half the bar
+    };
+    EXPECT_THAT(knobColour(kStateNormal), NearColour(0x505050, 8));
+    EXPECT_THAT(knobColour(kStateActive), NearColour(0xA0A0A0, 8));
+}
+
 // Steps quicker than a frame leave their drawing to a later step, but the first step and the
 // end of start-up always draw. A frame is drawn before the update of its step, so it shows the
 // bar as the steps before left it: empty in the first, all but the end's fill in the last.
