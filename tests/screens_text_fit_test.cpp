@@ -192,11 +192,11 @@ protected:
         if (w && w->images[kStateIgnore])
             panel = {w->x, w->y, w->x + w->images[kStateIgnore]->width, w->y + w->images[kStateIgnore]->frameHeight};
     }
-    // Where a wrapped caption's lines may run: inside the rim of the panel it stands on, else
-    // inside the frames of the screen's edge.
+    // Where a wrapped caption's lines may run: inside the rim of the panel its middle stands
+    // on, else inside the frames of the screen's edge.
     std::pair<int, int> lineRoom(const Window& w) const {
-        const bool onPanel = panel.right > panel.left && w.x >= panel.left && w.x + w.width <= panel.right &&
-                             w.y >= panel.top && w.y + w.height <= panel.bottom;
+        const int cx = w.x + w.width / 2, cy = w.y + w.height / 2;
+        const bool onPanel = cx >= panel.left && cx < panel.right && cy >= panel.top && cy < panel.bottom;
         if (onPanel) return {panel.left + kPanelRim, panel.right - kPanelRim};
         return {kPanelFrame, 640 - kPanelFrame};
     }
