@@ -164,6 +164,14 @@ protected:
 TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) {
     std::vector<ScreenCase> cases = {
         {"main menu", [] { return CreateMainMenu(false); }, -204, -4},
+        {"main menu with the publisher's link",
+         [] {
+             SetPublisherLink("More games", "https://example.org");
+             auto menu = CreateMainMenu(false);
+             SetPublisherLink("", "");
+             return menu;
+         },
+         -204, -4},
         {"pause menu", [] { return CreatePauseMenu(false); }},
         {"options", [] { return CreateOptionsScreen(); }},
         {"players", [] { return CreateProfileScreen(); }},
