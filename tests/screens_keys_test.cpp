@@ -116,7 +116,7 @@ TEST_F(KeysTest, QuestionsThatUndoSomethingOpenOnNoAndLeftReachesYes) {
     EXPECT_EQ(ReadHighScores(0).rows[0].score, 0) << "the second Enter cleared the table";
 }
 
-TEST_F(KeysTest, TheArrowsWalkOnlyWhatCanBeUsed) {
+TEST_F(KeysTest, TheArrowsAndTabWalkOnlyWhatCanBeUsed) {
     // The level-up screen's captions ("Bonuses of the next level" among them) are labels.
     open([] { return CreateLevelUpScreen(60000, 10); }, false);
     for (int i = 0; i < 12; ++i) {
@@ -124,6 +124,13 @@ TEST_F(KeysTest, TheArrowsWalkOnlyWhatCanBeUsed) {
         EXPECT_NE(focused(), "new_bonus");
         tap(i < 6 ? kKeyDown : kKeyUp);
     }
+    // Tab walks forward as Down does: from the pause menu's first button to its second.
+    open([] { return CreatePauseMenu(false); }, true);
+    EXPECT_EQ(focused(), "resume");
+    tap(kKeyTab);
+    EXPECT_EQ(focused(), "abort");
+    tap(kKeyEnter);
+    EXPECT_EQ(topLayout(), kAbortLayout);
 }
 
 }  // namespace

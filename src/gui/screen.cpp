@@ -63,7 +63,8 @@ int Screen::OnKeyUp(int key, uint32_t data) {
     if (const int handled = Panel::OnKeyUp(key, data)) return handled;
     switch (key) {
         case kKeyUp: SetFocus(focus - 1, -1); return 1;
-        case kKeyDown: SetFocus(focus + 1, 1); return 1;
+        case kKeyDown:
+        case kKeyTab: SetFocus(focus + 1, 1); return 1;
         case kKeyHome: SetFocus(0, 1); return 1;
         case kKeyEnd: SetFocus(childCount() - 1, -1); return 1;
         default: return 0;
