@@ -26,7 +26,16 @@ public:
     }
 };
 
-class RenderTest : public test::GlDevice {};
+class RenderTest : public test::GlDevice {
+protected:
+    // One frame of the window alone, read back.
+    void drawAlone(Window& w) {
+        grBeginFrame();
+        w.Draw();
+        readFrame();
+        grFlip();
+    }
+};
 
 TEST_F(RenderTest, TheScreenshotShowsEveryPieceWhereItBelongs) {
     data.write("back.tga", test::solidTga(64, 48, 0x000040));
@@ -98,10 +107,7 @@ TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
     auto caretShown = [&](int age, int state) {
         edit->age = age;
         edit->state = int8_t(state);
-        grBeginFrame();
-        parent.Draw();
-        readFrame();
-        grFlip();
+        drawAlone(parent);
         return at(151, 410) == 0xFFFFFFu;  // empty field: the caret stands at its centre
     };
     EXPECT_FALSE(caretShown(512, kStateNormal));
@@ -130,10 +136,7 @@ TEST_F(RenderTest, AFocusedSlidersKnobIsLit) {
     slider->SetValue(0.5f);
     auto knobColour = [&](int state) {
         slider->state = int8_t(state);
-        grBeginFrame();
-        parent.Draw();
-        readFrame();
-        grFlip();
+        drawAlone(parent);
         return at(153, 210);  // the knob stands at half the bar
     };
     EXPECT_THAT(knobColour(kStateNormal), NearColour(0x505050, 8));
