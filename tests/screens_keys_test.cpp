@@ -14,6 +14,7 @@
 #include "screens/high_scores.h"
 #include "screens/level_up.h"
 #include "screens/main_menu.h"
+#include "screens/map_screen.h"
 #include "screens/name_entry.h"
 #include "screens/options_screen.h"
 #include "screens/pause_menu.h"
@@ -77,6 +78,8 @@ TEST_F(KeysTest, EscapeGoesBackOnEveryScreenAndQuestion) {
         {"leave the game", [] { return CreateAbortConfirmation(); }, true, kMainLayout},
         {"delete a player", [] { return CreateDeleteConfirmation(1); }, false, kProfileLayout},
         {"clear a table", [] { return CreateClearConfirmation(0); }, false, kScoresLayout},
+        {"level up", [] { return CreateLevelUpScreen(60000, 10); }, false, kPauseLayout},
+        {"map", [] { return CreateMapScreen(); }, false, kPauseLayout},
     };
     for (const auto& c : cases) {
         open(c.make, c.overMenu);

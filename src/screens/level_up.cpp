@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gui/hero.h"
 #include "gui/screen_stack.h"
+#include "screens/pause_menu.h"
 #include "screens/routes.h"
 #include "snd/sound.h"
 
@@ -55,6 +56,11 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
 }
 
 int LevelUpScreen::OnCommand(Window* source) {
+    // Between levels Escape pauses, as on the map and the story pictures.
+    if (isElement(source, kEscapeElement)) {
+        PushScreen(CreatePauseMenu(false));
+        return 1;
+    }
     if (!isElement(source, "ok")) return 0;
     if (NextLevelCanStart()) SwitchToScreen(ScreenForNextLevel());
     return 1;
