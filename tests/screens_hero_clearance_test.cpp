@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/player_settings.h"
 #include "core/text.h"
@@ -65,6 +67,9 @@ struct ScreenCase {
     const char* name;
     std::function<std::unique_ptr<Screen>()> make;
     int heroX = 0, heroY = 0;  // the display offset the screen gives the hero
+    // Rows of places the screen draws itself from an element: its picture, then again one
+    // element width further on, this many times.
+    std::vector<std::pair<const char*, int>> drawnRows = {};
 };
 
 class HeroClearanceTest : public test::BetweenScreensTest, public ::testing::WithParamInterface<const char*> {
@@ -179,7 +184,11 @@ TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) 
         {"new player", [] { return CreateNameEntry(); }},
         {"resume", [] { return CreateResumeScreen(); }},
         {"endless levels", [] { return CreateEndlessSelect(false); }},
-        {"level up", [] { return CreateLevelUpScreen(3599000, 999); }},
+        {"level up",
+         [] { return CreateLevelUpScreen(3599000, 999); },
+         0,
+         0,
+         {{"bubbles", kLevelUpColourPlaces}, {"bonuses", kLevelUpBonusPlaces}}},
         {"shop", [] { return CreateShopScreen(); }},
         {"leave the game", [] { return CreateAbortConfirmation(); }},
         {"exit", [] { return CreateExitConfirmation(); }},
@@ -202,6 +211,15 @@ TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) 
         const std::string name = std::string(c.name) + " (" + top()->layoutFile() + ")";
         expectClear(name, *top(), body(c.heroX, c.heroY), "hero");
         expectClear(name, *top(), cloud(c.heroX, c.heroY), "cloud");
+        for (const auto& [element, places] : c.drawnRows) {
+            const Window* first = top()->FindChild(element);
+            ASSERT_TRUE(first && first->images[kStateNormal]) << name << " " << element;
+            const Box row{first->x, first->y,
+                          first->x + first->width * (places - 1) + first->images[kStateNormal]->width,
+                          first->y + first->images[kStateNormal]->frameHeight};
+            for (const Box& reserved : {body(c.heroX, c.heroY), cloud(c.heroX, c.heroY)})
+                EXPECT_FALSE(row.meets(reserved)) << name << " the row of " << element << " at " << describe(row);
+        }
     }
 }
 
