@@ -17,13 +17,14 @@ using test::TempDir;
 
 TEST(GameBinary, WhenTheLastScreenLeavesTheGameEndsAndWritesTheWindowSettings) {
     TempDir user;
-    // A new player, then Escape on the main menu, "yes" on the exit confirmation and a key on
+    // A new player, then Escape on the main menu, Left to "yes" on the exit confirmation and a key on
     // the exit screen: the stack empties and the program ends by itself, long before the
     // screenshot that would show it still running.
-    const auto run = runScript(user,
-                               "20 down enter\n20 up enter\n310 type Ann\n312 down enter\n312 up enter\n"
-                               "330 down escape\n330 up escape\n340 down enter\n340 up enter\n360 down space\n"
-                               "2000 screenshot still_running.png\n2100 quit\n");
+    const auto run = runScript(
+        user,
+        "20 down enter\n20 up enter\n310 type Ann\n312 down enter\n312 up enter\n"
+        "330 down escape\n330 up escape\n336 down left\n336 up left\n340 down enter\n340 up enter\n360 down space\n"
+        "2000 screenshot still_running.png\n2100 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_FALSE(std::filesystem::exists(user / "still_running.png"));
     const std::string ini = user.read("game.ini");

@@ -83,8 +83,8 @@ TEST(Hero, MovingOverTheMenuItemsChangesWhatHeSays) {
         const char* where;
         const char* says;
     } items[] = {
-        {"519 222", "Options: sound,|music, screen|and mouse speed."},  // after his cog pops up
-        {"519 354", "Leaving already?|Come back soon,|I'll wait here!"},
+        {"535 222", "Options: sound,|music, screen|and mouse speed."},  // after his cog pops up
+        {"535 354", "Leaving already?|Come back soon,|I'll wait here!"},
         {"71 199", "Adventure: 40|levels, lives, a|map and a shop!"},
     };
     std::string script = firstStart("Marina");

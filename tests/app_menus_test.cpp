@@ -25,15 +25,15 @@ constexpr const char* kAdventureButton = "71 199";
 constexpr const char* kStrategyButton = "201 199";
 constexpr const char* kPuzzleButton = "71 325";
 constexpr const char* kEndlessButton = "201 325";
-constexpr const char* kPlayerButton = "519 178";
-constexpr const char* kExitButton = "519 354";
-constexpr const char* kOptionsButton = "519 222";
+constexpr const char* kPlayerButton = "535 178";
+constexpr const char* kExitButton = "535 354";
+constexpr const char* kOptionsButton = "535 222";
 constexpr const char* kAbortButton = "320 238";
 constexpr const char* kYesButton = "230 308";
 constexpr const char* kNoButton = "410 308";
-constexpr const char* kDeleteButton = "320 390";
-constexpr const char* kNewButton = "462 390";
-constexpr const char* kProfileOk = "178 390";
+constexpr const char* kDeleteButton = "256 390";
+constexpr const char* kNewButton = "412 390";
+constexpr const char* kProfileOk = "120 390";
 
 // The loading screen is full from the start and leads on at a key (or by itself at 7 s).
 constexpr int kLoaded = 20;
@@ -296,16 +296,16 @@ TEST(Menus, ResumingFromThePauseMenuContinuesTheGameExactlyWhereItStood) {
     EXPECT_NE(playWithPause(505, 0, 701), unpaused);
 }
 
-TEST(Menus, AbortAndExitAskFirstAndEscapeLeavesTheQuestionOpen) {
+TEST(Menus, AbortAndExitAskFirstAndEscapeAnswersNo) {
     TempDir user;
     Script s;
     s.key(200, "escape").click(220, kAbortButton).at(230, "probe abort.txt");
     s.key(240, "escape").at(250, "probe abort_escape.txt");
-    s.click(260, kNoButton).at(270, "probe abort_no.txt");
+    s.click(255, kAbortButton).click(260, kNoButton).at(270, "probe abort_no.txt");
     s.click(280, kAbortButton).click(290, kYesButton).at(300, "probe abort_yes.txt");
     s.click(310, kExitButton).at(320, "probe exit.txt");
     s.key(330, "escape").at(340, "probe exit_escape.txt");
-    s.click(350, kNoButton).at(360, "probe exit_no.txt");
+    s.click(345, kExitButton).click(350, kNoButton).at(360, "probe exit_no.txt");
     s.click(370, kExitButton).click(380, kYesButton).at(390, "probe exit_yes.txt");
     s.key(400, "space").at(2000, "probe still_running.txt").at(2100, "quit");
     const auto run = test::runScript(user, s.text(), {"--play", "adventure", "1"});
@@ -314,9 +314,9 @@ TEST(Menus, AbortAndExitAskFirstAndEscapeLeavesTheQuestionOpen) {
         const char* probe;
         const char* screen;
     } expected[] = {
-        {"abort.txt", "screen data/dlgabort.ini"}, {"abort_escape.txt", "screen data/dlgabort.ini"},
+        {"abort.txt", "screen data/dlgabort.ini"}, {"abort_escape.txt", "screen data/menu.ini"},
         {"abort_no.txt", "screen data/menu.ini"},  {"abort_yes.txt", "screen data/main.ini"},
-        {"exit.txt", "screen data\\dlgexit.ini"},  {"exit_escape.txt", "screen data\\dlgexit.ini"},
+        {"exit.txt", "screen data\\dlgexit.ini"},  {"exit_escape.txt", "screen data/main.ini"},
         {"exit_no.txt", "screen data/main.ini"},   {"exit_yes.txt", "screen data/exit.ini"},
         {"still_running.txt", "(no probe)"},
     };

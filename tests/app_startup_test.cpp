@@ -1,6 +1,8 @@
 // The publisher's overrides from registry.ini and the display mode they choose.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/publisher_settings.h"
 #include "core/ini.h"
 #include "core/paths.h"
@@ -50,6 +52,22 @@ TEST(StartUp, TheModeActuallySetIsWrittenBackToGameIni) {
     const auto run = test::runScript(user, "20 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(user.read("game.ini").find("FullScreen=0\r\n"), std::string::npos) << user.read("game.ini");
+}
+
+// A real X display of 1920x1080: the first window, and the one after leaving full screen, is the
+// largest whole multiple of the picture within nine tenths of it; the size is what the game
+// writes back on quitting. The user folder is fresh, so only the shipped game.ini is read.
+TEST(StartUp, TheFirstWindowOnA1080pDesktopIs1280x960AlsoAfterFullScreen) {
+    if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "xvfb-run is missing";
+    const char* const xvfb = "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1920x1080x24'";
+    for (const char* script : {"20 quit\n", "20 alt-enter\n40 alt-enter\n60 quit\n"}) {
+        test::TempDir user;
+        const auto run = test::runScript(user, script, {}, xvfb);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const std::string ini = user.read("game.ini");
+        EXPECT_NE(ini.find("xs=1280\r\n"), std::string::npos) << script << ini;
+        EXPECT_NE(ini.find("ys=960\r\n"), std::string::npos) << script << ini;
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ SeabedDesign straightDesign(SeabedTheme theme) {
     d.seed = 5;
     d.gun = {320, 400};
     SeabedTrack t;
-    for (int k = 0; - 30 + k * kCurveStep <= 670; ++k) t.points.push_back({-30 + k * kCurveStep, 240});
+    for (int x = -30; x <= 670; x += kCurveStep) t.points.push_back({double(x), 240});
     t.tunnels = {{400, 480}};
     d.tracks.push_back(t);
     return d;

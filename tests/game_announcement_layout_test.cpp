@@ -92,8 +92,13 @@ TEST_P(AnnouncementLayout, EveryPairReadsAsOneCentredLineAndStaysOnThePlate) {
         bool oneWord;  // "G" + "o!" meet without a space
         bool onPlate;  // shown over the bonus plate
     } pairs[] = {
-        {"get", "ready", false, false},         {"save", "fish", false, false},     {"g", "o", true, false},
-        {"you_have", "left_life", false, true}, {"last", "life_left", false, true}, {"game", "over", false, true},
+        {"get", "ready", false, false},
+        {"save", "fish", false, false},
+        {"g", "o", true, false},
+        {"you_have", "left_life", false, true},
+        {"last", "life_left", false, true},
+        {"no_life", "left_life", false, true},
+        {"game", "over", false, true},
         {"leve", "lup", false, true},
     };
     const Box onPlate = plate();

@@ -243,7 +243,7 @@ TEST_F(SpriteStore, FontMetricsGiveWidthsVariantsAndSpaces) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(grFontHeight(font), 8);
     EXPECT_EQ(font->variants, 3);
-    EXPECT_EQ(font->spaceAdvance, 4);
+    EXPECT_EQ(font->spaceAdvance, 4) << "no space record: half the glyph height";
     EXPECT_EQ(font->xOffset('B'), -1);
     EXPECT_EQ(font->advanceAdjust('B'), 2);
     EXPECT_EQ(grTextWidthA(font, "AB A", 1000), 6 + 5 + 4 + 6);
@@ -265,6 +265,14 @@ TEST_F(SpriteStore, FontMetricsGiveWidthsVariantsAndSpaces) {
     EXPECT_EQ(font->refCount, 3);
     grReleaseFont(font);
     EXPECT_EQ(font->refCount, 2);
+
+    // A face that records its space is spaced by it: its advance less its bearings.
+    data.write("spaced.tga", test::solidTga(16, 24, 0xFFFFFF));
+    data.write("spaced.fh", "1 8 2\n65 0 0 0 6 0\n32 0 0 -1 5 -1\n");
+    Font* spaced = grLoadFont("data/spaced.tga", nullptr);
+    ASSERT_NE(spaced, nullptr);
+    EXPECT_EQ(spaced->spaceAdvance, 3);
+    EXPECT_EQ(grTextWidthA(spaced, "A A", 1000), 6 + 3 + 6);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(StepTest, ATwoDigitLivesCountKeepsTheDefeatLineSpacedAndCentred) {
     type(screen, "pdefeat");
     runTo(screen, g.defeatTimer.start + 1200);
     std::u16string count = hudText(screen, "you_have");
-    count.replace(count.find(u"%d"), 2, u"12");
+    count.replace(count.find(u"%d"), 2, u"11");  // what the HUD shows once this loss is paid
     const MessageEntry* l = shownEntry(screen, count.c_str());
     const MessageEntry* r = shownEntry(screen, hudText(screen, "left_life"));
     ASSERT_TRUE(l && r);
@@ -183,6 +183,35 @@ TEST_F(StepTest, ATwoDigitLivesCountKeepsTheDefeatLineSpacedAndCentred) {
     SwitchToScreen(nullptr);
     collectClosedScreens();
     releaseFonts();
+}
+
+TEST_F(StepTest, TheDefeatNamesTheLivesTheHudShowsAfterTheLoss) {
+    const struct {
+        int livesBefore;
+        const char* left;
+        const char* right;
+        const char16_t* count;  // the left element's "%d" filled in, or none
+    } cases[] = {
+        {3, "you_have", "left_life", u"2"},
+        {2, "last", "life_left", nullptr},
+        {1, "no_life", "left_life", nullptr},
+        {0, "game", "over", nullptr},
+    };
+    for (const auto& c : cases) {
+        GameScreen& screen = open();
+        GameState& g = screen.state;
+        gProfile.lives[kModeAdventure] = c.livesBefore;
+        press(screen, kKeyLeftButton);
+        runTo(screen, 10000);
+        type(screen, "pdefeat");
+        runTo(screen, g.defeatTimer.start + 1200);
+        std::u16string left = hudText(screen, c.left);
+        if (c.count) left.replace(left.find(u"%d"), 2, c.count);
+        EXPECT_NE(shownEntry(screen, left.c_str()), nullptr) << c.livesBefore << " lives before the loss";
+        EXPECT_NE(shownEntry(screen, hudText(screen, c.right)), nullptr) << c.livesBefore << " lives before the loss";
+        SwitchToScreen(nullptr);
+        collectClosedScreens();
+    }
 }
 
 TEST_F(StepTest, TheOpeningsAnnouncementsLeaveWithoutWhatThePlayerEarned) {

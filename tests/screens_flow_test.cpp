@@ -190,13 +190,16 @@ void makePlayers(int count, int current) {
 TEST_F(FlowTest, TheNameEntryKeepsTwelveCharactersRefusesNoneAndEscapeMakesNobody) {
     makePlayers(2, 1);
     show(CreateNameEntry());
+    type("Nobody");
+    tap(kKeyEscape);
+    EXPECT_EQ(topLayout(), kProfileLayout) << "Escape goes back to the players";
+    EXPECT_EQ(gProfiles.profileCount, 2) << "and makes nobody";
+    CloseScreen(top(), CreateNameEntry());
+    collectClosedScreens();
     tap(kKeyEnter);
     EXPECT_EQ(topLayout(), kNameLayout) << "no name, nobody made";
     EXPECT_EQ(gProfiles.profileCount, 2);
     type("Abcdefghijklmnop");
-    tap(kKeyEscape);
-    EXPECT_EQ(topLayout(), kNameLayout) << "Escape makes nobody";
-    EXPECT_EQ(gProfiles.profileCount, 2);
     tap(kKeyEnter);
     ASSERT_EQ(topLayout(), kMainLayout);
     EXPECT_STREQ(gProfile.name, "Abcdefghijkl");
@@ -283,11 +286,11 @@ TEST_F(FlowTest, LeftAndRightMoveBetweenYesAndNo) {
     show(CreateMainMenu(false));
     PushScreen(CreateExitConfirmation());
     step();
-    EXPECT_EQ(focusedId(), "yes");
+    EXPECT_EQ(focusedId(), "no") << "a question that undoes something opens on No";
     const struct {
         int key;
         const char* lands;
-    } moves[] = {{kKeyRight, "no"}, {kKeyLeft, "yes"}, {kKeyRight, "no"}, {kKeyRight, "yes"}};
+    } moves[] = {{kKeyLeft, "yes"}, {kKeyLeft, "yes"}, {kKeyRight, "no"}, {kKeyRight, "no"}, {kKeyLeft, "yes"}};
     for (const auto& m : moves) {
         tap(m.key);
         EXPECT_EQ(focusedId(), m.lands) << m.key;

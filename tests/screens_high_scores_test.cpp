@@ -151,8 +151,7 @@ TEST_F(HighScoresTest, PagingKeepsTheFocusOnTheSelectorAndClearingAsksFirst) {
     ASSERT_EQ(topLayout(), kScoresLayout);
     EXPECT_EQ(top()->focusedChild(), top()->FindChild("back"));
     clickOn("clear");
-    tap(kKeyRight);
-    tap(kKeyLeft);
+    tap(kKeyLeft);  // from "No", where the question opens
     tap(kKeyEnter);
     EXPECT_EQ(ReadHighScores(kModeStrategy).rows[0].score, 0);
     EXPECT_EQ(ReadHighScores(kModeStrategy).rows[0].name[0], 0);

@@ -162,8 +162,8 @@ TEST(BetweenLevels, EscapeFromTheOptionsPutsTheSensitivityBack) {
     // Options (main menu, column of the player's buttons), the sensitivity slider at its far
     // end, Escape.
     const Profile p = play(user,
-                           firstStart("Diver") + at(50, "click 519 222") + at(60, "probe options.txt") +
-                               at(70, "click 529 204") + at(80, "screenshot journey_options.png") + key(90, "escape") +
+                           firstStart("Diver") + at(50, "click 535 222") + at(60, "probe options.txt") +
+                               at(70, "click 415 204") + at(80, "screenshot journey_options.png") + key(90, "escape") +
                                at(100, "probe after.txt") + at(110, "quit"),
                            {});
     EXPECT_EQ(screenOf(user, "options.txt"), "screen data/options.ini");

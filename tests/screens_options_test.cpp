@@ -5,6 +5,9 @@
 
 #include "game/pearl_images.h"
 #include "gfx/sprite.h"
+#include "gui/hero.h"
+#include "gui/screen_elements.h"
+#include "platform/video.h"
 #include "screens/options_screen.h"
 #include "screens_between_fixture.h"
 #include "snd/sound_system.h"
@@ -108,6 +111,30 @@ TEST_F(OptionsTest, TheMusicStopsAtZeroAndEscapeStartsItAgainWithItsVolume) {
     EXPECT_NEAR(sndGetKindVolume(SNDTYPE_MUSIC), 0.6f, 0.001f);
     EXPECT_NEAR(gProfile.musicVolume, 0.6f, 0.001f);
     sndUnloadLibrary("data/snd/snd1.ini");
+}
+
+TEST_F(OptionsTest, EveryControlBringsItsOwnTip) {
+    open();
+    const struct {
+        const char* control;
+        int phrase;
+    } tips[] = {
+        {"mode", kPhraseOptionsScreen}, {"bubbles", kPhraseOptionsBubble}, {"sensitivity", kPhraseOptionsSensitivity},
+        {"sound", kPhraseOptionsSound}, {"diff", kPhraseMenuDiff},         {"back", kPhraseOptionsBack},
+    };
+    for (const auto& t : tips) {
+        top()->SetFocus(top()->IndexOfChild(t.control), 0);
+        EXPECT_EQ(hero().text, t.phrase) << t.control;
+    }
+}
+
+TEST_F(OptionsTest, TheDisplaySelectorFollowsASwitchMadeElsewhere) {
+    open();
+    for (const int fullScreen : {1, 0}) {
+        platform::setFullScreenFlag(fullScreen);  // as Alt+Enter leaves it
+        step();
+        EXPECT_EQ(selectedEntry(top()->FindChild("mode")), fullScreen);
+    }
 }
 
 }  // namespace

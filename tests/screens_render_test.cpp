@@ -110,10 +110,7 @@ TEST_F(RenderTest, CaretBlinksOnlyInAFocusedFieldAndFrameCornersStandOut) {
     auto caretShown = [&](int age, int state) {
         edit->age = age;
         edit->state = int8_t(state);
-        grBeginFrame();
-        parent.Draw();
-        readFrame();
-        grFlip();
+        drawAlone(parent);
         return at(151, 410) == 0xFFFFFFu;  // empty field: the caret stands at its centre
     };
     EXPECT_FALSE(caretShown(512, kStateNormal));
@@ -195,6 +192,26 @@ TEST_F(RenderTest, AShopRowThatCannotBePaidLooksInert) {
     drawAlone(row);
     const Window* next = row.stars[1];
     EXPECT_EQ(at(next->x - 2, next->y + 8), 0u) << "no glow on the second star";
+}
+
+TEST_F(RenderTest, AFocusedSlidersKnobIsLit) {
+    data.write("bar.tga", test::solidTga(100, 10, 0x000040));
+    data.write("knob.tga", test::solidTga(12, 20, 0x505050));
+    data.write("look.ini",
+               "[main]\r\n[volume]\r\ntype=progress\r\nx=100\r\ny=200\r\nxs=100\r\nys=20\r\n0=bar\r\n1=bar\r\n"
+               "2=knob\r\n[bar]\r\nnormal=data/bar.tga\r\nactive=data/bar.tga\r\n"
+               "[knob]\r\nxs=12\r\nys=20\r\nnormal=data/knob.tga\r\nactive=data/knob.tga\r\n");
+    Panel parent;
+    Window* slider = CreateWidgetFromSection(&parent, "data/look.ini", "volume", kStateNormal, -1);
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(0.5f);
+    auto knobColour = [&](int state) {
+        slider->state = int8_t(state);
+        drawAlone(parent);
+        return at(153, 210);  // the knob stands at half the bar
+    };
+    EXPECT_THAT(knobColour(kStateNormal), NearColour(0x505050, 8));
+    EXPECT_THAT(knobColour(kStateActive), NearColour(0xA0A0A0, 8));
 }
 
 // Steps quicker than a frame leave their drawing to a later step, but the first step and the

@@ -21,6 +21,7 @@
 #include "core/text.h"
 #include "game_data_fixture.h"
 #include "gfx/font.h"
+#include "gfx/sprite.h"
 #include "gui/check_button.h"
 #include "gui/fonts.h"
 #include "gui/text_window.h"
@@ -30,8 +31,10 @@
 namespace nacre {
 namespace {
 
-// The glass panels of the screens leave this much of the screen's edge to their frames.
+// The glass panels of the screens leave this much of the screen's edge to their frames; a
+// screen's own panel ("menu") keeps this rim free inside its picture.
 constexpr int kPanelFrame = 24;
+constexpr int kPanelRim = 12;
 
 std::string utf8(const std::u16string& s) { return encodeUtf8(s.c_str()); }
 
@@ -147,10 +150,11 @@ protected:
             ASSERT_NE(w.font, nullptr) << where;
             expectGlyphs(w.font, s, where);
             // Lines break after the word that makes them too wide, so only that last word may
-            // reach past the width, and not past the frames of the screen's panels; the lines
-            // stack in the rows the height gives.
+            // reach past the width (unless it stands alone), and not past the frames of the
+            // screen's panels; the lines stack in the rows the height gives.
             const int lineHeight = grFontHeight(w.font), rows = std::max(1, (w.height + lineHeight - 1) / lineHeight);
             int lines = 0;
+            const auto room = lineRoom(w);
             wrapped->forEachLine([&](const char16_t* line, int n, int) {
                 ++lines;
                 int lastWord = n;
@@ -158,21 +162,54 @@ protected:
                 const int before = lastWord > 0 ? grTextWidth(w.font, line, lastWord - 1) : 0;
                 EXPECT_LE(before, w.width) << where << ": line \"" << utf8(line) << "\"";
                 const int full = grTextWidth(w.font, line, n);
+                // A word alone on its line cannot break: the box must hold it.
+                if (lastWord == 0) {
+                    EXPECT_LE(full, w.width) << where << ": word \"" << utf8(line) << "\"";
+                }
                 const int left = w.xalign < 0 ? w.x : w.xalign > 0 ? w.x - full : w.x + w.width / 2 - full / 2;
-                EXPECT_TRUE(left >= kPanelFrame && left + full <= 640 - kPanelFrame)
+                EXPECT_TRUE(left >= room.first && left + full <= room.second)
                     << where << ": line \"" << utf8(line) << "\" runs from x " << left << " to " << left + full;
             });
             EXPECT_LE(lines, rows) << where << ": " << lines << " lines of " << lineHeight << " in " << w.height;
             return;
         }
-        expectFits(w.font, s, std::abs(w.width), where);
+        expectFits(w.font, s, faceWidth(w), where);
+    }
+
+    // A button's caption stands on its straight part: the pill's rounded ends, half its height
+    // each, hold no text. Other captions have the whole width.
+    static int faceWidth(const Window& w) {
+        const bool button = w.state != kStateIgnore && w.images[kStateNormal] != nullptr;
+        return std::abs(w.width) - (button ? std::abs(w.height) : 0);
+    }
+
+    // The layout's own panel, where it has one.
+    void findPanel(const std::string& file) {
+        panel = {};
+        if (!iniGetString(file.c_str(), "menu", "type")[0]) return;
+        Panel root;
+        const Window* w = CreateWidgetFromSection(&root, file.c_str(), "menu", kStateIgnore, -1);
+        if (w && w->images[kStateIgnore])
+            panel = {w->x, w->y, w->x + w->images[kStateIgnore]->width, w->y + w->images[kStateIgnore]->frameHeight};
+    }
+    // Where a wrapped caption's lines may run: inside the rim of the panel its middle stands
+    // on, else inside the frames of the screen's edge.
+    std::pair<int, int> lineRoom(const Window& w) const {
+        const int cx = w.x + w.width / 2, cy = w.y + w.height / 2;
+        const bool onPanel = cx >= panel.left && cx < panel.right && cy >= panel.top && cy < panel.bottom;
+        if (onPanel) return {panel.left + kPanelRim, panel.right - kPanelRim};
+        return {kPanelFrame, 640 - kPanelFrame};
     }
 
     std::set<std::string> covered;
+    struct {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } panel;
 };
 
 TEST_P(TextFitTest, EveryLayoutCaptionFitsItsWidget) {
     for (const std::string& file : layoutFiles()) {
+        findPanel(file);
         std::set<std::string> built;
         for (const std::string& section : sectionsOf(file)) {
             if (!iniGetString(file.c_str(), section.c_str(), "type")[0]) continue;

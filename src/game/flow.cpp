@@ -125,7 +125,8 @@ void announcementsStep(GameState& game) {
     const int32_t t = game.now;
     if (t == int64_t(game.defeatTimer.start) + 1000) {
         hudShow(game, "bonus");
-        const int lives = game.profile.lives[kModeAdventure];
+        // The lives the HUD shows once this loss is paid.
+        const int lives = game.profile.lives[kModeAdventure] - 1;
         if (game.mode() == kModeAdventure && lives > 1) {
             const char16_t* format = nullptr;
             int x = 0, y = 0;
@@ -136,6 +137,8 @@ void announcementsStep(GameState& game) {
             }
         } else if (game.mode() == kModeAdventure && lives == 1) {
             showPair(game, "life_left", "last", 5600);
+        } else if (game.mode() == kModeAdventure && lives == 0) {
+            showPair(game, "left_life", "no_life", 5600);
         } else {
             showPair(game, "over", "game", 5600);
         }

@@ -125,6 +125,7 @@ void Font::reload() {
     numbers.next(count);
     glyphHeight = int16_t(height);
     variants = height > 0 ? frameHeight / height : 1;
+    int ownSpace = 0;  // the face's own space advance, when the metrics record one
     for (int i = 0; i < count; ++i) {
         int code = 0, x = 0, y = 0, offset = 0, w = 0, adjust = 0;
         if (!(numbers.next(code) && numbers.next(x) && numbers.next(y) && numbers.next(offset) && numbers.next(w) &&
@@ -133,8 +134,11 @@ void Font::reload() {
         }
         if (code < 0 || code > 255) continue;
         glyphs[code] = {int16_t(x), int16_t(y), uint8_t(w), uint8_t(signedField(offset) | signedField(adjust) << 4)};
+        if (code == ' ') ownSpace = w + offset + adjust;
     }
-    spaceAdvance = int16_t(glyphHeight / 2);
+    // Half the glyph height suits the tall level font but spreads the menu fonts' words far
+    // apart; the face's own space reads naturally in every font.
+    spaceAdvance = int16_t(ownSpace > 0 ? ownSpace : glyphHeight / 2);
 }
 
 Font* grLoadFont(const char* file, const char* alpha) {

@@ -91,7 +91,11 @@ int Progress::Draw() {
                          img, fill, 0, 0);
     }
     if (Sprite* img = imageFor(knob, state)) {
-        grDrawSprite(knob->x - knob->width / 4 + fill, knob->y + height / 2 - knob->height / 2, img, 0);
+        const int kx = knob->x - knob->width / 4 + fill, ky = knob->y + height / 2 - knob->height / 2;
+        grDrawSprite(kx, ky, img, 0);
+        // The focused slider's knob is lit: added over itself it shines twice as bright.
+        if (state == kStateActive || state == kStatePress)
+            grDrawSpriteRectColor(kModeAdditive, kx, ky, img->width, img->frameHeight, img, 0, 0, 0, 0);
     }
     return 0;
 }

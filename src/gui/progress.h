@@ -1,6 +1,7 @@
 // The bars. Progress ("progress"): a horizontal slider from 0 at the left to 1 at the right,
 // moved by clicks, by dragging with the left button and by Left and Right (repeating every
-// 200 ms while held); children 0, 1 and 2 are the empty bar, the full bar and the knob.
+// 200 ms while held); children 0, 1 and 2 are the empty bar, the full bar and the knob, which
+// is lit while the slider has the focus.
 // ProgressVert ("progressVert"): a glass gauge whose level glides towards a target set by the
 // game, accelerating as it goes; child 0 is the glass, child 1 the filling.
 #pragma once

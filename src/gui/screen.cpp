@@ -63,7 +63,8 @@ int Screen::OnKeyUp(int key, uint32_t data) {
     if (const int handled = Panel::OnKeyUp(key, data)) return handled;
     switch (key) {
         case kKeyUp: SetFocus(focus - 1, -1); return 1;
-        case kKeyDown: SetFocus(focus + 1, 1); return 1;
+        case kKeyDown:
+        case kKeyTab: SetFocus(focus + 1, 1); return 1;
         case kKeyHome: SetFocus(0, 1); return 1;
         case kKeyEnd: SetFocus(childCount() - 1, -1); return 1;
         default: return 0;
@@ -91,6 +92,7 @@ int Screen::Update(int ms) {
 int Screen::Draw() {
     if (!hidden) {
         DrawStateImage();
+        drawFish();
         DrawCaption();
         drawElements();
     }
@@ -98,11 +100,12 @@ int Screen::Draw() {
     return 1;
 }
 
-void Screen::drawElements() {
-    int i = 0;
-    for (; child(i) && child(i)->state == kStateIgnore; ++i) child(i)->Draw();
+void Screen::drawFish() {
     if (const MenuFishSchool* school = menuFishSchool()) school->Draw();
-    for (; child(i); ++i) child(i)->Draw();
+}
+
+void Screen::drawElements() {
+    for (int i = 0; child(i); ++i) child(i)->Draw();
 }
 
 }  // namespace nacre

@@ -32,8 +32,8 @@ public:
     int OnMouseMove(int buttons, uint32_t pos) override;
     // Particles, then age and elements; returns 1 so nothing below the screen runs.
     int Update(int ms) override;
-    // Background, caption and elements (with the menu fish among them, see drawElements),
-    // then the particles; returns 1 so nothing below shows.
+    // Background, the menu fish, caption and elements, then the particles; returns 1 so
+    // nothing below shows.
     int Draw() override;
 
     const char* layoutFile() const { return layout_; }
@@ -63,9 +63,10 @@ protected:
     Window* addElement(std::unique_ptr<Window> widget, const char* section, int state, int select = -1);
     // Focuses the named element, or the nearest selectable one before it (wrapping around).
     void focusElement(const char* name);
-    // The elements first to last. The menu fish school, while a screen has it on, swims over
-    // the background pieces (the decorations added before the first selectable element) and
-    // under the panels, buttons and texts that follow them.
+    // The menu fish school, while a screen has it on: drawn right after the background, so
+    // that the fish swim under every panel, button and text of the screen.
+    static void drawFish();
+    // The elements first to last.
     void drawElements();
     // The hero says the phrase the table gives the focused element, if any.
     void sayFocusPhrase(std::span<const FocusPhrase> phrases) const;

@@ -14,13 +14,16 @@ ConfirmDialog::ConfirmDialog(const char* layoutFile) : Screen(layoutFile) {
     addElement("yes", kStateNormal);
     addElement("no", kStateNormal);
     for (const char* name : {"line1", "line2", "line3"}) addElement(name, kStateIgnore);
-    focusElement("yes");
+    focusElement("no");  // every question here undoes something: a stray Enter keeps it
 }
+
+bool ConfirmDialog::answersNo(Window* source) { return isElement(source, "no") || isElement(source, kEscapeElement); }
 
 int ConfirmDialog::OnKeyUp(int key, uint32_t data) {
     if (age != 0) {
-        if (key == kKeyLeft) SetFocus(focus - 1, -1);
-        if (key == kKeyRight) SetFocus(focus + 1, 1);
+        // "yes" stands left, "no" right: the arrows point at them rather than walk round.
+        if (key == kKeyLeft) focusElement("yes");
+        if (key == kKeyRight) focusElement("no");
     }
     return Screen::OnKeyUp(key, data);
 }
@@ -31,7 +34,7 @@ int AbortConfirmation::OnCommand(Window* source) {
         if (currentGame) currentGame->giveBackLevelProgress();
         SaveProfiles();
         SwitchToScreen(CreateMainMenu(false));
-    } else if (isElement(source, "no")) {
+    } else if (answersNo(source)) {
         CloseScreen(this);
     }
     return 1;
@@ -40,7 +43,7 @@ int AbortConfirmation::OnCommand(Window* source) {
 int ExitConfirmation::OnCommand(Window* source) {
     if (isElement(source, "yes")) {
         SwitchToScreen(CreateExitScreen());
-    } else if (isElement(source, "no")) {
+    } else if (answersNo(source)) {
         CloseScreen(this);
     }
     return 1;

@@ -1,5 +1,6 @@
 // Yes/no confirmations. ConfirmDialog is the shared frame: a panel, "yes" and "no", three lines
-// of text, the focus on "yes", and Left and Right moving between the two buttons. The abort
+// of text, the focus on "no", Left and Right moving between the two buttons, and Escape
+// answering "no". The abort
 // and exit confirmations are built on it here; the others live beside the screens they serve.
 #pragma once
 
@@ -16,17 +17,21 @@ class ConfirmDialog : public Screen {
 public:
     explicit ConfirmDialog(const char* layoutFile);
     int OnKeyUp(int key, uint32_t data) override;
+
+protected:
+    // "no", or Escape.
+    static bool answersNo(Window* source);
 };
 
 // "yes" leaves the game for a new main menu, with the profile as it was when the level
-// began; "no" closes; Escape does nothing.
+// began; "no" (or Escape) closes.
 class AbortConfirmation : public ConfirmDialog {
 public:
     AbortConfirmation() : ConfirmDialog(kAbortLayout) {}
     int OnCommand(Window* source) override;
 };
 
-// "yes" goes to the exit screen; "no" closes; Escape does nothing.
+// "yes" goes to the exit screen; "no" (or Escape) closes.
 class ExitConfirmation : public ConfirmDialog {
 public:
     ExitConfirmation() : ConfirmDialog(kExitConfirmLayout) {}

@@ -9,6 +9,7 @@
 #include "gui/hero.h"
 #include "gui/screen_stack.h"
 #include "play/game_screen.h"
+#include "screens/main_menu.h"
 
 namespace nacre {
 
@@ -62,6 +63,8 @@ int HelpPage::OnCommand(Window* source) {
         if (show && pageMode < kModeCount) gProfile.helpPending[pageMode] = show->checkValue ? 0 : 1;
     } else if (isElement(source, "ok")) {
         SwitchToScreen(createGameScreen(false));
+    } else if (isElement(source, kEscapeElement)) {
+        SwitchToScreen(CreateMainMenu(false));  // the level waits, saved as it starts
     }
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gui/hero.h"
 #include "gui/screen_stack.h"
+#include "screens/pause_menu.h"
 #include "screens/routes.h"
 #include "snd/sound.h"
 
@@ -34,7 +35,7 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
         addElement(label, kStateIgnore, 1);
     }
     addElement("select1", kStateIgnore);
-    addElement("new_bonus", kStateNormal);
+    addElement("new_bonus", kStateIgnore, 1);  // a label: the look of a normal element, no focus
 
     const int mode = gProfile.mode >= 0 && gProfile.mode < kModeCount ? gProfile.mode : 0;
     if (time) {
@@ -55,6 +56,11 @@ LevelUpScreen::LevelUpScreen(int playTimeMs, int bestShot) : Screen(kLevelUpLayo
 }
 
 int LevelUpScreen::OnCommand(Window* source) {
+    // Between levels Escape pauses, as on the map and the story pictures.
+    if (isElement(source, kEscapeElement)) {
+        PushScreen(CreatePauseMenu(false));
+        return 1;
+    }
     if (!isElement(source, "ok")) return 0;
     if (NextLevelCanStart()) SwitchToScreen(ScreenForNextLevel());
     return 1;

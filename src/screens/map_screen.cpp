@@ -63,7 +63,7 @@ MapScreen::~MapScreen() {
 }
 
 int MapScreen::OnCommand(Window* source) {
-    if (isElement(source, "menu")) {
+    if (isElement(source, "menu") || isElement(source, kEscapeElement)) {
         PushScreen(CreatePauseMenu(false));
         return 1;
     }

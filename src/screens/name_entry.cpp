@@ -8,6 +8,7 @@
 #include "gui/screen_stack.h"
 #include "platform/message_box.h"
 #include "screens/main_menu.h"
+#include "screens/profile_screen.h"
 
 namespace nacre {
 
@@ -19,7 +20,7 @@ NameEntry::NameEntry() : Screen(kNameLayout) {
     addElement("menu", kStateIgnore);
     addElement("ok", kStateNormal);
     if (auto* edit = dynamic_cast<Edit*>(addElement("edit", kStateNormal))) edit->maxLength = kNameField;
-    addElement("line1", kStateIgnore);
+    for (const char* line : {"line1", "line2"}) addElement(line, kStateIgnore);
     focusElement("edit");
 }
 
@@ -29,6 +30,11 @@ int NameEntry::OnChar(int code, uint32_t data) {
 }
 
 int NameEntry::OnCommand(Window* source) {
+    // Escape goes back to the players, when there are any to go back to.
+    if (isElement(source, kEscapeElement)) {
+        if (gProfiles.profileCount > 0) CloseScreen(this, CreateProfileScreen());
+        return 1;
+    }
     const Window* edit = FindChild("edit");
     if (!edit) return 1;
     char typed[kWindowTextSize];

@@ -25,7 +25,7 @@ void applyBubbleStyle(int style) {
     loadPearlImages(style);
 }
 
-constexpr FocusPhrase kFocusPhrases[] = {{"bubbles", 25},     {"diff", 25}, {"sound", 25}, {"music", 24},
+constexpr FocusPhrase kFocusPhrases[] = {{"bubbles", 22},     {"diff", 17}, {"sound", 25}, {"music", 24},
                                          {"sensitivity", 26}, {"back", 28}, {"mode", 23}};
 
 }  // namespace
@@ -129,6 +129,14 @@ void OptionsScreen::restore() {
     sndSetKindVolume(savedMusicVolume, SNDTYPE_MUSIC);
     // A slider at 0 stopped the music; it plays again with the volume it had.
     if (sliderValue("music") == 0.0f) musicResume();
+}
+
+int OptionsScreen::Update(int ms) {
+    // Alt+Enter switches the display anywhere; the selector shows the mode there is.
+    Window* mode = FindChild("mode");
+    const int shown = platform::isFullScreen() ? 1 : 0;
+    if (mode && selectedEntry(mode) != shown) selectEntry(mode, shown);
+    return Screen::Update(ms);
 }
 
 void OptionsScreen::OnFocusChanged() {

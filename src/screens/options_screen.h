@@ -20,6 +20,7 @@ public:
     OptionsScreen();
     int OnCommand(Window* source) override;
     void OnFocusChanged() override;
+    int Update(int ms) override;
     int Draw() override;
 
     float savedSoundVolume = 0.0f;

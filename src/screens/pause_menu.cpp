@@ -37,6 +37,7 @@ void PauseMenu::OnFocusChanged() {
 int PauseMenu::Draw() {
     if (hidden) return 1;
     if (Sprite* back = images[kStateNormal]) grDrawSprite(0, 0, back, age);
+    drawFish();
     drawElements();
     return 1;
 }

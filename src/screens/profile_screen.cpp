@@ -62,7 +62,7 @@ int ProfileScreen::OnCommand(Window* source) {
         } else {
             choose(slot);
         }
-    } else if (isElement(source, "ok")) {
+    } else if (isElement(source, "ok") || (named && isElement(source, kEscapeElement))) {
         if (named) leaveForMainMenu();
     } else if (isElement(source, "delete")) {
         if (named && list_) CloseScreen(this, CreateDeleteConfirmation(list_->selectedSlot));

@@ -57,7 +57,7 @@ ScoresScreen::ScoresScreen(int shownMode, int highlightRow, const char* focus)
 }
 
 int ScoresScreen::OnCommand(Window* source) {
-    if (isElement(source, "back")) {
+    if (isElement(source, "back") || isElement(source, kEscapeElement)) {
         RootWindow* root = rootWindow();
         if (root && root->child(0) == this) {
             SwitchToScreen(CreateMainMenu(false));

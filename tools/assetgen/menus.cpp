@@ -44,7 +44,7 @@ const ButtonLook kButtonLooks[] = {
 // in its three states; 36 pixels high.
 void pillButtons(Output& out) {
     constexpr int kH = 36;
-    for (const int width : {120, 132, 140, 180, 200}) {
+    for (const int width : {120, 140, 160, 196, 200, 220}) {
         for (const ButtonLook& look : kButtonLooks) {
             Canvas c(width, kH);
             cairo_t* cr = c.cr();
