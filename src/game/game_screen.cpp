@@ -13,6 +13,7 @@
 #include "gfx/cursors.h"
 #include "gfx/device.h"
 #include "gfx/sprite.h"
+#include "platform/touch.h"
 #include "screens/hero.h"
 #include "screens/routes.h"
 #include "screens/screen_stack.h"
@@ -93,6 +94,7 @@ GameScreen::GameScreen(bool retry) : Screen(kInterfaceLayout) {
 
 GameScreen::~GameScreen() {
     cursorSpriteIndex = 1;
+    platform::touchPlayfield(false);
     state.releaseLevel();
     if (currentGame == this) currentGame = nullptr;
     targets.clear();
@@ -155,6 +157,7 @@ void GameScreen::leaveLost(bool retry) { SwitchToScreen(retry ? ScreenAfterLostL
 
 int GameScreen::Update(int ms) {
     levelStep(state);
+    platform::touchPlayfield(shown, state.gunX, state.gunY);
     return Screen::Update(ms);
 }
 

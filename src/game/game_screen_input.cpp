@@ -10,6 +10,7 @@
 #include "game/messages.h"
 #include "game/profile.h"
 #include "gfx/cursors.h"
+#include "platform/touch.h"
 #include "screens/routes.h"
 #include "snd/sound.h"
 
@@ -48,6 +49,7 @@ void GameScreen::openPauseMenu() { OpenPauseMenu(); }
 
 void GameScreen::setPaused(bool paused) {
     shown = !paused;
+    platform::touchPlayfield(shown, state.gunX, state.gunY);
     if (!paused) return;
     rollingSoundStop();
     cursorSpriteIndex = 1;

@@ -1,6 +1,7 @@
 // The generators, one per file, each writing one family of content.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "output.h"
@@ -60,5 +61,8 @@ inline constexpr GeneratorEntry kGenerators[] = {
 // Writes the contact sheet of every picture below the data directory whose name contains only
 // (all of them when it is empty).
 void writeContactSheet(const std::filesystem::path& dataDir, const std::filesystem::path& png, const std::string& only);
+
+// Writes the browser's compact content (phone.cpp) of the data directory into outDir.
+void writePhoneContent(const std::filesystem::path& dataDir, const std::filesystem::path& outDir);
 
 }  // namespace nacre::assetgen
