@@ -6,16 +6,23 @@
 // figures are printed (targets: 3 s, 60 frames a second), never checked, as they depend on how
 // busy the machine is.
 //
-// node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR
+// On an emulated phone (touch, landscape, its processor slowed four times) the page starts,
+// fits the picture to the screen, plays a level by touch to the native game's score on the
+// same input, swaps the gun's pearls and opens the pause menu by a tap; its service worker
+// keeps the build, so that a reload without the network still reaches the main menu. The
+// download's size and the page's memory in a level are printed.
+//
+// node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR WEB_DIR
 //   URL: the served build/web (http://127.0.0.1:PORT/); NATIVE_BINARY: build/release/nacre;
-//   MODULES_DIR: where npm installed puppeteer-core.
+//   MODULES_DIR: where npm installed puppeteer-core; WEB_DIR: build/web.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { brotliCompressSync, constants as zlib } from 'node:zlib';
 
-const [base, nativeBinary, modules] = process.argv.slice(2);
+const [base, nativeBinary, modules, webDir] = process.argv.slice(2);
 const puppeteer = createRequire(join(resolve(modules), 'package.json'))('puppeteer-core');
 const scriptedDir = '/home/web_user/.local/share/nacre-scripted';
 
@@ -27,14 +34,17 @@ function check(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
 }
 
-// Shots at the chains of the first adventure level, then the game's own screenshot, a probe
-// of its state and the end.
-function levelScript() {
+// Shots at the chains of the first adventure level (step and point), then the game's own
+// screenshot, a probe of its state and the end.
+const shots = [];
+for (let i = 0; i < 24; i += 1) {
   const points = [[320, 100], [200, 150], [450, 150], [150, 300], [500, 300], [320, 400], [100, 100], [540, 100]];
-  const lines = [];
-  let step = 80;
-  for (let i = 0; i < 24; i += 1, step += 25) lines.push(`${step} click ${points[i % points.length].join(' ')}`);
-  lines.push(`${step + 40} screenshot play.png`, `${step + 50} probe level.txt`, `${step + 60} quit`);
+  shots.push({ step: 80 + 25 * i, at: points[i % points.length] });
+}
+const levelEnd = 80 + 25 * shots.length;
+function levelScript(withShots = true) {
+  const lines = withShots ? shots.map((shot) => `${shot.step} click ${shot.at.join(' ')}`) : [];
+  lines.push(`${levelEnd + 40} screenshot play.png`, `${levelEnd + 50} probe level.txt`, `${levelEnd + 60} quit`);
   return lines.join('\n') + '\n';
 }
 
@@ -51,7 +61,8 @@ function playNatively(script, extraArgs) {
       env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy', LP_NUM_THREADS: '1' },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
-    return { probe: probeFields(readFileSync(join(user, 'level.txt'), 'utf8')), png: readFileSync(join(user, 'play.png')) };
+    const png = join(user, 'play.png');
+    return { probe: probeFields(readFileSync(join(user, 'level.txt'), 'utf8')), png: existsSync(png) ? readFileSync(png) : null };
   } finally {
     rmSync(user, { recursive: true, force: true });
   }
@@ -144,6 +155,75 @@ async function frameRate(page) {
   return { fps: (frames * 1000) / (after.now - before.now), ms: (after.frameMs - before.frameMs) / Math.max(1, frames) };
 }
 
+// A phone in landscape with a touch screen, its processor four times slower than this one.
+const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+async function phonePage(context, holds = []) {
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  await page.emulateCPUThrottling(4);
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  // The game is held after the frame of each step in holds: the page runs one update step a
+  // frame on the virtual clock, so a touch made then is handled as a script's line of that step.
+  await page.evaluateOnNewDocument((steps) => {
+    window.nacreAfterFrame = (frame) => {
+      if (!steps.includes(frame)) return;
+      Module.pauseMainLoop();
+      window.nacreHeldAt = frame;
+    };
+  }, holds);
+  return page;
+}
+
+// Waits until the game is held at the step, runs act, and lets the game go on.
+async function atStep(page, step, act) {
+  await page.waitForFunction((s) => window.nacreHeldAt === s, { timeout: 60000, polling: 20 }, step);
+  await act();
+  await page.evaluate(() => {
+    window.nacreHeldAt = null;
+    Module.resumeMainLoop();
+  });
+}
+
+// A tap on the page over a point of the 640x480 picture.
+async function tapPicture(page, [x, y]) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  await page.touchscreen.tap(r.left + ((x + 0.5) * r.width) / 640, r.top + ((y + 0.5) * r.height) / 480);
+}
+
+// The page's memory: the JavaScript heap and the buffers outside it (the game's WebAssembly
+// memory, the content's file system), in megabytes.
+async function pageMemory(page) {
+  const session = await page.createCDPSession();
+  const heap = await session.send('Runtime.getHeapUsage');
+  await session.detach();
+  return (heap.usedSize + (heap.backingStorageSize ?? 0)) / 1e6;
+}
+
+// What the page downloads, with Brotli: the build's own copies where they are fresh, else
+// compressed here.
+function downloadMegabytes() {
+  const files = ['nacre.html', 'nacre.js', 'nacre.wasm', 'nacre-data.js', 'nacre.data', 'nacre.webmanifest',
+    'icon-128.png', 'icon-256.png', 'service-worker.js'];
+  let bytes = 0;
+  for (const name of files) {
+    const path = join(webDir, name);
+    if (existsSync(`${path}.br`) && statSync(`${path}.br`).mtimeMs >= statSync(path).mtimeMs) {
+      bytes += statSync(`${path}.br`).size;
+    } else {
+      bytes += brotliCompressSync(readFileSync(path), {
+        params: { [zlib.BROTLI_PARAM_QUALITY]: 9, [zlib.BROTLI_PARAM_LGWIN]: 24 },
+      }).length;
+    }
+  }
+  return bytes / 1e6;
+}
+
+// A first start: the name asked for is typed, and the main menu follows.
+const startScript = '20 down enter\n20 up enter\n200 probe before.txt\n310 type Web\n312 down enter\n312 up enter\n330 quit\n';
+
 const browser = await launch();
 const timings = {};
 try {
@@ -184,8 +264,7 @@ try {
   // 2. A player made in the page is there after a reload; a fresh page asks for a name.
   const saves = await browser.createBrowserContext();
   const first = await saves.newPage();
-  const start = '20 down enter\n20 up enter\n200 probe before.txt\n310 type Web\n312 down enter\n312 up enter\n330 quit\n';
-  await first.goto(pageUrl({ script: start }));
+  await first.goto(pageUrl({ script: startScript }));
   if (await waitFor(first, () => window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first start ends and is stored')) {
     const before = probeFields((await readUserFile(first, 'before.txt')) || 'screen none');
     check(before.screen !== 'data/main.ini', 'a first start asks for a name', before.screen);
@@ -223,6 +302,64 @@ try {
     check(heard.state === 'running' && heard.peak > 0.01, 'after the first click the game plays sound', `${heard.state}, peak ${heard.peak.toFixed(3)}`);
   }
   await sound.close();
+
+  // 5. A phone: a level's first frame fits the picture to its screen (aspect kept, nothing cut).
+  const phoneContext = await browser.createBrowserContext();
+  const start = await phonePage(phoneContext);
+  await start.goto(pageUrl({ play: 'adventure 1', script: '4000 quit\n' }));
+  if (await waitFor(start, () => window.nacrePage && window.nacrePage.firstFrame !== null, 60, 'the first frame on a phone')) {
+    timings.phoneFirstFrameMs = await start.evaluate(() => window.nacrePage.firstFrame);
+    const box = await start.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+    const fits = Math.abs(box.width / box.height - 4 / 3) < 0.01 && box.left >= 0 && box.top >= 0 &&
+      box.right <= phone.width + 0.5 && box.bottom <= phone.height + 0.5 && box.height >= phone.height - 1;
+    check(fits, "the picture fills the phone's height with its aspect kept", `${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.left.toFixed(0)},${box.top.toFixed(0)}`);
+    timings.phonePaced = await frameRate(start);
+    timings.phoneMemoryMb = await pageMemory(start);
+  }
+  await start.close();
+
+  // The level of section 1 played by taps at the same steps: the native game's score and state.
+  const touched = await phonePage(phoneContext, shots.map((shot) => shot.step));
+  await touched.goto(pageUrl({ play: 'adventure 1', script: levelScript(false), fast: '' }));
+  for (const shot of shots) await atStep(touched, shot.step, () => tapPicture(touched, shot.at));
+  if (await waitFor(touched, () => window.nacrePage.exitCode !== null, 120, 'the level played by touch ends')) {
+    const fields = probeFields((await readUserFile(touched, 'level.txt')) || 'score none');
+    check(fields.score === native.probe.score, 'a level played by touch scores as the native game', `${fields.score} and ${native.probe.score}`);
+    check(fields.digest === native.probe.digest, 'a level played by touch ends in the native game state', `${fields.digest} and ${native.probe.digest}`);
+  }
+  await touched.close();
+
+  // A tap on the gun swaps its pearls (the native game's right click); a tap on the pause
+  // button opens the pause menu.
+  const tapsNative = playNatively('100 down rbutton\n100 up rbutton\n150 click 615 14\n200 probe level.txt\n210 quit\n', ['--play', 'adventure', '1']);
+  const taps = await phonePage(phoneContext, [100, 150]);
+  await taps.goto(pageUrl({ play: 'adventure 1', script: '200 probe level.txt\n210 quit\n', fast: '' }));
+  await atStep(taps, 100, () => tapPicture(taps, [320, 240]));
+  await atStep(taps, 150, () => tapPicture(taps, [615, 14]));
+  if (await waitFor(taps, () => window.nacrePage.exitCode !== null, 60, 'the taps end')) {
+    const fields = probeFields((await readUserFile(taps, 'level.txt')) || 'screen none');
+    check(fields.digest === tapsNative.probe.digest, "a tap on the gun swaps its pearls", `${fields.digest} and ${tapsNative.probe.digest}`);
+    check(fields.screen === tapsNative.probe.screen && fields.screen !== 'data/interface.ini', 'a tap on the pause button opens the pause menu', fields.screen);
+  }
+  await taps.close();
+  await phoneContext.close();
+
+  // 6. Without the network: once the service worker keeps the build, a reload reaches the
+  // main menu with the player made before, and the player's files are still there.
+  const offline = await browser.createBrowserContext();
+  const visit = await phonePage(offline);
+  await visit.goto(pageUrl({ script: startScript }));
+  if (await waitFor(visit, () => window.nacreOffline && window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first visit ends and is stored')) {
+    const ready = await visit.evaluate(() => window.nacreOffline.then(() => true, (error) => String(error)));
+    check(ready === true, 'the service worker keeps the build', String(ready));
+    await visit.setOfflineMode(true);
+    await visit.goto(pageUrl({ script: '20 down enter\n20 up enter\n200 probe after.txt\n210 quit\n' }));
+    if (await waitFor(visit, () => window.nacrePage.exitCode !== null, 60, 'the game without the network ends')) {
+      const after = probeFields((await readUserFile(visit, 'after.txt')) || 'screen none');
+      check(after.screen === 'data/main.ini', 'without the network a reload reaches the main menu', after.screen);
+    }
+  }
+  await offline.close();
 } finally {
   await browser.close();
 }
@@ -243,5 +380,7 @@ try {
 const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (${r.ms.toFixed(2)} ms of the page's work a frame)` : 'not measured');
 console.log(`web: first frame ${Math.round(timings.firstFrameMs ?? -1)} ms after the page load`);
 console.log(`web: a level at ${rate(timings.unpaced)} unpaced, ${rate(timings.paced)} at the display's pace`);
+console.log(`web: on a phone (processor 4x slower) first frame ${Math.round(timings.phoneFirstFrameMs ?? -1)} ms, a level at ${rate(timings.phonePaced)}`);
+console.log(`web: the download is ${downloadMegabytes().toFixed(1)} MB with Brotli; the page's memory in a level ${(timings.phoneMemoryMb ?? -1).toFixed(0)} MB`);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
