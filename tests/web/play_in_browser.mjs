@@ -42,8 +42,8 @@ for (let i = 0; i < 24; i += 1) {
   shots.push({ step: 80 + 25 * i, at: points[i % points.length] });
 }
 const levelEnd = 80 + 25 * shots.length;
-function levelScript(withShots = true) {
-  const lines = withShots ? shots.map((shot) => `${shot.step} click ${shot.at.join(' ')}`) : [];
+function levelScript(clicks = shots) {
+  const lines = clicks.map((shot) => `${shot.step} click ${shot.at.join(' ')}`);
   lines.push(`${levelEnd + 40} screenshot play.png`, `${levelEnd + 50} probe level.txt`, `${levelEnd + 60} quit`);
   return lines.join('\n') + '\n';
 }
@@ -162,19 +162,21 @@ async function phonePage(context, holds = []) {
   await page.setViewport(phone);
   await page.emulateCPUThrottling(4);
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-  // The game is held after the frame of each step in holds: the page runs one update step a
-  // frame on the virtual clock, so a touch made then is handled as a script's line of that step.
+  // The game is held before each step in holds, so that a touch made then is handled as a
+  // script's line of that step. On the virtual clock every frame runs one update step but the
+  // first, which runs two (the tick's accumulator starts a step ahead): frame N ends with step N
+  // done, and the touch is taken at the start of the next frame, before step N + 1.
   await page.evaluateOnNewDocument((steps) => {
     window.nacreAfterFrame = (frame) => {
-      if (!steps.includes(frame)) return;
+      if (!steps.includes(frame + 1)) return;
       Module.pauseMainLoop();
-      window.nacreHeldAt = frame;
+      window.nacreHeldAt = frame + 1;
     };
   }, holds);
   return page;
 }
 
-// Waits until the game is held at the step, runs act, and lets the game go on.
+// Waits until the game is held before the step, runs act, and lets the game go on.
 async function atStep(page, step, act) {
   await page.waitForFunction((s) => window.nacreHeldAt === s, { timeout: 60000, polling: 20 }, step);
   await act();
@@ -184,13 +186,33 @@ async function atStep(page, step, act) {
   });
 }
 
-// A tap on the page over a point of the 640x480 picture.
-async function tapPicture(page, [x, y]) {
-  const r = await page.evaluate(() => {
-    const b = document.getElementById('canvas').getBoundingClientRect();
-    return { left: b.left, top: b.top, width: b.width, height: b.height };
-  });
-  await page.touchscreen.tap(r.left + ((x + 0.5) * r.width) / 640, r.top + ((y + 0.5) * r.height) / 480);
+// Where a tap lands in the 640x480 picture: the page hands the game the touch's whole CSS
+// pixel in the canvas, which SDL turns into a fraction of the canvas (a float) and the game
+// into a picture pixel. The tap goes to the whole CSS pixel nearest the point asked for whose
+// picture coordinate lies clear of a pixel's edge; game is the picture pixel the game gets, so
+// that the native game can be given the same input.
+function touchPoint(canvas, [x, y]) {
+  const axis = (at, cssSize, size) => {
+    const near = Math.floor(((at + 0.5) * cssSize) / size);
+    for (const css of [near, near + 1, near - 1]) {
+      const picture = Math.fround(Math.fround(css / cssSize) * size);
+      const inside = picture - Math.floor(picture);
+      if (inside > 0.1 && inside < 0.9) return { css, game: Math.floor(picture) };
+    }
+    return { css: near, game: at };
+  };
+  const across = axis(x, canvas.width, 640);
+  const down = axis(y, canvas.height, 480);
+  // A quarter pixel in: the page takes the whole pixel however the browser rounds.
+  return { page: [canvas.left + across.css + 0.25, canvas.top + down.css + 0.25], game: [across.game, down.game] };
+}
+
+async function canvasBox(page) {
+  return page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+}
+
+async function tap(page, point) {
+  await page.touchscreen.tap(...point.page);
 }
 
 // The page's memory: the JavaScript heap and the buffers outside it (the game's WebAssembly
@@ -307,9 +329,10 @@ try {
   const phoneContext = await browser.createBrowserContext();
   const start = await phonePage(phoneContext);
   await start.goto(pageUrl({ play: 'adventure 1', script: '4000 quit\n' }));
+  let box = null;
   if (await waitFor(start, () => window.nacrePage && window.nacrePage.firstFrame !== null, 60, 'the first frame on a phone')) {
     timings.phoneFirstFrameMs = await start.evaluate(() => window.nacrePage.firstFrame);
-    const box = await start.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+    box = await canvasBox(start);
     const fits = Math.abs(box.width / box.height - 4 / 3) < 0.01 && box.left >= 0 && box.top >= 0 &&
       box.right <= phone.width + 0.5 && box.bottom <= phone.height + 0.5 && box.height >= phone.height - 1;
     check(fits, "the picture fills the phone's height with its aspect kept", `${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.left.toFixed(0)},${box.top.toFixed(0)}`);
@@ -318,30 +341,44 @@ try {
   }
   await start.close();
 
-  // The level of section 1 played by taps at the same steps: the native game's score and state.
-  const touched = await phonePage(phoneContext, shots.map((shot) => shot.step));
-  await touched.goto(pageUrl({ play: 'adventure 1', script: levelScript(false), fast: '' }));
-  for (const shot of shots) await atStep(touched, shot.step, () => tapPicture(touched, shot.at));
-  if (await waitFor(touched, () => window.nacrePage.exitCode !== null, 120, 'the level played by touch ends')) {
-    const fields = probeFields((await readUserFile(touched, 'level.txt')) || 'score none');
-    check(fields.score === native.probe.score, 'a level played by touch scores as the native game', `${fields.score} and ${native.probe.score}`);
-    check(fields.digest === native.probe.digest, 'a level played by touch ends in the native game state', `${fields.digest} and ${native.probe.digest}`);
-  }
-  await touched.close();
+  if (box) {
+    // The level of section 1 played by taps at the same steps, against the native game given
+    // the picture pixels the taps land on.
+    const taps = shots.map((shot) => ({ step: shot.step, point: touchPoint(box, shot.at) }));
+    const tapsNative = playNatively(levelScript(taps.map((t) => ({ step: t.step, at: t.point.game }))), ['--play', 'adventure', '1']);
+    const touched = await phonePage(phoneContext, taps.map((t) => t.step));
+    await touched.goto(pageUrl({ play: 'adventure 1', script: levelScript([]), fast: '' }));
+    for (const t of taps) await atStep(touched, t.step, () => tap(touched, t.point));
+    if (await waitFor(touched, () => window.nacrePage.exitCode !== null, 120, 'the level played by touch ends')) {
+      const fields = probeFields((await readUserFile(touched, 'level.txt')) || 'score none');
+      check(fields.score === tapsNative.probe.score && fields.score !== '0', 'a level played by touch scores as the native game', `${fields.score} and ${tapsNative.probe.score}`);
+      check(fields.digest === tapsNative.probe.digest, 'a level played by touch ends in the native game state', `${fields.digest} and ${tapsNative.probe.digest}`);
+    }
+    await touched.close();
 
-  // A tap on the gun swaps its pearls (the native game's right click); a tap on the pause
-  // button opens the pause menu.
-  const tapsNative = playNatively('100 down rbutton\n100 up rbutton\n150 click 615 14\n200 probe level.txt\n210 quit\n', ['--play', 'adventure', '1']);
-  const taps = await phonePage(phoneContext, [100, 150]);
-  await taps.goto(pageUrl({ play: 'adventure 1', script: '200 probe level.txt\n210 quit\n', fast: '' }));
-  await atStep(taps, 100, () => tapPicture(taps, [320, 240]));
-  await atStep(taps, 150, () => tapPicture(taps, [615, 14]));
-  if (await waitFor(taps, () => window.nacrePage.exitCode !== null, 60, 'the taps end')) {
-    const fields = probeFields((await readUserFile(taps, 'level.txt')) || 'screen none');
-    check(fields.digest === tapsNative.probe.digest, "a tap on the gun swaps its pearls", `${fields.digest} and ${tapsNative.probe.digest}`);
-    check(fields.screen === tapsNative.probe.screen && fields.screen !== 'data/interface.ini', 'a tap on the pause button opens the pause menu', fields.screen);
+    // A tap on the gun swaps its pearls (the native game's right click: after a few shots, when
+    // the gun holds two colours, and the state differs from the game without it); a tap on the
+    // pause button opens the pause menu.
+    const firstTaps = taps.slice(0, 6);
+    const gun = touchPoint(box, [320, 240]);
+    const pause = touchPoint(box, [615, 14]);
+    const shotLines = firstTaps.map((t) => `${t.step} click ${t.point.game.join(' ')}\n`).join('');
+    const pauseLines = `240 click ${pause.game.join(' ')}\n300 probe level.txt\n310 quit\n`;
+    const swapped = playNatively(`${shotLines}217 down rbutton\n217 up rbutton\n${pauseLines}`, ['--play', 'adventure', '1']);
+    const unswapped = playNatively(shotLines + pauseLines, ['--play', 'adventure', '1']);
+    const tapping = await phonePage(phoneContext, [...firstTaps.map((t) => t.step), 217, 240]);
+    await tapping.goto(pageUrl({ play: 'adventure 1', script: '300 probe level.txt\n310 quit\n', fast: '' }));
+    for (const t of firstTaps) await atStep(tapping, t.step, () => tap(tapping, t.point));
+    await atStep(tapping, 217, () => tap(tapping, gun));
+    await atStep(tapping, 240, () => tap(tapping, pause));
+    if (await waitFor(tapping, () => window.nacrePage.exitCode !== null, 60, 'the taps end')) {
+      const fields = probeFields((await readUserFile(tapping, 'level.txt')) || 'screen none');
+      check(fields.digest === swapped.probe.digest && swapped.probe.digest !== unswapped.probe.digest,
+        'a tap on the gun swaps its pearls', `${fields.digest} and ${swapped.probe.digest} (${unswapped.probe.digest} unswapped)`);
+      check(fields.screen === swapped.probe.screen && !fields.screen.includes('interface.ini'), 'a tap on the pause button opens the pause menu', fields.screen);
+    }
+    await tapping.close();
   }
-  await taps.close();
   await phoneContext.close();
 
   // 6. Without the network: once the service worker keeps the build, a reload reaches the
