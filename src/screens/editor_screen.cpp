@@ -12,6 +12,7 @@
 #include "game/custom_levels.h"
 #include "game/direct_start.h"
 #include "game/side_level_screen.h"
+#include "platform/touch.h"
 #include "screens/screen_stack.h"
 
 namespace nacre {
@@ -40,6 +41,8 @@ EditorScreen::EditorScreen(Playfield field, const EditorStart& start)
     else if (levelExists(mode_, start.levelIndex))
         level_ = start.levelIndex;
     chooseLevel(0, 0);
+    // Touches drag the handles, but adding, removing, saving and test-play are keys.
+    if (platform::touchScreen()) message_ = "the editor wants a mouse and a keyboard: most commands are keys";
 }
 
 void EditorScreen::chooseLevel(int modeStep, int levelStep) {

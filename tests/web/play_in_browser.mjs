@@ -9,8 +9,9 @@
 // On an emulated phone (touch, landscape, its processor slowed four times) the page starts,
 // fits the picture to the screen, plays a level by touch to the native game's score on the
 // same input, swaps the gun's pearls and opens the pause menu by a tap; its service worker
-// keeps the build, so that a reload without the network still reaches the main menu. The
-// download's size and the page's memory in a level are printed.
+// keeps the build, so that a reload without the network still reaches the main menu, and the
+// browser can install the page. The download's size and the page's memory in a level are
+// printed.
 //
 // node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR WEB_DIR
 //   URL: the served build/web (http://127.0.0.1:PORT/); NATIVE_BINARY: build/release/nacre;
@@ -215,13 +216,15 @@ async function tap(page, point) {
   await page.touchscreen.tap(...point.page);
 }
 
-// The page's memory: the JavaScript heap and the buffers outside it (the game's WebAssembly
-// memory, the content's file system), in megabytes.
+// The page's memory: the JavaScript heap, the buffers outside it (the content's file system
+// above all) and the game's WebAssembly memory, which the heap's figures leave out; in
+// megabytes. The textures the browser's GPU process keeps for the canvas are not in it.
 async function pageMemory(page) {
   const session = await page.createCDPSession();
   const heap = await session.send('Runtime.getHeapUsage');
   await session.detach();
-  return (heap.usedSize + (heap.backingStorageSize ?? 0)) / 1e6;
+  const wasm = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
+  return (heap.usedSize + (heap.backingStorageSize ?? 0) + wasm) / 1e6;
 }
 
 // What the page downloads, with Brotli: the build's own copies where they are fresh, else
@@ -397,6 +400,19 @@ try {
     }
   }
   await offline.close();
+
+  // 7. The page can be installed: the browser finds nothing missing in its manifest, icons and
+  // service worker (asked in the browser's own profile, as a private one never installs).
+  const installable = await phonePage(browser.defaultBrowserContext());
+  await installable.goto(pageUrl({}));
+  if (await waitFor(installable, () => window.nacreOffline, 20, 'the page registers its service worker')) {
+    await installable.evaluate(() => window.nacreOffline.catch(() => {}));
+    const session = await installable.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    await session.detach();
+    check(installabilityErrors.length === 0, 'the browser can install the page', installabilityErrors.map((e) => e.errorId).join(', '));
+  }
+  await installable.close();
 } finally {
   await browser.close();
 }
