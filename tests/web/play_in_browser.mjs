@@ -6,12 +6,12 @@
 // figures are printed (targets: 3 s, 60 frames a second), never checked, as they depend on how
 // busy the machine is.
 //
-// On an emulated phone (touch, landscape, its processor slowed four times) the page starts,
-// fits the picture to the screen, plays a level by touch to the native game's score on the
-// same input, swaps the gun's pearls and opens the pause menu by a tap; its service worker
-// keeps the build, so that a reload without the network still reaches the main menu, and the
-// browser can install the page. The download's size and the page's memory in a level are
-// printed.
+// On an emulated phone (touch, landscape, its processor slowed four times) the page starts, fits
+// the picture to the screen, plays a level by touch to the native game's score on the same
+// input, swaps the gun's pearls and opens the pause menu by a tap, makes a player by taps on a
+// first start; its service worker keeps the build, so that a reload without the network still
+// reaches the main menu, and the browser can install the page. The download's size and the
+// page's memory in a level are printed.
 //
 // node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR WEB_DIR
 //   URL: the served build/web (http://127.0.0.1:PORT/); NATIVE_BINARY: build/release/nacre;
@@ -341,6 +341,13 @@ try {
     check(fits, "the picture fills the phone's height with its aspect kept", `${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.left.toFixed(0)},${box.top.toFixed(0)}`);
     timings.phonePaced = await frameRate(start);
     timings.phoneMemoryMb = await pageMemory(start);
+    // Turned upright, the picture plays smaller across the screen's width below a request to
+    // turn the device.
+    await start.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+    const upright = await canvasBox(start);
+    const asked = await start.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    check(asked && Math.abs(upright.width - phone.height) <= 1 && Math.abs(upright.width / upright.height - 4 / 3) < 0.01,
+      'upright, the picture fits the width and the page asks to turn the device', `${upright.width.toFixed(0)}x${upright.height.toFixed(0)}`);
   }
   await start.close();
 
@@ -381,6 +388,23 @@ try {
       check(fields.screen === swapped.probe.screen && !fields.screen.includes('interface.ini'), 'a tap on the pause button opens the pause menu', fields.screen);
     }
     await tapping.close();
+
+    // A first start by touch: a tap leaves the loading screen, and the name entry, on a touch
+    // screen without a keyboard, holds a name that a tap on OK takes.
+    // (In a context of its own: the levels above made a player in theirs.)
+    const firstStart = await browser.createBrowserContext();
+    const newcomer = await phonePage(firstStart, [20, 210]);
+    await newcomer.goto(pageUrl({ script: '200 probe before.txt\n260 probe after.txt\n270 quit\n' }));
+    await atStep(newcomer, 20, () => tap(newcomer, touchPoint(box, [320, 240])));
+    await atStep(newcomer, 210, () => tap(newcomer, touchPoint(box, [320, 308])));
+    if (await waitFor(newcomer, () => window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first start by touch ends')) {
+      const before = probeFields((await readUserFile(newcomer, 'before.txt')) || 'screen none');
+      const after = probeFields((await readUserFile(newcomer, 'after.txt')) || 'screen none');
+      const profiles = (await readUserFile(newcomer, 'profile.dat')) || '';
+      check(before.screen === 'data/name.ini' && after.screen === 'data/main.ini' && profiles.includes('Player 1'),
+        'a first start by touch names the player and reaches the main menu', `${before.screen}, then ${after.screen}`);
+    }
+    await firstStart.close();
   }
   await phoneContext.close();
 
