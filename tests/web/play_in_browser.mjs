@@ -344,6 +344,9 @@ try {
     // Turned upright, the picture plays smaller across the screen's width below a request to
     // turn the device.
     await start.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+    // (The page fits the picture again on the window's resize event.)
+    await start.waitForFunction((width) => document.getElementById('canvas').getBoundingClientRect().width <= width + 1,
+      { timeout: 5000, polling: 50 }, phone.height).catch(() => {});
     const upright = await canvasBox(start);
     const asked = await start.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
     check(asked && Math.abs(upright.width - phone.height) <= 1 && Math.abs(upright.width / upright.height - 4 / 3) < 0.01,
@@ -394,7 +397,7 @@ try {
     // (In a context of its own: the levels above made a player in theirs.)
     const firstStart = await browser.createBrowserContext();
     const newcomer = await phonePage(firstStart, [20, 210]);
-    await newcomer.goto(pageUrl({ script: '200 probe before.txt\n260 probe after.txt\n270 quit\n' }));
+    await newcomer.goto(pageUrl({ script: '200 probe before.txt\n260 probe after.txt\n270 quit\n', fast: '' }));
     await atStep(newcomer, 20, () => tap(newcomer, touchPoint(box, [320, 240])));
     await atStep(newcomer, 210, () => tap(newcomer, touchPoint(box, [320, 308])));
     if (await waitFor(newcomer, () => window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first start by touch ends')) {
