@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/keys.h"
 #include "platform/events.h"
 #include "platform/sdl_window.h"
 #include "platform/single_instance.h"
+#include "platform/touch.h"
 #include "platform/video.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -45,7 +47,7 @@ protected:
                 case EventType::Char: out.push_back("char " + std::to_string(e.first)); break;
                 case EventType::MouseMove:
                     out.push_back("move " + std::to_string(packedX(e.second)) + "," +
-                                  std::to_string(packedY(e.second)));
+                                  std::to_string(packedY(e.second)) + ((e.first & kMouseFlagLeft) ? "+left" : ""));
                     break;
                 case EventType::RaiseRequest: out.push_back("raise"); break;
                 default: break;
@@ -153,6 +155,57 @@ TEST_F(PlatformEvents, ThePointerMapsToTheGameAtEveryWindowSizeAndInFullScreen) 
     EXPECT_EQ(windowedSize().width, 800);
     EXPECT_EQ(windowedSize().height, 900);
     windowResize(640, 480);
+}
+
+// A finger at (x, y) in the window's 0..1 coordinates, as SDL reports touches.
+void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+// Touches become the pointer: over a level's playfield (gun at 320,240) a drag aims and the
+// lift clicks, a tap on the gun is a right click; elsewhere a touch holds the left button.
+// SDL's mouse made from the same touch and a second finger change nothing.
+TEST_F(PlatformEvents, TouchesBecomeThePointer) {
+    struct Case {
+        const char* what;
+        bool playfield;
+        std::vector<std::pair<Uint32, std::pair<float, float>>> fingers;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a drag in a menu",
+         false,
+         {{SDL_FINGERDOWN, {0.5f, 0.5f}}, {SDL_FINGERMOTION, {0.25f, 0.5f}}, {SDL_FINGERUP, {0.25f, 0.5f}}},
+         {"move 320,240", "down 1", "move 160,240+left", "move 160,240", "up 1"}},
+        {"a drag over the playfield",
+         true,
+         {{SDL_FINGERDOWN, {0.25f, 0.25f}}, {SDL_FINGERMOTION, {0.75f, 0.25f}}, {SDL_FINGERUP, {0.75f, 0.25f}}},
+         {"move 160,120", "move 480,120", "move 480,120", "down 1", "up 1"}},
+        {"a tap on the gun", true, {{SDL_FINGERDOWN, {0.5f, 0.5f}}, {SDL_FINGERUP, {0.51f, 0.5f}}}, {"down 2", "up 2"}},
+        {"a drag from the gun",
+         true,
+         {{SDL_FINGERDOWN, {0.5f, 0.5f}}, {SDL_FINGERMOTION, {0.5f, 0.1f}}, {SDL_FINGERUP, {0.5f, 0.5f}}},
+         {"move 320,48", "move 320,240", "down 1", "up 1"}},
+    };
+    for (const Case& c : cases) {
+        touchPlayfield(c.playfield, 320, 240);
+        for (const auto& [type, at] : c.fingers) {
+            pushFinger(type, 7, at.first, at.second);
+            pushFinger(type, 8, 0.9f, 0.9f);  // a second finger
+            SDL_Event mouse{};
+            mouse.type = SDL_MOUSEBUTTONDOWN;
+            mouse.button.which = SDL_TOUCH_MOUSEID;
+            mouse.button.button = SDL_BUTTON_LEFT;
+            SDL_PushEvent(&mouse);
+        }
+        EXPECT_EQ(drain(), c.expected) << c.what;
+    }
+    touchPlayfield(false);
 }
 
 TEST_F(PlatformEvents, ASecondCopyExitsAtOnceAndRaisesTheFirst) {

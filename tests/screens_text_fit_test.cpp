@@ -19,6 +19,7 @@
 #include "core/ini.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "game/profile.h"
 #include "game_data_fixture.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
@@ -272,10 +273,21 @@ TEST_P(TextFitTest, TheEditorsTextsFitTheirLines) {
     }
 }
 
+TEST_P(TextFitTest, TheNameATouchScreensNameEntryStartsWithFitsItsField) {
+    // Numbered as when every slot is taken: a name (12 characters at the most) in the field.
+    std::u16string name = iniTranslate("#name_default");
+    for (const char digit : " " + std::to_string(kProfileSlots + 1)) name += char16_t(digit);
+    EXPECT_LE(name.size(), 12u) << "#name_default";
+    Panel root;
+    const Window* field = CreateWidgetFromSection(&root, "data/name.ini", "edit", kStateNormal, -1);
+    ASSERT_NE(field, nullptr);
+    expectFits(field->font, name, field->width, "#name_default");
+}
+
 // Keys that the layouts do not name are drawn by code; the tests above and the hero's and the
 // announcements' own tests know their places. A key no test knows has to be placed there.
 TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
-    std::set<std::string> known = {"#screenshot_saved"};
+    std::set<std::string> known = {"#screenshot_saved", "#name_default"};
     // The system's message boxes draw any length in their own font (up to the 255 characters
     // every text keeps).
     for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable",

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace nacre {
@@ -91,6 +92,18 @@ inline void pearlImageName(int colour, int kind, int style, char* out, size_t ca
 // The sprite library name of a colour's bonus halo: "red_bfon".
 inline void pearlBackName(int colour, char* out, size_t capacity) {
     std::snprintf(out, capacity, "%s_%s", kColourNames[colour & 7], kPearlBackName);
+}
+
+// The browser's compact content (assetgen phone) keeps a large picture as JPEG and a sound as
+// Ogg Vorbis, under the name the game asks for with that extension instead: "gun/stop.jpg"
+// for "gun/stop.tga", "snd/shot.ogg" for "snd/shot.wav". Empty for a name without one.
+inline std::string compactContentName(std::string_view name) {
+    if (name.size() < 4) return {};
+    std::string ending(name.substr(name.size() - 4));
+    for (char& c : ending) c = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    const char* other = ending == ".tga" ? ".jpg" : ending == ".wav" ? ".ogg" : nullptr;
+    if (!other) return {};
+    return std::string(name.substr(0, name.size() - 4)) + other;
 }
 
 }  // namespace nacre

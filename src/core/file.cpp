@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "core/log.h"
+#include "core/content_names.h"
 #include "core/paths.h"
 
 namespace nacre {
@@ -140,6 +141,20 @@ int fileWrite(File* file, const void* buffer, int count) {
     const size_t written = std::fwrite(buffer, 1, size_t(count), file->stream);
     if (std::fflush(file->stream) != 0 || written != size_t(count)) file->failed = true;
     return int(written);
+}
+
+std::string fileContentName(const char* name) {
+    if (!name) return {};
+    File* file = fileOpen(name, kFileRead);
+    if (file) {
+        fileClose(file);
+        return name;
+    }
+    std::string compact = compactContentName(name);
+    file = compact.empty() ? nullptr : fileOpen(compact.c_str(), kFileRead);
+    if (!file) return name;
+    fileClose(file);
+    return compact;
 }
 
 int fileReadAll(const char* name, std::vector<uint8_t>& out, size_t limit) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace nacre {
@@ -42,6 +43,9 @@ constexpr std::size_t kContentReadLimit = std::size_t(256) << 20;
 // Reads the whole file into out (resized to exactly its size) and returns the size. When the
 // file cannot be opened, is empty or is larger than limit, returns 0 and leaves out untouched.
 int fileReadAll(const char* name, std::vector<uint8_t>& out, std::size_t limit = kContentReadLimit);
+// The name a picture or sound is read under: the name itself, or its compact form
+// (compactContentName) where only that is there, as in the browser's content.
+std::string fileContentName(const char* name);
 // Reading a file that must be read whole or not at all: Read with out holding exactly its
 // bytes (perhaps none), Missing when no folder holds the name, Unreadable when it is there but
 // cannot be opened, fails while being read or is larger than limit (out is then untouched;

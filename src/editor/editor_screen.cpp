@@ -16,6 +16,7 @@
 #include "gui/screen_stack.h"
 #include "play/direct_start.h"
 #include "play/side_level_screen.h"
+#include "platform/touch.h"
 
 namespace nacre {
 namespace {
@@ -47,6 +48,8 @@ EditorScreen::EditorScreen(Playfield field, const EditorStart& start)
     else if (levelExists(mode_, start.levelIndex))
         level_ = start.levelIndex;
     chooseLevel(0, 0);
+    // Touches drag the handles, but adding, removing, saving and test-play are keys.
+    if (platform::touchScreen()) message_ = editorText("TouchWantsKeys");
 }
 
 void EditorScreen::chooseLevel(int modeStep, int levelStep) {

@@ -69,8 +69,10 @@ std::unique_ptr<Image> reported(const char* name, std::unique_ptr<Image> image, 
 
 }  // namespace
 
-std::unique_ptr<Image> imageLoad(const char* name, int firstRow, int endRow) {
-    if (!name || !*name) return nullptr;
+std::unique_ptr<Image> imageLoad(const char* asked, int firstRow, int endRow) {
+    if (!asked || !*asked) return nullptr;
+    const std::string file = fileContentName(asked);
+    const char* name = file.c_str();
     std::vector<uint8_t> buffer;
     if (fileReadAll(name, buffer) == 0) return nullptr;
     auto image = decoderFor(name);
@@ -81,8 +83,10 @@ std::unique_ptr<Image> imageLoad(const char* name, int firstRow, int endRow) {
     return reported(name, std::move(image), result);
 }
 
-std::unique_ptr<Image> imageProbe(const char* name) {
-    if (!name || !*name) return nullptr;
+std::unique_ptr<Image> imageProbe(const char* asked) {
+    if (!asked || !*asked) return nullptr;
+    const std::string file = fileContentName(asked);
+    const char* name = file.c_str();
     auto image = imageCreateForName(name);
     if (!image) {
         // As from a load: the message for a file of an unknown kind that holds something.

@@ -148,16 +148,26 @@ void translate(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: translateKey(e.key); break;
         case SDL_TEXTINPUT: pushLatin1(e.text.text); break;
+        // A touch comes as fingers only: SDL's mouse made from it would click a second time.
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             push(EventType::MouseMove, int32_t(mouseButtonFlags(e.motion.state)), gamePosition(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (const int key = buttonKey(e.button.button)) {
                 push(e.type == SDL_MOUSEBUTTONDOWN ? EventType::ButtonDown : EventType::ButtonUp, key,
                      gamePosition(e.button.x, e.button.y));
             }
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Event touch[3];
+            for (int i = 0, count = detail::touchEvents(e.tfinger, touch); i < count; ++i) gPending.push_back(touch[i]);
+            break;
+        }
         case SDL_MOUSEWHEEL: push(EventType::Wheel, e.wheel.y * 120); break;
         case SDL_WINDOWEVENT: translateWindowEvent(e.window); break;
         case SDL_DISPLAYEVENT: push(EventType::DisplayChange); break;

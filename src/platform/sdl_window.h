@@ -6,6 +6,7 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace nacre::platform {
 struct Event;
@@ -23,6 +24,9 @@ void noteWindowResized(int width, int height);
 // Game controller events: plugging in and out is handled here; a button or a left-stick
 // move becomes out (true).
 bool gamepadEvent(const SDL_Event& e, Event& out);
+// A finger's event as the pointer events of the game (touch.h): writes them into out and
+// gives their number (0 to 3).
+int touchEvents(const SDL_TouchFingerEvent& finger, Event out[3]);
 // The SDL user event that carries a raise request; registered on first use.
 uint32_t raiseEventType();
 

@@ -20,6 +20,7 @@
 #include "gui/hero.h"
 #include "gui/screen_stack.h"
 #include "play/play_routes.h"
+#include "platform/touch.h"
 
 namespace nacre {
 
@@ -80,6 +81,7 @@ GameScreen::GameScreen(bool retry, Profile& playing)
 
 GameScreen::~GameScreen() {
     cursorSpriteIndex = kCursorMenus;
+    platform::touchPlayfield(false);
     state.releaseLevel();
     state.host = nullptr;  // this screen is going: nothing more may reach it
     if (currentGame == this) currentGame = nullptr;
@@ -159,6 +161,7 @@ void GameScreen::leaveLost(bool retry) {
 int GameScreen::Update(int ms) {
     levelStep(state);
     cursorSpriteIndex = state.cursor;
+    platform::touchPlayfield(shown, state.gunX, state.gunY);
     return Screen::Update(ms);
 }
 

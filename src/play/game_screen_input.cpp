@@ -11,6 +11,7 @@
 #include "gfx/cursors.h"
 #include "play/game_screen.h"
 #include "play/play_routes.h"
+#include "platform/touch.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -50,6 +51,7 @@ void GameScreen::openPauseMenu() {
 
 void GameScreen::setPaused(bool paused) {
     shown = !paused;
+    platform::touchPlayfield(shown, state.gunX, state.gunY);
     if (!paused) return;
     rollingSoundStop();
     cursorSpriteIndex = kCursorMenus;

@@ -1,12 +1,15 @@
 // The name entry's field and the creation of the new profile.
 #include "screens/name_entry.h"
 
+#include <string>
+
 #include "core/log.h"
 #include "core/text.h"
 #include "game/profile.h"
 #include "gui/edit.h"
 #include "gui/screen_stack.h"
 #include "platform/message_box.h"
+#include "platform/touch.h"
 #include "screens/main_menu.h"
 #include "screens/profile_screen.h"
 
@@ -19,7 +22,16 @@ constexpr int kNameField = 13;  // characters plus the end: names of at most 12
 NameEntry::NameEntry() : Screen(kNameLayout) {
     addElement("menu", kStateIgnore);
     addElement("ok", kStateNormal);
-    if (auto* edit = dynamic_cast<Edit*>(addElement("edit", kStateNormal))) edit->maxLength = kNameField;
+    if (auto* edit = dynamic_cast<Edit*>(addElement("edit", kStateNormal))) {
+        edit->maxLength = kNameField;
+        // A touch screen may have no keyboard: the field then holds a name that OK takes as it is.
+        if (platform::touchScreen()) {
+            std::u16string name = iniTranslate("#name_default");
+            for (const char digit : " " + std::to_string(gProfiles.profileCount + 1)) name += char16_t(digit);
+            edit->SetText16(name.c_str());
+            edit->caret = int16_t(std::char_traits<char16_t>::length(edit->text));
+        }
+    }
     for (const char* line : {"line1", "line2"}) addElement(line, kStateIgnore);
     focusElement("edit");
 }

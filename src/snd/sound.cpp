@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/file.h"
 #include "core/log.h"
 #include "snd/decoder.h"
 #include "snd/sound_system.h"
@@ -70,9 +71,11 @@ void fillRegion(Sound& sound, uint32_t from, uint32_t bytes) {
     sound.written += int32_t(region.firstBytes + region.secondBytes);
 }
 
-void loadSoundData(Sound& sound, const char* file) {
+void loadSoundData(Sound& sound, const char* asked) {
     Mixer* mixer = soundState().mixer.get();
-    if (!file || !*file || !mixer) return;
+    if (!asked || !*asked || !mixer) return;
+    const std::string name = fileContentName(asked);
+    const char* file = name.c_str();
     std::unique_ptr<SoundDecoder> decoder = CreateDecoder(file);
     if (!decoder) {
         logWarn("sound \"%s\": not a WAV or Ogg Vorbis file name", file);
@@ -104,8 +107,9 @@ void loadSoundData(Sound& sound, const char* file) {
 
 bool restoreSamples(Sound& sound) {
     if (!sound.buffer || sound.decoder || sound.buffer->resident()) return false;
-    std::unique_ptr<SoundDecoder> decoder = CreateDecoder(sound.file);
-    if (!decoder || decoder->Open(sound.file) != 0) {
+    const std::string file = fileContentName(sound.file);
+    std::unique_ptr<SoundDecoder> decoder = CreateDecoder(file.c_str());
+    if (!decoder || decoder->Open(file.c_str()) != 0) {
         logWarn("sound \"%s\": the file can no longer be read; the sound stays silent", sound.file);
         return false;
     }

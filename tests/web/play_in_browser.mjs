@@ -6,16 +6,24 @@
 // figures are printed (targets: 3 s, 60 frames a second), never checked, as they depend on how
 // busy the machine is.
 //
-// node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR
+// On an emulated phone (touch, landscape, its processor slowed four times) the page starts, fits
+// the picture to the screen, plays a level by touch to the native game's score on the same
+// input, swaps the gun's pearls and opens the pause menu by a tap, makes a player by taps on a
+// first start; its service worker keeps the build, so that a reload without the network still
+// reaches the main menu, and the browser can install the page. The download's size and the
+// page's memory in a level are printed.
+//
+// node play_in_browser.mjs URL NATIVE_BINARY MODULES_DIR WEB_DIR
 //   URL: the served build/web (http://127.0.0.1:PORT/); NATIVE_BINARY: build/release/nacre;
-//   MODULES_DIR: where npm installed puppeteer-core.
+//   MODULES_DIR: where npm installed puppeteer-core; WEB_DIR: build/web.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { brotliCompressSync, constants as zlib } from 'node:zlib';
 
-const [base, nativeBinary, modules] = process.argv.slice(2);
+const [base, nativeBinary, modules, webDir] = process.argv.slice(2);
 const puppeteer = createRequire(join(resolve(modules), 'package.json'))('puppeteer-core');
 const scriptedDir = '/home/web_user/.local/share/nacre-scripted';
 
@@ -27,14 +35,17 @@ function check(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
 }
 
-// Shots at the chains of the first adventure level, then the game's own screenshot, a probe
-// of its state and the end.
-function levelScript() {
+// Shots at the chains of the first adventure level (step and point), then the game's own
+// screenshot, a probe of its state and the end.
+const shots = [];
+for (let i = 0; i < 24; i += 1) {
   const points = [[320, 100], [200, 150], [450, 150], [150, 300], [500, 300], [320, 400], [100, 100], [540, 100]];
-  const lines = [];
-  let step = 80;
-  for (let i = 0; i < 24; i += 1, step += 25) lines.push(`${step} click ${points[i % points.length].join(' ')}`);
-  lines.push(`${step + 40} screenshot play.png`, `${step + 50} probe level.txt`, `${step + 60} quit`);
+  shots.push({ step: 80 + 25 * i, at: points[i % points.length] });
+}
+const levelEnd = 80 + 25 * shots.length;
+function levelScript(clicks = shots) {
+  const lines = clicks.map((shot) => `${shot.step} click ${shot.at.join(' ')}`);
+  lines.push(`${levelEnd + 40} screenshot play.png`, `${levelEnd + 50} probe level.txt`, `${levelEnd + 60} quit`);
   return lines.join('\n') + '\n';
 }
 
@@ -51,7 +62,8 @@ function playNatively(script, extraArgs) {
       env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy', LP_NUM_THREADS: '1' },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
-    return { probe: probeFields(readFileSync(join(user, 'level.txt'), 'utf8')), png: readFileSync(join(user, 'play.png')) };
+    const png = join(user, 'play.png');
+    return { probe: probeFields(readFileSync(join(user, 'level.txt'), 'utf8')), png: existsSync(png) ? readFileSync(png) : null };
   } finally {
     rmSync(user, { recursive: true, force: true });
   }
@@ -144,6 +156,99 @@ async function frameRate(page) {
   return { fps: (frames * 1000) / (after.now - before.now), ms: (after.frameMs - before.frameMs) / Math.max(1, frames) };
 }
 
+// A phone in landscape with a touch screen, its processor four times slower than this one.
+const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+async function phonePage(context, holds = []) {
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  await page.emulateCPUThrottling(4);
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  // The game is held before each step in holds, so that a touch made then is handled as a
+  // script's line of that step. On the virtual clock every frame runs one update step but the
+  // first, which runs two (the tick's accumulator starts a step ahead): frame N ends with step N
+  // done, and the touch is taken at the start of the next frame, before step N + 1.
+  await page.evaluateOnNewDocument((steps) => {
+    window.nacreAfterFrame = (frame) => {
+      if (!steps.includes(frame + 1)) return;
+      Module.pauseMainLoop();
+      window.nacreHeldAt = frame + 1;
+    };
+  }, holds);
+  return page;
+}
+
+// Waits until the game is held before the step, runs act, and lets the game go on.
+async function atStep(page, step, act) {
+  await page.waitForFunction((s) => window.nacreHeldAt === s, { timeout: 60000, polling: 20 }, step);
+  await act();
+  await page.evaluate(() => {
+    window.nacreHeldAt = null;
+    Module.resumeMainLoop();
+  });
+}
+
+// Where a tap lands in the 640x480 picture: the page hands the game the touch's whole CSS
+// pixel in the canvas, which SDL turns into a fraction of the canvas (a float) and the game
+// into a picture pixel. The tap goes to the whole CSS pixel nearest the point asked for whose
+// picture coordinate lies clear of a pixel's edge; game is the picture pixel the game gets, so
+// that the native game can be given the same input.
+function touchPoint(canvas, [x, y]) {
+  const axis = (at, cssSize, size) => {
+    const near = Math.floor(((at + 0.5) * cssSize) / size);
+    for (const css of [near, near + 1, near - 1]) {
+      const picture = Math.fround(Math.fround(css / cssSize) * size);
+      const inside = picture - Math.floor(picture);
+      if (inside > 0.1 && inside < 0.9) return { css, game: Math.floor(picture) };
+    }
+    return { css: near, game: at };
+  };
+  const across = axis(x, canvas.width, 640);
+  const down = axis(y, canvas.height, 480);
+  // A quarter pixel in: the page takes the whole pixel however the browser rounds.
+  return { page: [canvas.left + across.css + 0.25, canvas.top + down.css + 0.25], game: [across.game, down.game] };
+}
+
+async function canvasBox(page) {
+  return page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+}
+
+async function tap(page, point) {
+  await page.touchscreen.tap(...point.page);
+}
+
+// The page's memory: the JavaScript heap, the buffers outside it (the content's file system
+// above all) and the game's WebAssembly memory, which the heap's figures leave out; in
+// megabytes. The textures the browser's GPU process keeps for the canvas are not in it.
+async function pageMemory(page) {
+  const session = await page.createCDPSession();
+  const heap = await session.send('Runtime.getHeapUsage');
+  await session.detach();
+  const wasm = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
+  return (heap.usedSize + (heap.backingStorageSize ?? 0) + wasm) / 1e6;
+}
+
+// What the page downloads, with Brotli: the build's own copies where they are fresh, else
+// compressed here.
+function downloadMegabytes() {
+  const files = ['nacre.html', 'nacre.js', 'nacre.wasm', 'nacre-data.js', 'nacre.data', 'nacre.webmanifest',
+    'icon-128.png', 'icon-256.png', 'service-worker.js'];
+  let bytes = 0;
+  for (const name of files) {
+    const path = join(webDir, name);
+    if (existsSync(`${path}.br`) && statSync(`${path}.br`).mtimeMs >= statSync(path).mtimeMs) {
+      bytes += statSync(`${path}.br`).size;
+    } else {
+      bytes += brotliCompressSync(readFileSync(path), {
+        params: { [zlib.BROTLI_PARAM_QUALITY]: 9, [zlib.BROTLI_PARAM_LGWIN]: 24 },
+      }).length;
+    }
+  }
+  return bytes / 1e6;
+}
+
+// A first start: the name asked for is typed, and the main menu follows.
+const startScript = '20 down enter\n20 up enter\n200 probe before.txt\n310 type Web\n312 down enter\n312 up enter\n330 quit\n';
+
 const browser = await launch();
 const timings = {};
 try {
@@ -184,8 +289,7 @@ try {
   // 2. A player made in the page is there after a reload; a fresh page asks for a name.
   const saves = await browser.createBrowserContext();
   const first = await saves.newPage();
-  const start = '20 down enter\n20 up enter\n200 probe before.txt\n310 type Web\n312 down enter\n312 up enter\n330 quit\n';
-  await first.goto(pageUrl({ script: start }));
+  await first.goto(pageUrl({ script: startScript }));
   if (await waitFor(first, () => window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first start ends and is stored')) {
     const before = probeFields((await readUserFile(first, 'before.txt')) || 'screen none');
     check(before.screen !== 'data/main.ini', 'a first start asks for a name', before.screen);
@@ -223,6 +327,119 @@ try {
     check(heard.state === 'running' && heard.peak > 0.01, 'after the first click the game plays sound', `${heard.state}, peak ${heard.peak.toFixed(3)}`);
   }
   await sound.close();
+
+  // 5. A phone: a level's first frame fits the picture to its screen (aspect kept, nothing cut).
+  const phoneContext = await browser.createBrowserContext();
+  const start = await phonePage(phoneContext);
+  await start.goto(pageUrl({ play: 'adventure 1', script: '4000 quit\n' }));
+  let box = null;
+  if (await waitFor(start, () => window.nacrePage && window.nacrePage.firstFrame !== null, 60, 'the first frame on a phone')) {
+    timings.phoneFirstFrameMs = await start.evaluate(() => window.nacrePage.firstFrame);
+    box = await canvasBox(start);
+    const fits = Math.abs(box.width / box.height - 4 / 3) < 0.01 && box.left >= 0 && box.top >= 0 &&
+      box.right <= phone.width + 0.5 && box.bottom <= phone.height + 0.5 && box.height >= phone.height - 1;
+    check(fits, "the picture fills the phone's height with its aspect kept", `${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.left.toFixed(0)},${box.top.toFixed(0)}`);
+    timings.phonePaced = await frameRate(start);
+    timings.phoneMemoryMb = await pageMemory(start);
+    // Turned upright, the picture plays smaller across the screen's width below a request to
+    // turn the device.
+    await start.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+    // (The page fits the picture again on the window's resize event.)
+    await start.waitForFunction((width) => document.getElementById('canvas').getBoundingClientRect().width <= width + 1,
+      { timeout: 5000, polling: 50 }, phone.height).catch(() => {});
+    const upright = await canvasBox(start);
+    const asked = await start.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    check(asked && Math.abs(upright.width - phone.height) <= 1 && Math.abs(upright.width / upright.height - 4 / 3) < 0.01,
+      'upright, the picture fits the width and the page asks to turn the device', `${upright.width.toFixed(0)}x${upright.height.toFixed(0)}`);
+  }
+  await start.close();
+
+  if (box) {
+    // The level of section 1 played by taps at the same steps, against the native game given
+    // the picture pixels the taps land on.
+    const taps = shots.map((shot) => ({ step: shot.step, point: touchPoint(box, shot.at) }));
+    const tapsNative = playNatively(levelScript(taps.map((t) => ({ step: t.step, at: t.point.game }))), ['--play', 'adventure', '1']);
+    const touched = await phonePage(phoneContext, taps.map((t) => t.step));
+    await touched.goto(pageUrl({ play: 'adventure 1', script: levelScript([]), fast: '' }));
+    for (const t of taps) await atStep(touched, t.step, () => tap(touched, t.point));
+    if (await waitFor(touched, () => window.nacrePage.exitCode !== null, 120, 'the level played by touch ends')) {
+      const fields = probeFields((await readUserFile(touched, 'level.txt')) || 'score none');
+      check(fields.score === tapsNative.probe.score && fields.score !== '0', 'a level played by touch scores as the native game', `${fields.score} and ${tapsNative.probe.score}`);
+      check(fields.digest === tapsNative.probe.digest, 'a level played by touch ends in the native game state', `${fields.digest} and ${tapsNative.probe.digest}`);
+    }
+    await touched.close();
+
+    // A tap on the gun swaps its pearls (the native game's right click: after a few shots, when
+    // the gun holds two colours, and the state differs from the game without it); a tap on the
+    // pause button opens the pause menu.
+    const firstTaps = taps.slice(0, 6);
+    const gun = touchPoint(box, [320, 240]);
+    const pause = touchPoint(box, [615, 14]);
+    const shotLines = firstTaps.map((t) => `${t.step} click ${t.point.game.join(' ')}\n`).join('');
+    const pauseLines = `240 click ${pause.game.join(' ')}\n300 probe level.txt\n310 quit\n`;
+    const swapped = playNatively(`${shotLines}217 down rbutton\n217 up rbutton\n${pauseLines}`, ['--play', 'adventure', '1']);
+    const unswapped = playNatively(shotLines + pauseLines, ['--play', 'adventure', '1']);
+    const tapping = await phonePage(phoneContext, [...firstTaps.map((t) => t.step), 217, 240]);
+    await tapping.goto(pageUrl({ play: 'adventure 1', script: '300 probe level.txt\n310 quit\n', fast: '' }));
+    for (const t of firstTaps) await atStep(tapping, t.step, () => tap(tapping, t.point));
+    await atStep(tapping, 217, () => tap(tapping, gun));
+    await atStep(tapping, 240, () => tap(tapping, pause));
+    if (await waitFor(tapping, () => window.nacrePage.exitCode !== null, 60, 'the taps end')) {
+      const fields = probeFields((await readUserFile(tapping, 'level.txt')) || 'screen none');
+      check(fields.digest === swapped.probe.digest && swapped.probe.digest !== unswapped.probe.digest,
+        'a tap on the gun swaps its pearls', `${fields.digest} and ${swapped.probe.digest} (${unswapped.probe.digest} unswapped)`);
+      check(fields.screen === swapped.probe.screen && !fields.screen.includes('interface.ini'), 'a tap on the pause button opens the pause menu', fields.screen);
+    }
+    await tapping.close();
+
+    // A first start by touch: a tap leaves the loading screen, and the name entry, on a touch
+    // screen without a keyboard, holds a name that a tap on OK takes.
+    // (In a context of its own: the levels above made a player in theirs.)
+    const firstStart = await browser.createBrowserContext();
+    const newcomer = await phonePage(firstStart, [20, 210]);
+    await newcomer.goto(pageUrl({ script: '200 probe before.txt\n260 probe after.txt\n270 quit\n', fast: '' }));
+    await atStep(newcomer, 20, () => tap(newcomer, touchPoint(box, [320, 240])));
+    await atStep(newcomer, 210, () => tap(newcomer, touchPoint(box, [320, 308])));
+    if (await waitFor(newcomer, () => window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first start by touch ends')) {
+      const before = probeFields((await readUserFile(newcomer, 'before.txt')) || 'screen none');
+      const after = probeFields((await readUserFile(newcomer, 'after.txt')) || 'screen none');
+      const profiles = (await readUserFile(newcomer, 'profile.dat')) || '';
+      check(before.screen === 'data/name.ini' && after.screen === 'data/main.ini' && profiles.includes('Player 1'),
+        'a first start by touch names the player and reaches the main menu', `${before.screen}, then ${after.screen}`);
+    }
+    await firstStart.close();
+  }
+  await phoneContext.close();
+
+  // 6. Without the network: once the service worker keeps the build, a reload reaches the
+  // main menu with the player made before, and the player's files are still there.
+  const offline = await browser.createBrowserContext();
+  const visit = await phonePage(offline);
+  await visit.goto(pageUrl({ script: startScript }));
+  if (await waitFor(visit, () => window.nacreOffline && window.nacrePage.exitCode !== null && !Module.nacreSavingUserFiles(), 60, 'the first visit ends and is stored')) {
+    const ready = await visit.evaluate(() => window.nacreOffline.then(() => true, (error) => String(error)));
+    check(ready === true, 'the service worker keeps the build', String(ready));
+    await visit.setOfflineMode(true);
+    await visit.goto(pageUrl({ script: '20 down enter\n20 up enter\n200 probe after.txt\n210 quit\n' }));
+    if (await waitFor(visit, () => window.nacrePage.exitCode !== null, 60, 'the game without the network ends')) {
+      const after = probeFields((await readUserFile(visit, 'after.txt')) || 'screen none');
+      check(after.screen === 'data/main.ini', 'without the network a reload reaches the main menu', after.screen);
+    }
+  }
+  await offline.close();
+
+  // 7. The page can be installed: the browser finds nothing missing in its manifest, icons and
+  // service worker (asked in the browser's own profile, as a private one never installs).
+  const installable = await phonePage(browser.defaultBrowserContext());
+  await installable.goto(pageUrl({}));
+  if (await waitFor(installable, () => window.nacreOffline, 20, 'the page registers its service worker')) {
+    await installable.evaluate(() => window.nacreOffline.catch(() => {}));
+    const session = await installable.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    await session.detach();
+    check(installabilityErrors.length === 0, 'the browser can install the page', installabilityErrors.map((e) => e.errorId).join(', '));
+  }
+  await installable.close();
 } finally {
   await browser.close();
 }
@@ -243,5 +460,7 @@ try {
 const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (${r.ms.toFixed(2)} ms of the page's work a frame)` : 'not measured');
 console.log(`web: first frame ${Math.round(timings.firstFrameMs ?? -1)} ms after the page load`);
 console.log(`web: a level at ${rate(timings.unpaced)} unpaced, ${rate(timings.paced)} at the display's pace`);
+console.log(`web: on a phone (processor 4x slower) first frame ${Math.round(timings.phoneFirstFrameMs ?? -1)} ms, a level at ${rate(timings.phonePaced)}`);
+console.log(`web: the download is ${downloadMegabytes().toFixed(1)} MB with Brotli; the page's memory in a level ${(timings.phoneMemoryMb ?? -1).toFixed(0)} MB`);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

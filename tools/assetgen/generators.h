@@ -1,6 +1,7 @@
 // The generators, one per file, each writing one family of content.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "output.h"
@@ -63,5 +64,8 @@ void writeContactSheet(const std::filesystem::path& dataDir, const std::filesyst
 // Prints how far a frame of play (PNG) strays from its seabed picture and writes the two side by
 // side into png; 1 when they are not 640x480 pictures.
 int writeFrameFigures(const std::string& seabed, const std::string& frame, const std::string& png);
+
+// Writes the browser's compact content (phone.cpp) of the data directory into outDir.
+void writePhoneContent(const std::filesystem::path& dataDir, const std::filesystem::path& outDir);
 
 }  // namespace nacre::assetgen

@@ -2,6 +2,7 @@
 // list of its files to STAMP. "all" runs every generator; "icons" writes the desktop icons
 // into the folder given instead of the data directory; "contact_sheet" draws the review sheet
 // (an optional fifth argument keeps only the pictures whose names contain it, or one of its "|"-separated parts);
+// "phone DATA_DIR OUT_DIR" writes the browser's compact content of the data directory;
 // "check_score FILE" reads a score and reports its first fault, for a musician at work;
 // "frame_figures SEABED FRAME PNG" compares a frame of play with its seabed picture.
 #include <cstdio>
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
         Output out(dataDir);
         generateIcons(out);
         if (argc >= 4) writeStamp(argv[3], out);
+        return 0;
+    }
+    if (which == "phone") {
+        if (argc < 4) return 2;
+        writePhoneContent(dataDir, argv[3]);
         return 0;
     }
     if (which == "contact_sheet") {

@@ -70,7 +70,8 @@ std::vector<uint8_t> encodeWav(const std::vector<float>& left, const std::vector
 std::vector<uint8_t> encodeOgg(const std::vector<float>& left, const std::vector<float>& right, float quality) {
     vorbis_info info;
     vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 2, kRate, quality);
+    const bool stereo = !right.empty();
+    vorbis_encode_init_vbr(&info, stereo ? 2 : 1, kRate, quality);
     vorbis_comment comment;
     vorbis_comment_init(&comment);
     vorbis_comment_add_tag(&comment, "ENCODER", "nacre assetgen");
@@ -99,7 +100,7 @@ std::vector<uint8_t> encodeOgg(const std::vector<float>& left, const std::vector
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
             std::memcpy(buffer[0], &left[pos], n * sizeof(float));
-            std::memcpy(buffer[1], &right[pos], n * sizeof(float));
+            if (stereo) std::memcpy(buffer[1], &right[pos], n * sizeof(float));
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             pos += n;
         }

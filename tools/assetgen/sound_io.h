@@ -11,7 +11,8 @@ constexpr int kRate = 44100;
 
 // Mono when right is empty, else stereo.
 std::vector<uint8_t> encodeWav(const std::vector<float>& left, const std::vector<float>& right = {});
-// Stereo Ogg Vorbis at the given quality (-0.1..1); the same samples give the same bytes.
+// Ogg Vorbis at the given quality (-0.1..1), mono when right is empty; the same samples give
+// the same bytes.
 std::vector<uint8_t> encodeOgg(const std::vector<float>& left, const std::vector<float>& right, float quality);
 
 }  // namespace nacre::assetgen
