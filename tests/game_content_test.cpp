@@ -184,6 +184,34 @@ TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
     }
 }
 
+// A pearl is offered a bonus when the clock, which moves in whole steps, is a multiple of
+// BonusTrack; the first offer comes soon after the opening, with kinds besides the plain one
+// to draw from, and between them the levels of each mode place every placeable kind.
+TEST_F(ContentTest, BonusesComeSoonAfterTheOpeningAndEveryKindHasItsLevels) {
+    constexpr int kLastPlacedKind = kKindQuake;  // the star comes by its own rule
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        std::set<int> kinds;
+        for (int level = 0; level < levelCount(mode); ++level) {
+            const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level + 1);
+            gProfile = Profile();
+            gProfile.mode = mode;
+            gProfile.level[mode] = level;
+            GameState g;
+            g.loadLevel(false);
+            const LevelConfig& c = g.config;
+            EXPECT_EQ(c.BonusTrack % kLevelStepMs, 0) << where << ": BonusTrack " << c.BonusTrack;
+            ASSERT_GT(c.BonusFinish, 1) << where << ": no bonuses";
+            EXPECT_LE(c.BonusFinish, kLastPlacedKind + 1) << where;
+            const int32_t openingEnd = g.openingTimer.start + kOpeningLength;
+            const int32_t firstOffer = (openingEnd + c.BonusTrack - 1) / c.BonusTrack * c.BonusTrack;
+            EXPECT_LE(firstOffer - openingEnd, 20000) << where;
+            EXPECT_GE(c.byTime(c.BonusStart, c.BonusFinish, firstOffer), 2) << where << ": only plain pearls to draw";
+            for (int k = 1; k < c.BonusStart; ++k) kinds.insert(k);
+        }
+        EXPECT_EQ(int(kinds.size()), kLastPlacedKind) << kModeFiles[mode] << ": kinds placed from a level's start";
+    }
+}
+
 TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {
     int live = 0;
     for (int level = 0; level < 40; ++level) {

@@ -22,6 +22,8 @@ class GameHost;
 class Sprite;
 
 constexpr int kTrackLimit = 3;
+// The level clock's step: every timed value of a level is met only on multiples of it.
+constexpr int kLevelStepMs = 25;
 constexpr int kOpeningLength = 8000;
 constexpr int kPreviewLength = 6000;
 constexpr int kRefireLength = 300;

@@ -116,7 +116,7 @@ void levelStep(GameState& game) {
     runPhase(game);
     game.updateFinishShells();
     checkChains(game);
-    game.now += 25;
+    game.now += kLevelStepMs;
 }
 
 }  // namespace nacre
