@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/profile.h"
+#include "game/quake.h"
 #include "game_step_fixture.h"
 
 namespace nacre {
@@ -212,6 +213,35 @@ TEST_F(BonusTest, AnEarthquakeShakesSixtyTimesAndASecondOneDoesNothing) {
     EXPECT_EQ(g->shakeNext, 50);
     for (int p : {lying[0], lying[1], lying[2]}) EXPECT_NE(g->pearls[p].state, kPearlOnTrack) << p;
     EXPECT_TRUE(chainsIntact(*g));
+}
+
+// Every earthquake level the shop sells does more with each quake tick: level 1 collapses a
+// pair with its neighbours where level 0 needs a run of three, level 2 collapses any pearl
+// with its neighbours, and each level past it one group more.
+TEST_F(BonusTest, EveryEarthquakeLevelDoesMoreThanTheOneBelow) {
+    auto poppedByOneTick = [&](int strength, std::initializer_list<Laid> chain) {
+        auto g = level(kModeAdventure);
+        gProfile.mode = kModeAdventure;
+        SetUpgradeLevel(kKindQuake, strength);
+        const std::vector<int> ids = lay(*g, chain, 60);
+        quakeTick(*g);
+        int popped = 0;
+        for (int p : ids) popped += g->pearls[p].state != kPearlOnTrack;
+        return popped;
+    };
+    const std::initializer_list<Laid> withAPair = {{kBlue}, {kRed}, {kGreen}, {kGreen}, {kBlue}, {kRed}};
+    EXPECT_EQ(poppedByOneTick(0, withAPair), 0);
+    EXPECT_GT(poppedByOneTick(1, withAPair), 0);
+    const std::initializer_list<Laid> singles = {{kBlue}, {kRed}, {kGreen}, {kBlue}, {kRed}, {kGreen},
+                                                 {kBlue}, {kRed}, {kGreen}, {kBlue}, {kRed}, {kGreen},
+                                                 {kBlue}, {kRed}, {kGreen}, {kBlue}};
+    EXPECT_EQ(poppedByOneTick(1, singles), 0);
+    int lastPopped = 0;
+    for (int strength = 2; strength <= 5; ++strength) {
+        const int popped = poppedByOneTick(strength, singles);
+        EXPECT_GT(popped, lastPopped) << "strength " << strength;
+        lastPopped = popped;
+    }
 }
 
 TEST_F(BonusTest, TheAimHelpRunsForAThousandStepsAndAStopOrBackBonusEndsIt) {

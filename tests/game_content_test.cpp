@@ -225,7 +225,7 @@ TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {
     EXPECT_GE(live, 4);
 }
 
-TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
+TEST_F(ContentTest, EveryModeHasBonusAndBossLevelsAndTheAdventureItsCreatureWhoseFilesAreWhole) {
     std::set<std::string> bossFiles;
     for (int mode = 0; mode < kModeCount; ++mode) {
         bool bonuses = false, boss = false, creature = false, stars = false;
@@ -259,7 +259,9 @@ TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
                 }
             }
         }
-        EXPECT_TRUE(bonuses && boss && creature) << kModeFiles[mode];
+        EXPECT_TRUE(bonuses && boss) << kModeFiles[mode];
+        // Lives count only in the adventure: elsewhere a freed creature would give nothing.
+        EXPECT_EQ(creature, mode == kModeAdventure) << kModeFiles[mode];
         if (mode == kModeAdventure || mode == kModePuzzle) {
             EXPECT_TRUE(stars) << kModeFiles[mode];
         }
