@@ -5,6 +5,7 @@
 // after each boss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -210,6 +211,63 @@ TEST_F(ContentTest, BonusesComeSoonAfterTheOpeningAndEveryKindHasItsLevels) {
         }
         EXPECT_EQ(int(kinds.size()), kLastPlacedKind) << kModeFiles[mode] << ": kinds placed from a level's start";
     }
+}
+
+// A boss glides in open water: its whole path keeps clear of the gun (70 pixels from its
+// centre), of every track (40 pixels beyond the boss's half size) and of the HUD's plates, and
+// at every point of it the boss faces the gun's centre.
+TEST_F(ContentTest, EveryBossKeepsClearOfTheGunTheTracksAndTheHudAndFacesTheGun) {
+    struct Plate {
+        float x0, y0, x1, y1;
+    };
+    // The HUD's frame plates (data/interface.ini and their pictures' sizes).
+    const Plate plates[] = {{0, 0, 640, 34}, {0, 450, 56, 480}, {584, 450, 640, 480}};
+    int bossLevels = 0;
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        for (int level = 0; level < levelCount(mode); ++level) {
+            const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level + 1);
+            gProfile = Profile();
+            gProfile.mode = mode;
+            gProfile.level[mode] = level;
+            GameState g;
+            g.loadLevel(false);
+            if (!g.boss) continue;
+            ++bossLevels;
+            Boss& boss = *g.boss;
+            const float radius = float(std::max(boss.bbx2 - boss.bbx1, boss.bby2 - boss.bby1)) / 2;
+            const float gunX = float(g.gunX), gunY = float(g.gunY);
+            float nearestGun = 1e9f, nearestTrack = 1e9f, nearestPlate = 1e9f;
+            for (int k = 0; k < boss.track.count; ++k) {
+                const float x = boss.track.points[k].x.toFloat(), y = boss.track.points[k].y.toFloat();
+                nearestGun = std::min(nearestGun, std::hypot(x - gunX, y - gunY));
+                for (int t = 0; t < g.trackCount; ++t) {
+                    const TrackPath& path = g.tracks[t].path;
+                    for (int j = 0; j < path.count; ++j)
+                        nearestTrack = std::min(
+                            nearestTrack,
+                            std::hypot(x - path.points[j].x.toFloat(), y - path.points[j].y.toFloat()) - radius);
+                }
+                for (const Plate& p : plates) {
+                    const float dx = std::max({p.x0 - x, 0.0f, x - p.x1}), dy = std::max({p.y0 - y, 0.0f, y - p.y1});
+                    nearestPlate = std::min(nearestPlate, std::hypot(dx, dy) - radius);
+                }
+            }
+            EXPECT_GE(nearestGun, 70.0f) << where;
+            EXPECT_GE(nearestTrack, 40.0f) << where;
+            EXPECT_GE(nearestPlate, 0.0f) << where << ": the boss covers the HUD";
+            // There and back along the whole path: the front faces the gun within 10 degrees.
+            float worst = 0;
+            for (int step = 0; step < 4000; ++step) {
+                boss.Update(25);
+                const float toGun = std::atan2(gunY - boss.pos.y.toFloat(), gunX - boss.pos.x.toFloat());
+                const float facing = boss.br ? boss.angle + 3.14159265f : boss.angle;
+                worst = std::max(worst, std::abs(std::remainder(facing - toGun, 6.2831853f)));
+            }
+            EXPECT_TRUE(boss.br) << where << ": drawn turned, its front to the gun";
+            EXPECT_LE(worst * 57.29578f, 10.0f) << where;
+        }
+    }
+    EXPECT_GE(bossLevels, 12);
 }
 
 TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/vec2.h"
 #include "game/track.h"
@@ -24,19 +25,30 @@ struct BossAnim {
     Sprite* sprite = nullptr;    // owned
 };
 
+// Where a level puts its boss: the playfield's boss path (empty: the boss file's) and the
+// level's mirroring, as its tracks have it.
+struct BossPlace {
+    std::string track;
+    int xoff = 0, yoff = 0, xmul = 1, ymul = 1;
+};
+
 struct Boss {
     Boss() = default;
     ~Boss();
     Boss(const Boss&) = delete;
     Boss& operator=(const Boss&) = delete;
 
-    // Reads the boss file and faces target; a missing file leaves a still, invisible boss.
-    void Load(const char* file, Vec2 target);
+    // Reads the boss file and faces target, the gun's centre. Its path is the playfield's own
+    // when the place names one (else the file's), mirrored as the level is; a missing file
+    // leaves a still, invisible boss.
+    void Load(const char* file, Vec2 target, const BossPlace& place);
     void SetMode(int m);
     void Update(int ms);
 
     // Radius of the ring around the box's top-left corner.
     int ringRadius() const;
+    // The clock of the picture: an attack plays its animation from the first frame.
+    int32_t animationTime() const { return mode == kBossAttack ? time - modeStart : time; }
 
     Vec2 pos;
     Vec2 heading;

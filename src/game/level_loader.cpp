@@ -100,7 +100,9 @@ void GameState::loadLevel(bool retry) {
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
         boss = std::make_unique<Boss>();
-        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)});
+        const BossPlace place{text(levels, level.c_str(), "bosstrack"), config.xoff, config.yoff, config.xmul,
+                              config.ymul};
+        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX), Fixed::fromInt(gunY)}, place);
         boss->SetMode(kBossMove);
     }
 
