@@ -15,7 +15,6 @@ namespace nacre {
 
 namespace {
 
-constexpr int kLastLevel = 39;
 constexpr Fixed kCountStep = 16_fx;
 
 int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
@@ -178,7 +177,7 @@ void winSequenceStep(GameState& game) {
         return;
     }
     const int m = game.mode();
-    if (gProfile.level[m] == kLastLevel) {
+    if (gProfile.level[m] + 1 >= modeLevelCount(m)) {
         hudShow(game, "congr");
         hudShow(game, "you_win");
         return;
@@ -201,7 +200,7 @@ void finishWon(GameState& game) {
         while (countPass(game) > 0) {
         }
     if (!game.host || !game.host->keepsProfile) {
-        if (gProfile.level[m] < kLastLevel) gProfile.score[m] += game.levelBonus;
+        if (gProfile.level[m] + 1 < modeLevelCount(m)) gProfile.score[m] += game.levelBonus;
         gProfile.level[m] += 1;
         SaveProfiles();
     }

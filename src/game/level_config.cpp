@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/file.h"
@@ -33,6 +34,13 @@ void ByteSequence::load(const char* name) {
     std::vector<uint8_t> data;
     const int size = fileReadAll(name, data);
     std::memcpy(bytes, data.data(), size_t(std::min(size, kSize)));
+}
+
+int modeLevelCount(int mode) {
+    if (mode < 0 || mode >= kModeCount) return 0;
+    int n = 0;
+    while (iniGetString(kModeFiles[mode], std::to_string(n).c_str(), "level")[0]) ++n;
+    return n;
 }
 
 void readLevelNumbers(LevelConfig& c, const char* modeFile, const char* section, int difficulty) {

@@ -84,4 +84,7 @@ struct LevelConfig {
 // and the multicoloured shots of the mode.
 void readLevelNumbers(LevelConfig& config, const char* modeFile, const char* section, int difficulty);
 
+// The levels of a mode's file: its sections 0, 1, ... that name a playfield; 0 without the file.
+int modeLevelCount(int mode);
+
 }  // namespace nacre

@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "game/game_sound.h"
+#include "game/level_config.h"
 #include "platform/message_box.h"
 
 namespace nacre {
@@ -161,6 +162,9 @@ bool repairRecord(Profile& p, int slot) {
     }
     const Profile before = p;
     checkSettings(p);
+    // The endless run has fewer levels than the record allows: past its last means finished.
+    const int endlessLevels = modeLevelCount(kModeEndless);
+    if (endlessLevels > 0 && p.level[kModeEndless] >= endlessLevels) p.level[kModeEndless] = endlessLevels - 1;
     if (std::memcmp(&before, &p, sizeof p) == 0) return false;
     logWarn("%s: slot %d (\"%s\") holds settings out of range; repaired", kTableFile, slot, p.name);
     return true;
