@@ -72,6 +72,8 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
                             }
                         }
                     }
+                    // The chains reach it well before the hole: none waits on the final stretch.
+                    EXPECT_LT(along, 0.85f * float(g.tracks[track].path.trackLength())) << where << " target " << i;
                     for (const Tunnel& tunnel : g.tracks[track].tunnels)
                         EXPECT_FALSE(tunnel.finish > 0 && tunnel.start - 16 <= along && along <= tunnel.finish + 16)
                             << where << " target " << i << " lies in the tunnel at " << tunnel.start << ".."

@@ -99,6 +99,8 @@ struct LevelState {
     bool winShown = false;
     int levelBonus = 0;
     int targetsLeft = 0;
+    // What the HUD's progress panel shows (targets left, or per cent come in); -1: nothing yet.
+    int shownProgress = -1;
 
     int starCount = 0;
     Fixed shakeX;

@@ -12,6 +12,7 @@
 #include "game/flow.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/hud.h"
 #include "game/quake.h"
 #include "game/stars.h"
 #include "gfx/cursors.h"
@@ -108,6 +109,7 @@ void levelStep(GameState& game) {
     announcementsStep(game);
     creatureStep(game);
     updateTargets(game);
+    hudProgressStep(game);
     quakeStep(game);
     turnGun(game);
     updateEffectsAndMessages(game);

@@ -54,6 +54,7 @@ constexpr HudElement kHud[] = {
     {"bonusNumber", kStateIgnore, 2, true},
     {"bonustitle", kStateIgnore, 2, true},
     {"lives", kStateIgnore, 2, false},
+    {"progress", kStateIgnore, 2, false},
     {"g", kStateIgnore, -1, true},
     {"o", kStateIgnore, -1, true},
     {"get", kStateIgnore, -1, true},
@@ -114,6 +115,7 @@ void GameScreen::addHud() {
     hudSetText("lives", text);
     hudSetValue("bar", 0.9f);
     if (m != kModeAdventure) hudShow("lives", false);
+    if (m != kModeStrategy && m != kModeEndless) hudShow("progress", false);
     if (m == kModeStrategy || m == kModeEndless)
         for (const char* name : {"stars", "level_podr", "starssprite", "bar"}) hudShow(name, false);
 }
