@@ -61,7 +61,7 @@ TEST_F(BonusTest, PearlsAreOfferedABonusEveryPeriodFromTheKindsOfTheLevel) {
         }
         EXPECT_EQ(seen, c.kinds) << c.start;
         if (!c.kinds.empty()) {
-            EXPECT_GE(firstOffer, 8000) << "not during the opening";
+            EXPECT_GE(firstOffer, kOpeningLength) << "not during the opening";
         }
     }
 }

@@ -112,7 +112,7 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
                 EXPECT_NEAR(end.x.toFloat(), cx, 1.5f) << where << " track " << t << ": finish shell off the end";
                 EXPECT_NEAR(end.y.toFloat(), cy, 1.5f) << where << " track " << t << ": finish shell off the end";
             }
-            for (int step = 0; step < 330; ++step) levelStep(g);
+            while (!g.openingOver()) levelStep(g);
             EXPECT_FALSE(g.isLost()) << where << ": lost during the opening";
             for (int t = 0; t < g.trackCount; ++t)
                 EXPECT_LT(frontOf(g, g.tracks[t]), 0.5f * float(g.tracks[t].path.trackLength()))

@@ -159,14 +159,14 @@ TEST_F(GameScreenTest, StrategyTargetsAreArmedByThePreviewAndFreedByPopping) {
         screen.state.popPearl(pearl);
         EXPECT_EQ(targets.entries[i].state, kTargetPopping);
         EXPECT_EQ(screen.state.targetsLeft, targets.count - ++popped);
-        run(screen, 1);
-        EXPECT_EQ(std::u16string(screen.FindChild("progress")->text).substr(0, 2),
-                  std::u16string(1, char16_t(u'0' + targets.count - popped)) + u" ")
-            << "the top-right panel counts the targets left";
         if (i == 0) {
             screen.state.popPearl(pearl);  // popping again there frees nothing more
             EXPECT_EQ(screen.state.targetsLeft, targets.count - popped);
         }
+        run(screen, 1);
+        EXPECT_EQ(std::u16string(screen.FindChild("progress")->text).substr(0, 2),
+                  std::u16string(1, char16_t(u'0' + targets.count - popped)) + u" ")
+            << "the top-right panel counts the targets left";
     }
     run(screen, 1);
     EXPECT_TRUE(screen.state.levelUpTimer.isRunning(screen.state.now)) << "every fish freed: the level is won";

@@ -24,8 +24,9 @@ class Sprite;
 constexpr int kTrackLimit = 3;
 // The level clock's step: every timed value of a level is met only on multiples of it.
 constexpr int kLevelStepMs = 25;
-constexpr int kOpeningLength = 8000;
-constexpr int kPreviewLength = 6000;
+// The opening: the preview's marker runs the tracks, then the pearls roll in, fast then slow.
+constexpr int kOpeningLength = 4500;
+constexpr int kPreviewLength = 2500;
 constexpr int kRefireLength = 300;
 
 struct Track {
