@@ -155,7 +155,8 @@ TEST_F(AssetsSounds, MusicTracksAreLevelledStereoSeamlessLoops) {
     const struct {
         const char* track;
         double minSeconds;
-    } cases[] = {{"menu", 120}, {"gameplay", 180}, {"gameover", 20}};
+    } cases[] = {{"menu", 120},           {"gameplay", 180},        {"gameplay_kelp", 150},
+                 {"gameplay_wreck", 150}, {"gameplay_trench", 150}, {"gameover", 20}};
     const char* list = "data/snd/music.ini";
     for (const auto& c : cases) {
         const std::string file = value(list, c.track, "name");

@@ -138,7 +138,8 @@ void GameState::loadLevel(bool retry) {
         creature.enabled = config.live != 0;
         AquatikStart(creature, 500, config.scoreLive, rng);
     }
-    gameMusicPlay("gameplay");
+    const std::string music = text(levels, level.c_str(), "music");  // its seabed's piece
+    gameMusicPlay(music.empty() ? "gameplay" : music.c_str());
 }
 
 }  // namespace nacre
