@@ -65,7 +65,7 @@ std::vector<uint8_t> renderLoop(const std::string& name) {
         s.left[i] = static_cast<float>(s.left[i] * gain);
         s.right[i] = static_cast<float>(s.right[i] * gain);
     }
-    return encodeOgg(s.left, s.right, 0.3f);
+    return encodeOgg(s.left, s.right, 0.1f);
 }
 
 }  // namespace
