@@ -215,9 +215,9 @@ TEST_F(ContentTest, BonusesComeSoonAfterTheOpeningAndEveryKindHasItsLevels) {
     }
 }
 
-// A boss glides in open water: its whole path keeps clear of the gun (70 pixels from its
-// centre), of every track (40 pixels beyond the boss's half size) and of the HUD's plates, and
-// at every point of it the boss faces the gun's centre.
+// A boss glides in open water: its whole path keeps clear of the gun (70 pixels and half the
+// boss from its centre), of every track (40 pixels beyond the boss's half size) and of the
+// HUD's plates, and at every point of it the boss faces the gun's centre.
 TEST_F(ContentTest, EveryBossKeepsClearOfTheGunTheTracksAndTheHudAndFacesTheGun) {
     struct Plate {
         float x0, y0, x1, y1;
@@ -254,7 +254,7 @@ TEST_F(ContentTest, EveryBossKeepsClearOfTheGunTheTracksAndTheHudAndFacesTheGun)
                     nearestPlate = std::min(nearestPlate, std::hypot(dx, dy) - radius);
                 }
             }
-            EXPECT_GE(nearestGun, 70.0f) << where;
+            EXPECT_GE(nearestGun, 70.0f + radius / 2) << where << ": the boss crowds the gun";
             EXPECT_GE(nearestTrack, 40.0f) << where;
             EXPECT_GE(nearestPlate, 0.0f) << where << ": the boss covers the HUD";
             // There and back along the whole path: the front faces the gun within 10 degrees.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/file.h"
+#include "core/text.h"
 #include "game/game_resources.h"
 #include "game/level_check.h"
 #include "game/level_step.h"
@@ -121,7 +122,7 @@ void GameScreen::addHud() {
 }
 
 void GameScreen::hudSetText(const char* element, const char* text) {
-    if (Window* w = FindChild(element)) w->SetText(text);
+    if (Window* w = FindChild(element)) w->SetText16(decodeUtf8(text ? text : "").c_str());
 }
 
 void GameScreen::hudSetValue(const char* element, float value) {
