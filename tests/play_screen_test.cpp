@@ -84,6 +84,10 @@ TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
             EXPECT_TRUE(hidden(screen, name)) << name;
         EXPECT_NE(screen.FindChild("you_win"), nullptr) << "every element of the layout is built";
         EXPECT_EQ(screen.FindChild("level")->text[0], u'1');
+        screen.hudSetText("progress",
+                          "3 \xC3\xBC"
+                          "brig");  // the gameplay's texts come as UTF-8
+        EXPECT_EQ(std::u16string(screen.FindChild("progress")->text), u"3 \u00FCbrig");
         SwitchToScreen(nullptr);
         collectClosedScreens();
         EXPECT_EQ(currentGame, nullptr);
