@@ -28,6 +28,13 @@ protected:
         while (iniGetString(kModeFiles[mode], std::to_string(n).c_str(), "level")[0]) ++n;
         return n;
     }
+    // The level as a new player meets it.
+    static void loadShipped(GameState& g, int mode, int level) {
+        gProfile = Profile();
+        gProfile.mode = mode;
+        gProfile.level[mode] = level;
+        g.loadLevel(false);
+    }
 };
 
 float frontOf(const GameState& g, const Track& t) {
@@ -196,11 +203,8 @@ TEST_F(ContentTest, BonusesComeSoonAfterTheOpeningAndEveryKindHasItsLevels) {
         std::set<int> kinds;
         for (int level = 0; level < levelCount(mode); ++level) {
             const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level + 1);
-            gProfile = Profile();
-            gProfile.mode = mode;
-            gProfile.level[mode] = level;
             GameState g;
-            g.loadLevel(false);
+            loadShipped(g, mode, level);
             const LevelConfig& c = g.config;
             EXPECT_EQ(c.BonusTrack % kLevelStepMs, 0) << where << ": BonusTrack " << c.BonusTrack;
             ASSERT_GT(c.BonusFinish, 1) << where << ": no bonuses";
@@ -228,11 +232,8 @@ TEST_F(ContentTest, EveryBossKeepsClearOfTheGunTheTracksAndTheHudAndFacesTheGun)
     for (int mode = 0; mode < kModeCount; ++mode) {
         for (int level = 0; level < levelCount(mode); ++level) {
             const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level + 1);
-            gProfile = Profile();
-            gProfile.mode = mode;
-            gProfile.level[mode] = level;
             GameState g;
-            g.loadLevel(false);
+            loadShipped(g, mode, level);
             if (!g.boss) continue;
             ++bossLevels;
             Boss& boss = *g.boss;
