@@ -72,7 +72,8 @@ TEST(AssetsGeneration, SecondRunWritesTheSameBytesWithinTheBudget) {
             EXPECT_TRUE(bytesOf(built) == bytesOf(again.path() / name)) << name << " differs between two runs";
         }
     }
-    EXPECT_LE(total, 60u * 1024 * 1024) << files << " files";
+    // The budget holds four gameplay pieces of three minutes or so besides the rest.
+    EXPECT_LE(total, 64u * 1024 * 1024) << files << " files";
     std::printf("generated: %zu files, %.1f MB\n", files, static_cast<double>(total) / (1024.0 * 1024.0));
 }
 

@@ -112,13 +112,51 @@ TEST_F(AssetsSounds, EveryLibraryEntryDecodesAtTheMixerRate) {
     for (const char* name : kPlayedSounds) EXPECT_TRUE(defined.count(name)) << name << " is played but not defined";
 }
 
+// The chains' rolling plays under everything for minutes: it moves (its level swells and ebbs
+// from one 50 ms stretch to the next) and is no hum (the low band of 150 to 320 Hz holds well
+// under half of it).
+TEST_F(AssetsSounds, TheRollingBedMovesAndDoesNotHum) {
+    std::unique_ptr<SoundDecoder> decoder = CreateDecoder("data/snd/move.wav");
+    ASSERT_NE(decoder, nullptr);
+    ASSERT_EQ(decoder->Open("data/snd/move.wav"), 0);
+    const std::vector<int16_t> pcm = decodeAll(*decoder);
+    const int window = 44100 / 20 * decoder->format.channels;
+    double quietest = 1e30, loudest = 0;
+    for (size_t from = 0; from + window <= pcm.size(); from += window) {
+        double sum = 0;
+        for (size_t i = from; i < from + window; ++i) sum += double(pcm[i]) * pcm[i];
+        quietest = std::min(quietest, sum);
+        loudest = std::max(loudest, sum);
+    }
+    EXPECT_GT(10 * std::log10(loudest / quietest), 10.0) << "a steady level";
+    // A band pass at 220 Hz an octave wide (the usual biquad), run over the loop twice.
+    const double w = 2 * M_PI * 220 / 44100, alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * 1.1 * w / std::sin(w));
+    const double a0 = 1 + alpha, b0 = alpha / a0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, band = 0, all = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < pcm.size(); i += decoder->format.channels) {
+            const double x = pcm[i], y = b0 * x - b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            if (round == 1) {
+                band += y * y;
+                all += x * x;
+            }
+        }
+    }
+    EXPECT_LT(band / all, 0.2) << "a hum in the low band";
+}
+
 // Each loop's length, its loudness on the meter that levelled it, stereo (the sides carry more
 // than a trace), no sample at full scale, and a seam like any other step of the music.
 TEST_F(AssetsSounds, MusicTracksAreLevelledStereoSeamlessLoops) {
     const struct {
         const char* track;
         double minSeconds;
-    } cases[] = {{"menu", 120}, {"gameplay", 180}, {"gameover", 20}};
+    } cases[] = {{"menu", 120},           {"gameplay", 180},        {"gameplay_kelp", 150},
+                 {"gameplay_wreck", 150}, {"gameplay_trench", 150}, {"gameover", 20}};
     const char* list = "data/snd/music.ini";
     for (const auto& c : cases) {
         const std::string file = value(list, c.track, "name");

@@ -98,10 +98,10 @@ TEST(LevelEditor, TheHeadEstimateFollowsTheSpeeds) {
     slow.vMaxStart = slow.vMaxFinish = Fixed::fromFloat(0.5f);
     LevelConfig fast = slow;
     fast.vMinStart = fast.vMinFinish = fast.vMaxStart = fast.vMaxFinish = Fixed::fromFloat(1.0f);
-    // The preview runs 6 s with no pearls; the roll-in slows from 4 to 2 pixels a step over the
-    // whole 8 s opening, so its last 2 s go from 2.5 to 2 (180 pixels); then 2 s of the push at
-    // 0.5 slowing towards 0.3 as the head nears the hole (about 0.49 here).
-    EXPECT_NEAR(chainHeadAfter(slow, 3000, 10), 180 + 80 * 0.49, 3);
+    // The preview runs 2.5 s with no pearls; the roll-in slows from 4 to 2 pixels a step over
+    // the whole 4.5 s opening, so its last 2 s go from 2.89 to 2 (195 pixels); then 5.5 s of the
+    // push at 0.5 slowing towards 0.3 as the head nears the hole (about 0.49 here).
+    EXPECT_NEAR(chainHeadAfter(slow, 3000, 10), 195 + 220 * 0.49, 3);
     EXPECT_LT(chainHeadAfter(slow, 3000, 20), chainHeadAfter(fast, 3000, 20));
     EXPECT_LE(chainHeadAfter(fast, 3000, 20), chainHeadAfter(fast, 3000, 30));
     EXPECT_EQ(chainHeadAfter(fast, 500, 30), 500) << "never past the hole";

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "game/profile.h"
+#include "game/quake.h"
 #include "game_step_fixture.h"
 #include "gfx/cursors.h"
 
@@ -66,7 +67,7 @@ TEST_F(BonusTest, PearlsAreOfferedABonusEveryPeriodFromTheKindsOfTheLevel) {
         }
         EXPECT_EQ(seen, c.kinds) << c.start;
         if (!c.kinds.empty()) {
-            EXPECT_GE(firstOffer, 8000) << "not during the opening";
+            EXPECT_GE(firstOffer, kOpeningLength) << "not during the opening";
         }
     }
 }
@@ -220,6 +221,35 @@ TEST_F(BonusTest, AnEarthquakeShakesSixtyTimesAndASecondOneDoesNothing) {
     EXPECT_TRUE(chainsIntact(*g));
 }
 
+// Every earthquake level the shop sells does more with each quake tick: level 1 collapses a
+// pair with its neighbours where level 0 needs a run of three, level 2 collapses any pearl
+// with its neighbours, and each level past it one group more.
+TEST_F(BonusTest, EveryEarthquakeLevelDoesMoreThanTheOneBelow) {
+    auto poppedByOneTick = [&](int strength, std::initializer_list<Laid> chain) {
+        auto g = level(kModeAdventure);
+        player.mode = kModeAdventure;
+        SetUpgradeLevel(player, kKindQuake, strength);
+        const std::vector<int> ids = lay(*g, chain, 60);
+        quakeTick(*g);
+        int popped = 0;
+        for (int p : ids) popped += g->pearls[p].state != kPearlOnTrack;
+        return popped;
+    };
+    const std::initializer_list<Laid> withAPair = {{kBlue}, {kRed}, {kGreen}, {kGreen}, {kBlue}, {kRed}};
+    EXPECT_EQ(poppedByOneTick(0, withAPair), 0);
+    EXPECT_GT(poppedByOneTick(1, withAPair), 0);
+    const std::initializer_list<Laid> singles = {{kBlue}, {kRed}, {kGreen}, {kBlue}, {kRed}, {kGreen},
+                                                 {kBlue}, {kRed}, {kGreen}, {kBlue}, {kRed}, {kGreen},
+                                                 {kBlue}, {kRed}, {kGreen}, {kBlue}};
+    EXPECT_EQ(poppedByOneTick(1, singles), 0);
+    int lastPopped = 0;
+    for (int strength = 2; strength <= 5; ++strength) {
+        const int popped = poppedByOneTick(strength, singles);
+        EXPECT_GT(popped, lastPopped) << "strength " << strength;
+        lastPopped = popped;
+    }
+}
+
 TEST_F(BonusTest, TheAimHelpRunsForAThousandStepsAndAStopOrBackBonusEndsIt) {
     for (const int ender : {kKindPause, kKindBack}) {
         auto g = level();
@@ -368,15 +398,14 @@ TEST_F(BonusTest, AQuakeCollapsesOneGroupAtEverySecondShake) {
     }
 }
 
-// Puzzle stars wait for the opening's end (and six seconds of the level, which the opening
-// outlasts).
+// Puzzle stars wait for the opening's end and the route preview's.
 TEST_F(BonusTest, PuzzleStarsComeOnlyAfterTheirDelay) {
     writeSimpleLevel(kModePuzzle, "nShot=50\nnStar=3\nVelocityStartMin=0.001\nVelocityStartMax=0.001\n");
     auto g = load();
     const std::vector<int> ids = lay(*g, {{kRed}, {kBlue}, {kGreen}, {kRed}, {kBlue}, {kGreen}}, 400);
     g->spawned = *std::max_element(ids.begin(), ids.end()) + 1;  // the star's draw reaches the laid pearls
     const Interval opening = g->openingTimer;
-    const int64_t due = std::max<int64_t>(opening.end(), int64_t(opening.start) + 6000);
+    const int64_t due = std::max<int64_t>(opening.end(), int64_t(opening.start) + kPreviewLength);
     while (g->now < due) {
         levelStep(*g);
         ASSERT_EQ(g->starCount, 0) << "a star at " << g->now << ", due at " << due;

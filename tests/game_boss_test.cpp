@@ -3,6 +3,7 @@
 // chain like the player's, the bounce at both ends with the speed settling near 0.91, a
 // missing boss file, its facing by "br", and its stillness once the level is won.
 #include <cmath>
+#include <vector>
 
 #include "game/boss.h"
 #include "game/flow.h"
@@ -52,6 +53,7 @@ TEST_F(BossTest, ItAttacksOnItsPeriodAndItsRingOfSevenJoinsTheChains) {
     EXPECT_EQ(timesHeard("boss_preshot"), 0);
     levelStep(*g);  // the 120th update: time 3000
     EXPECT_EQ(boss.mode, kBossAttack);
+    EXPECT_EQ(boss.animationTime(), 0) << "the wind-up plays from its first frame";
     EXPECT_EQ(timesHeard("boss_preshot"), 1);
 
     auto flying = [&] {
@@ -67,12 +69,18 @@ TEST_F(BossTest, ItAttacksOnItsPeriodAndItsRingOfSevenJoinsTheChains) {
     EXPECT_EQ(boss.mode, kBossMove);
     ASSERT_EQ(flying(), 7);
     EXPECT_EQ(timesHeard("boss_shot"), 1);
+    std::vector<float> directions;
     for (const Pearl& p : g->pearls) {
         if (p.state != kPearlFlying) continue;
         // Placed 77 pixels out and moved one step of 24 by the same step's shot pass.
         const float dx = (p.pos - corner).x.toFloat(), dy = (p.pos - corner).y.toFloat();
         EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 77.0f + 24.0f, 0.5f);
+        directions.push_back(std::atan2(dy, dx));
     }
+    // Seven apart all round: none starts on top of another.
+    for (size_t a = 0; a < directions.size(); ++a)
+        for (size_t b = a + 1; b < directions.size(); ++b)
+            EXPECT_GT(std::abs(std::remainder(directions[a] - directions[b], 6.2831853f)), 0.85f) << a << " " << b;
     // They fly like the player's shots: some land in the chain rolling in at y 240.
     const int before = pearlsOnTracks(*g);
     steps(*g, 40);

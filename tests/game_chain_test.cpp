@@ -196,7 +196,7 @@ TEST_F(ChainTest, TheLevelIsLostWhenAPearlReachesTheEnd) {
 TEST_F(ChainTest, OpeningRunsTheMarkerAndRollsInFast) {
     writeSimpleLevel(kModeEndless, "nElem=3\nVelocityStartMin=4\nVelocityStartMax=12\n");
     auto g = load();
-    runTo(*g, 3000);
+    runTo(*g, kPreviewLength / 2);
     levelStep(*g);
     EXPECT_EQ(g->tracks[0].marker.dist, Fixed::fromFloat(0.5f * 1010.0f));
     EXPECT_EQ(g->tracks[0].marker.pos, (Vec2{505_fx, 240_fx}));
@@ -204,7 +204,7 @@ TEST_F(ChainTest, OpeningRunsTheMarkerAndRollsInFast) {
     levelStep(*g);  // the first pearl enters and moves at the opening's entry speed
     const int head = g->tracks[0].head;
     ASSERT_GE(head, 0);
-    EXPECT_EQ(g->pearls[head].dist, 12_fx - scaleBy(8_fx, 0.75f));
+    EXPECT_EQ(g->pearls[head].dist, 12_fx - scaleBy(8_fx, float(kPreviewLength) / float(kOpeningLength)));
 }
 
 }  // namespace

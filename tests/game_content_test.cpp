@@ -5,6 +5,7 @@
 // after each boss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -26,6 +27,13 @@ protected:
         int n = 0;
         while (iniGetString(kModeFiles[mode], std::to_string(n).c_str(), "level")[0]) ++n;
         return n;
+    }
+    // The level as a new player meets it.
+    static void loadShipped(GameState& g, int mode, int level) {
+        g.profile = Profile();
+        g.profile.mode = mode;
+        g.profile.level[mode] = level;
+        g.loadLevel(false);
     }
 };
 
@@ -71,6 +79,8 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
                             }
                         }
                     }
+                    // The chains reach it well before the hole: none waits on the final stretch.
+                    EXPECT_LT(along, 0.85f * float(g.tracks[track].path.trackLength())) << where << " target " << i;
                     for (const Tunnel& tunnel : g.tracks[track].tunnels)
                         EXPECT_FALSE(tunnel.finish > 0 && tunnel.start - 16 <= along && along <= tunnel.finish + 16)
                             << where << " target " << i << " lies in the tunnel at " << tunnel.start << ".."
@@ -109,7 +119,7 @@ TEST_F(ContentTest, EveryLevelLoadsAndItsOpeningLeavesTheTracksMostlyFree) {
                 EXPECT_NEAR(end.x.toFloat(), cx, 1.5f) << where << " track " << t << ": finish shell off the end";
                 EXPECT_NEAR(end.y.toFloat(), cy, 1.5f) << where << " track " << t << ": finish shell off the end";
             }
-            for (int step = 0; step < 330; ++step) levelStep(g);
+            while (!g.openingOver()) levelStep(g);
             EXPECT_FALSE(g.isLost()) << where << ": lost during the opening";
             for (int t = 0; t < g.trackCount; ++t)
                 EXPECT_LT(frontOf(g, g.tracks[t]), 0.5f * float(g.tracks[t].path.trackLength()))
@@ -184,6 +194,87 @@ TEST_F(ContentTest, DifficultyRisesWithABreatherAfterEachBoss) {
     }
 }
 
+// A pearl is offered a bonus when the clock, which moves in whole steps, is a multiple of
+// BonusTrack; the first offer comes soon after the opening, with kinds besides the plain one
+// to draw from, and between them the levels of each mode place every placeable kind.
+TEST_F(ContentTest, BonusesComeSoonAfterTheOpeningAndEveryKindHasItsLevels) {
+    constexpr int kLastPlacedKind = kKindQuake;  // the star comes by its own rule
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        std::set<int> kinds;
+        for (int level = 0; level < levelCount(mode); ++level) {
+            const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level + 1);
+            Profile player;
+            GameState g(player);
+            loadShipped(g, mode, level);
+            const LevelConfig& c = g.config;
+            EXPECT_EQ(c.BonusTrack % kLevelStepMs, 0) << where << ": BonusTrack " << c.BonusTrack;
+            ASSERT_GT(c.BonusFinish, 1) << where << ": no bonuses";
+            EXPECT_LE(c.BonusFinish, kLastPlacedKind + 1) << where;
+            const int32_t openingEnd = g.openingTimer.start + kOpeningLength;
+            const int32_t firstOffer = (openingEnd + c.BonusTrack - 1) / c.BonusTrack * c.BonusTrack;
+            EXPECT_LE(firstOffer - openingEnd, 20000) << where;
+            EXPECT_GE(c.byTime(c.BonusStart, c.BonusFinish, firstOffer), 2) << where << ": only plain pearls to draw";
+            for (int k = 1; k < c.BonusStart; ++k) kinds.insert(k);
+        }
+        EXPECT_EQ(int(kinds.size()), kLastPlacedKind) << kModeFiles[mode] << ": kinds placed from a level's start";
+    }
+}
+
+// A boss glides in open water: its whole path keeps clear of the gun (70 pixels and half the
+// boss from its centre), of every track (40 pixels beyond the boss's half size) and of the
+// HUD's plates, and at every point of it the boss faces the gun's centre.
+TEST_F(ContentTest, EveryBossKeepsClearOfTheGunTheTracksAndTheHudAndFacesTheGun) {
+    struct Plate {
+        float x0, y0, x1, y1;
+    };
+    // The HUD's frame plates (data/interface.ini and their pictures' sizes).
+    const Plate plates[] = {{0, 0, 640, 34}, {0, 450, 56, 480}, {584, 450, 640, 480}};
+    int bossLevels = 0;
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        for (int level = 0; level < levelCount(mode); ++level) {
+            const std::string where = std::string(kModeFiles[mode]) + " level " + std::to_string(level + 1);
+            Profile player;
+            GameState g(player);
+            loadShipped(g, mode, level);
+            if (!g.boss) continue;
+            ++bossLevels;
+            Boss& boss = *g.boss;
+            const float radius = float(std::max(boss.bbx2 - boss.bbx1, boss.bby2 - boss.bby1)) / 2;
+            const float gunX = float(g.gunX), gunY = float(g.gunY);
+            float nearestGun = 1e9f, nearestTrack = 1e9f, nearestPlate = 1e9f;
+            for (int k = 0; k < boss.track.count; ++k) {
+                const float x = boss.track.points[k].x.toFloat(), y = boss.track.points[k].y.toFloat();
+                nearestGun = std::min(nearestGun, std::hypot(x - gunX, y - gunY));
+                for (int t = 0; t < g.trackCount; ++t) {
+                    const TrackPath& path = g.tracks[t].path;
+                    for (int j = 0; j < path.count; ++j)
+                        nearestTrack = std::min(
+                            nearestTrack,
+                            std::hypot(x - path.points[j].x.toFloat(), y - path.points[j].y.toFloat()) - radius);
+                }
+                for (const Plate& p : plates) {
+                    const float dx = std::max({p.x0 - x, 0.0f, x - p.x1}), dy = std::max({p.y0 - y, 0.0f, y - p.y1});
+                    nearestPlate = std::min(nearestPlate, std::hypot(dx, dy) - radius);
+                }
+            }
+            EXPECT_GE(nearestGun, 70.0f + radius / 2) << where << ": the boss crowds the gun";
+            EXPECT_GE(nearestTrack, 40.0f) << where;
+            EXPECT_GE(nearestPlate, 0.0f) << where << ": the boss covers the HUD";
+            // There and back along the whole path: the front faces the gun within 10 degrees.
+            float worst = 0;
+            for (int step = 0; step < 4000; ++step) {
+                boss.Update(25);
+                const float toGun = std::atan2(gunY - boss.pos.y.toFloat(), gunX - boss.pos.x.toFloat());
+                const float facing = boss.br ? boss.angle + 3.14159265f : boss.angle;
+                worst = std::max(worst, std::abs(std::remainder(facing - toGun, 6.2831853f)));
+            }
+            EXPECT_TRUE(boss.br) << where << ": drawn turned, its front to the gun";
+            EXPECT_LE(worst * 57.29578f, 10.0f) << where;
+        }
+    }
+    EXPECT_GE(bossLevels, 12);
+}
+
 TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {
     int live = 0;
     for (int level = 0; level < 40; ++level) {
@@ -197,7 +288,7 @@ TEST_F(ContentTest, AdventureHasItsBossesAndItsCreature) {
     EXPECT_GE(live, 4);
 }
 
-TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
+TEST_F(ContentTest, EveryModeHasBonusAndBossLevelsAndTheAdventureItsCreatureWhoseFilesAreWhole) {
     std::set<std::string> bossFiles;
     for (int mode = 0; mode < kModeCount; ++mode) {
         bool bonuses = false, boss = false, creature = false, stars = false;
@@ -231,7 +322,9 @@ TEST_F(ContentTest, EveryModeHasBonusBossAndCreatureLevelsWhoseFilesAreWhole) {
                 }
             }
         }
-        EXPECT_TRUE(bonuses && boss && creature) << kModeFiles[mode];
+        EXPECT_TRUE(bonuses && boss) << kModeFiles[mode];
+        // Lives count only in the adventure: elsewhere a freed creature would give nothing.
+        EXPECT_EQ(creature, mode == kModeAdventure) << kModeFiles[mode];
         if (mode == kModeAdventure || mode == kModePuzzle) {
             EXPECT_TRUE(stars) << kModeFiles[mode];
         }

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/aquatik.h"
+#include "game/game_host.h"
 #include "game_step_fixture.h"
 #include "gfx_pictures.h"
 #include "platform/message_box.h"
@@ -86,6 +88,42 @@ TEST_F(CreatureTest, ItIsFreedOnlyWhileExposedAndGivesOneLife) {
     steps(*g, 200);
     EXPECT_GE(g->creature.state, kAquatikDone) << "no second creature in a level";
     EXPECT_EQ(player.lives[kModeAdventure], 3);
+}
+
+// A screen whose HUD has only the creature's icon, at the bottom left.
+class IconHost : public GameHost {
+public:
+    static constexpr int kX = 20, kY = 440;
+    void hudSetText(const char*, const char*) override {}
+    void hudSetValue(const char*, float) override {}
+    void hudShow(const char*, bool) override {}
+    bool hudElement(const char* element, const char16_t*& text, int& x, int& y) override {
+        text = u"";
+        x = kX;
+        y = kY;
+        return std::string_view(element) == "aqwaSmall";
+    }
+    bool hudPicture(const char*, Sprite*& image, int&, int&) override {
+        image = nullptr;
+        return false;
+    }
+    const Font* levelFont() const override { return nullptr; }
+    void leaveWon(int, int, bool) override {}
+    void leaveLost(bool) override {}
+};
+
+TEST_F(CreatureTest, TheFreedCreatureFliesToItsIcon) {
+    auto g = creatureLevel(0);
+    IconHost host;
+    g->host = &host;
+    ASSERT_TRUE(runUntil(*g, kAquatikExposed));
+    const int shot = restingShot(*g);
+    ASSERT_TRUE(runUntil(*g, kAquatikFreed));
+    g->unlinkPearl(shot);
+    ASSERT_TRUE(runUntil(*g, kAquatikDone));
+    EXPECT_NEAR(g->creature.flyX, float(IconHost::kX), 16.0f);
+    EXPECT_NEAR(g->creature.flyY, float(IconHost::kY), 16.0f);
+    g->host = nullptr;
 }
 
 TEST_F(CreatureTest, AfterTheFlightTheMantaLeavesTheScreenWhicheverWayItSwims) {

@@ -73,6 +73,32 @@ TEST_F(LevelConfigTest, DefaultsFactorsAndRaises) {
     EXPECT_EQ(g->config.vMinStart, Fixed::fromFloat(1.0f * 0.8f));
 }
 
+// Easy is an easier level, not a longer one: a colour fewer down to three, a quarter of the
+// pearls fewer, but strategy's supply stays.
+TEST_F(LevelConfigTest, EasyTakesAColourAndAQuarterOfThePearls) {
+    const struct {
+        int mode, start, finish, pearls;
+        int easyStart, easyFinish, easyPearls;
+    } cases[] = {
+        {kModeAdventure, 4, 6, 100, 3, 5, 75},
+        {kModePuzzle, 3, 4, 40, 3, 3, 30},
+        {kModeStrategy, 4, 5, 400, 3, 4, 400},
+    };
+    for (const auto& c : cases) {
+        writeSimpleLevel(c.mode, "BubbleStart=" + std::to_string(c.start) + "\nBubbleFinish=" +
+                                     std::to_string(c.finish) + "\nnElem=" + std::to_string(c.pearls) + "\n");
+        player.difficulty = 1;
+        auto g = load();
+        EXPECT_EQ(g->config.BubbleStart, c.start);
+        EXPECT_EQ(g->config.nElem, c.pearls);
+        player.difficulty = 0;
+        g = load();
+        EXPECT_EQ(g->config.BubbleStart, c.easyStart) << c.mode;
+        EXPECT_EQ(g->config.BubbleFinish, c.easyFinish) << c.mode;
+        EXPECT_EQ(g->config.nElem, c.easyPearls) << c.mode;
+    }
+}
+
 TEST_F(LevelConfigTest, MirroredGunAndFinish) {
     writeStraightTrack("line.txt", 3, 10);
     writeLevel(

@@ -163,6 +163,17 @@ TEST_F(ProfileTest, LoadChecksRepairTheCurrentRecord) {
     LoadProfiles();
     EXPECT_FLOAT_EQ(gProfile.sensitivity, 0.7f);
     EXPECT_EQ(gProfile.stars(), 50);  // entry 12 set: the upgrades are kept
+
+    // An endless level past the run's last (here the second) is its last.
+    data_.write("endless.ini", "[0]\nlevel=a\n[1]\nlevel=b\n");
+    iniFreeCache();
+    for (const int stored : {1, 2, 12}) {
+        bad.level[kModeEndless] = stored;
+        writeTable(&bad, 1);
+        gProfile = Profile();
+        LoadProfiles();
+        EXPECT_EQ(gProfile.level[kModeEndless], 1) << stored;
+    }
 }
 
 TEST_F(ProfileTest, ShortOversizedAndGarbageTablesLoadWhatIsThere) {

@@ -188,12 +188,12 @@ TEST(PlayedGame, ABossLevelsRingsJoinTheChainsWithoutAShotFired) {
     // Nobody fires: on the first level nothing collapses, while on the tenth the crab's rings
     // (the first leaves about 285 steps in) land in the chains and collapse runs for points.
     Script quiet;
-    quiet.at(700, "quit");
+    quiet.at(1200, "quit");
     TempDir calm;
     EXPECT_EQ(play(calm, "adventure", quiet).score[kModeAdventure], 0);
     TempDir user;
     Script script;
-    script.at(282, "screenshot boss_ring.png").at(700, "quit");
+    script.at(282, "screenshot boss_ring.png").at(1200, "quit");
     const Profile p = play(user, "adventure", script, "10");
     EXPECT_GT(p.score[kModeAdventure], 0) << "no ring pearl collapsed a run";
     EXPECT_EQ(p.lives[kModeAdventure], 3);

@@ -69,16 +69,17 @@ TEST_F(GameScreenTest, TheFirstFramesPicturesAreDecodedWhenTheScreenIsMade) {
 TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
     const struct {
         int mode;
-        bool lives, stars, bar;
+        bool lives, stars, bar, progress;
     } cases[] = {
-        {kModeAdventure, true, true, true},
-        {kModePuzzle, false, true, true},
-        {kModeStrategy, false, false, false},
-        {kModeEndless, false, false, false},
+        {kModeAdventure, true, true, true, false},
+        {kModePuzzle, false, true, true, false},
+        {kModeStrategy, false, false, false, true},
+        {kModeEndless, false, false, false, true},
     };
     for (const auto& c : cases) {
         GameScreen& screen = open(c.mode);
         EXPECT_EQ(!hidden(screen, "lives"), c.lives) << c.mode;
+        EXPECT_EQ(!hidden(screen, "progress"), c.progress) << c.mode;
         EXPECT_EQ(!hidden(screen, "stars"), c.stars) << c.mode;
         EXPECT_EQ(!hidden(screen, "bar"), c.bar) << c.mode;
         for (const char* name : {"top_left", "menu", "scores", "level"}) EXPECT_FALSE(hidden(screen, name)) << name;
@@ -86,6 +87,10 @@ TEST_F(GameScreenTest, TheHudShowsWhatEachModeUses) {
             EXPECT_TRUE(hidden(screen, name)) << name;
         EXPECT_NE(screen.FindChild("you_win"), nullptr) << "every element of the layout is built";
         EXPECT_EQ(screen.FindChild("level")->text[0], u'1');
+        screen.hudSetText("progress",
+                          "3 \xC3\xBC"
+                          "brig");  // the gameplay's texts come as UTF-8
+        EXPECT_EQ(std::u16string(screen.FindChild("progress")->text), u"3 \u00FCbrig");
         SwitchToScreen(nullptr);
         collectClosedScreens();
         EXPECT_EQ(currentGame, nullptr);
@@ -165,6 +170,10 @@ TEST_F(GameScreenTest, StrategyTargetsAreArmedByThePreviewAndFreedByPopping) {
             screen.state.popPearl(pearl);  // popping again there frees nothing more
             EXPECT_EQ(screen.state.targetsLeft, targets.count - popped);
         }
+        run(screen, 1);
+        EXPECT_EQ(std::u16string(screen.FindChild("progress")->text).substr(0, 2),
+                  std::u16string(1, char16_t(u'0' + targets.count - popped)) + u" ")
+            << "the top-right panel counts the targets left";
     }
     run(screen, 1);
     EXPECT_TRUE(screen.state.levelUpTimer.isRunning(screen.state.now)) << "every fish freed: the level is won";

@@ -72,7 +72,7 @@ TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {
     field1.gun = {250, 200};
     save(field1);
     gProfile.mode = kModeEndless;
-    gProfile.level[kModeEndless] = 0;  // endless level 1 plays field1
+    gProfile.level[kModeEndless] = 1;  // endless level 2 plays field1
     show(createGameScreen(false));
     ASSERT_NE(currentGame, nullptr);
     EXPECT_EQ(currentGame->state.gunX, 250);

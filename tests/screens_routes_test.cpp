@@ -80,11 +80,13 @@ TEST(Routes, AWonLevelLeadsToTheStagePictureTheResultsTheMapOrTheShop) {
         {kModePuzzle, 1, false, Route::LevelUp},
         {kModePuzzle, 39, true, Route::LevelUp},
         {kModeStrategy, 40, false, Route::GameEnd},
-        {kModeEndless, 40, false, Route::GameEnd},
-        {kModeEndless, 41, false, Route::Shop},  // beyond the last level: the adventure's rule
+        {kModeEndless, 11, false, Route::LevelUp},
+        {kModeEndless, 12, false, Route::GameEnd},  // the endless run's twelve levels
+        {kModeEndless, 13, false, Route::GameEnd},  // beyond the last level: finished all the same
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(routeAfterLevel(c.mode, c.level, c.boss, kShopFrom), c.route)
+        const int levels = c.mode == kModeEndless ? 12 : 40;
+        EXPECT_EQ(routeAfterLevel(c.mode, c.level, c.boss, kShopFrom, levels), c.route)
             << "mode " << c.mode << " level " << c.level << " boss " << c.boss;
     }
 }
@@ -192,6 +194,16 @@ TEST_F(RouteScreens, AFinishedGameRaisesTheBestScoreOnlyWhenItIsHigher) {
         collectClosedScreens();
         EXPECT_EQ(gProfile.bestScore, c.expected) << "best " << c.best << " score " << c.score << " lost " << c.lost;
     }
+    // The endless run ends after its twelfth level as the others after their fortieth: the
+    // high scores, the best score raised, and no level-up screen for a level that is not there.
+    gProfile = withProgress(kModeEndless, 12, 3, 0);
+    gProfile.bestScore = 100;
+    gProfile.score[kModeEndless] = 5000;
+    SwitchToScreen(ScreenAfterLevel(60000, 12, false));
+    collectClosedScreens();
+    EXPECT_EQ(gProfile.bestScore, 5000);
+    EXPECT_EQ(topLayout(), "data/scores.ini");
+    EXPECT_EQ(gProfile.level[kModeEndless], 0);
     // A level won on the way raises nothing: the game goes on.
     gProfile = withProgress(kModeStrategy, 5, 3, 0);
     gProfile.score[kModeStrategy] = 9999;

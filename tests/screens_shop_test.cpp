@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "core/ini.h"
+#include "game/level_config.h"
 #include "screens/map_screen.h"
 #include "screens/shop_screen.h"
 #include "screens_between_fixture.h"
@@ -44,6 +47,28 @@ TEST_F(ShopTest, RowsOpenAsTheAdventureBringsTheirBonuses) {
     for (int i = 0; i < kShopRows; ++i) {
         EXPECT_EQ(early.rows[size_t(i)]->disabled, available < kShopRowKinds[i].openFromCount)
             << kShopRowKinds[i].section;
+    }
+}
+
+// The shipped adventure against the shop's thresholds: something to buy at the first visit,
+// most rows by the second and all from the third, and every open row a bonus that the levels
+// still to come place.
+TEST_F(ShopTest, TheShippedAdventureOpensTheRowsAsItGoesAndPlacesWhatTheyUpgrade) {
+    const struct { int level, openRows; } visits[] = {{10, 1}, {20, 3}, {30, 5}, {31, 5}, {35, 5}, {39, 5}};
+    for (const auto& v : visits) {
+        ShopScreen& shop = open(0, v.level);
+        int open = 0;
+        for (int i = 0; i < kShopRows; ++i) {
+            if (shop.rows[size_t(i)]->disabled) continue;
+            ++open;
+            const int kind = kShopRowKinds[i].bonusType;
+            bool placedLater = false;
+            for (int later = v.level; later < 40; ++later)
+                placedLater = placedLater ||
+                              iniGetInt(kModeFiles[kModeAdventure], std::to_string(later).c_str(), "BonusStart") > kind;
+            EXPECT_TRUE(placedLater) << kShopRowKinds[i].section << " open at level " << v.level;
+        }
+        EXPECT_GE(open, v.openRows) << "rows open at level " << v.level;
     }
 }
 

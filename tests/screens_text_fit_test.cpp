@@ -250,6 +250,10 @@ TEST_P(TextFitTest, TheGameScreensTextsFitTheirPanels) {
         if (key == "game/In_a_row") s += u" - 99";
         expectFits(fontGame, s, 640 - 400 - 20 - 4, key);
     }
+    // The top-right panel's count of the strategy targets left.
+    std::u16string left = u"99 ";
+    left += iniTranslate("#hud_targets_left");
+    expectFits(fontGame, left, iniGetInt("data/interface.ini", "progress", "xs"), "#hud_targets_left");
     // The screenshot notice: its text and a file name on a strip centred at the bottom.
     std::u16string notice = iniTranslate("#screenshot_saved");
     notice += u": nacre-20261231-235959-2.png";
@@ -287,7 +291,7 @@ TEST_P(TextFitTest, TheNameATouchScreensNameEntryStartsWithFitsItsField) {
 // Keys that the layouts do not name are drawn by code; the tests above and the hero's and the
 // announcements' own tests know their places. A key no test knows has to be placed there.
 TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
-    std::set<std::string> known = {"#screenshot_saved", "#name_default"};
+    std::set<std::string> known = {"#screenshot_saved", "#name_default", "#hud_targets_left"};
     // The system's message boxes draw any length in their own font (up to the 255 characters
     // every text keeps).
     for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable",

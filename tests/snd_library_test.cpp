@@ -361,9 +361,10 @@ protected:
         SoundLayerTest::SetUp();
         data_.write("snd/menu.ogg", test::oggFile(2, 44100, 22050, 330.0));
         data_.write("snd/game.ogg", test::oggFile(1, 22050, 11025, 550.0));
+        data_.write("snd/long.ogg", test::oggFile(2, 44100, 44100 * 6, 440.0));
         data_.write("snd/music.ini",
                     "[menu]\nname=data/snd/menu.ogg\nmaxvolume=0.5\n[gameplay]\nname=data/snd/game.ogg\n"
-                    "[quiet]\nname=data/snd/game.ogg\nmaxvolume=0.005\n");
+                    "[quiet]\nname=data/snd/game.ogg\nmaxvolume=0.005\n[piece]\nname=data/snd/long.ogg\nresume=1\n");
     }
     static Sound* current() { return soundState().currentMusic; }
     static Sound* next() { return soundState().nextMusic; }
@@ -465,6 +466,31 @@ TEST_F(MusicTest, ResumeAfterStopRestartsFromTheBeginning) {
     musicStop();
     musicResume();
     EXPECT_TRUE(sndIsPlaying(menu));
+}
+
+// A piece marked "resume" goes on where it stood: after a stop (a retry), and after other
+// music played between (the screens between two levels).
+TEST_F(MusicTest, APieceThatGoesOnStartsWhereItStood) {
+    musicPlay("piece");
+    passes(30);
+    Sound* piece = current();
+    const int32_t stood = sndStreamPosition(piece);
+    EXPECT_GT(stood, 44100 * 4) << "over a second in";
+    musicStop();
+    musicResume();
+    EXPECT_TRUE(sndIsPlaying(piece));
+    EXPECT_EQ(sndStreamPosition(piece), stood) << "a retry keeps playing";
+    passes(10);
+    const int32_t before = sndStreamPosition(piece);
+    musicPlay("menu");  // the fade out takes 20 passes, then the menu plays
+    passes(40);
+    EXPECT_STREQ(current()->id, "menu");
+    musicPlay("piece");
+    passes(21);
+    ASSERT_STREQ(current()->id, "piece");
+    // It left 10 passes after the place above, faded out over 20 more: it comes back there.
+    EXPECT_GE(sndStreamPosition(current()), before);
+    EXPECT_LT(sndStreamPosition(current()), before + 44100 * 4 * 2);
 }
 
 TEST_F(MusicTest, OggNameIsAFileNotAListEntry) {

@@ -1,5 +1,5 @@
 // The software mixer rendered into memory: gains, pan, resampling, duplicates, unloaded samples,
-// saturation, the end of a one-shot buffer, 8-bit and stereo sources, and ring regions.
+// the output limiter, the end of a one-shot buffer, 8-bit and stereo sources, and ring regions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,17 +51,17 @@ int signChanges(const std::vector<int16_t>& out, int channel) {
 }
 
 TEST(Mixer, VolumeAndPanSetTheGainOfEachSide) {
-    // A 441 Hz full-scale sine samples its peak exactly at 44100 Hz.
-    const std::string tone = test::pcm16(test::sine(4410, 1, 441.0, 44100));
+    // A 441 Hz half-scale sine samples its peak exactly at 44100 Hz (and stays below the limiter).
+    const std::string tone = test::pcm16(test::sine(4410, 1, 441.0, 44100, 16384.0));
     struct Case {
         int volume, pan;
         int left, right;
     };
     const Case cases[] = {
-        {0, 0, 32767, 32767},      {-600, 0, 16422, 16422},  // 32767 x 10^(-600/2000)
-        {0, 10000, 0, 32767},                                // full right silences the left
-        {0, -10000, 32767, 0},     {0, 2000, 3277, 32767},   // the far side loses 20 dB
-        {-600, -600, 16422, 8231}, {-10000, 0, 0, 0},
+        {0, 0, 16384, 16384},     {-600, 0, 8211, 8211},   // 16384 x 10^(-600/2000)
+        {0, 10000, 0, 16384},                              // full right silences the left
+        {0, -10000, 16384, 0},    {0, 2000, 1638, 16384},  // the far side loses 20 dB
+        {-600, -600, 8211, 4115}, {-10000, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Mixer mixer;
@@ -92,7 +92,7 @@ TEST(Mixer, SettingsAreClampedToTheDeviceRanges) {
 }
 
 TEST(Mixer, HalfTheFrequencyHalvesThePitch) {
-    const std::vector<int16_t> source = test::sine(44100, 1, 441.0, 44100);
+    const std::vector<int16_t> source = test::sine(44100, 1, 441.0, 44100, 16384.0);
     Mixer mixer;
     auto buffer = bufferOf(mixer, pcm(1, 16, 44100), test::pcm16(source));
     buffer->setFrequency(22050);
@@ -116,7 +116,7 @@ TEST(Mixer, SourceLayoutsAllReachBothChannels) {
     };
     const Case cases[] = {
         {1, 8, "\xC0", 16384, 16384},
-        {2, 8, std::string("\x00\xFF", 2), -32768, 32512},
+        {2, 8, "\x40\xBF", -16384, 16128},
         {1, 16, test::pcm16({-1000}), -1000, -1000},
         {2, 16, test::pcm16({1234, -4321}), 1234, -4321},
     };
@@ -212,19 +212,36 @@ TEST(Mixer, UnloadedSamplesPlayOnlyWhileInMemoryAndLeaveLeastRecentlyPlayedFirst
     EXPECT_EQ(render(mixer, 4), std::vector<int16_t>(8, 0));
 }
 
-TEST(Mixer, LoudVoicesSaturateInsteadOfWrapping) {
+// Many loud voices at once, as at a busy boss fight: the limiter keeps every sample below full
+// scale, loud stays loud with its sign, and once the burst has passed a quiet mix comes out
+// exactly as it went in.
+TEST(Mixer, ALimiterKeepsLoudMixesBelowFullScaleAndLeavesQuietOnesAlone) {
     Mixer mixer;
-    std::vector<std::unique_ptr<SoundBuffer>> voices;
-    for (int16_t value : {int16_t(30000), int16_t(30000), int16_t(-32768), int16_t(-32768), int16_t(-32768)}) {
-        voices.push_back(bufferOf(mixer, pcm(1, 16, 44100), test::pcm16(std::vector<int16_t>(64, value))));
+    std::vector<std::unique_ptr<SoundBuffer>> loud;
+    for (int v = 0; v < 12; ++v) {
+        loud.push_back(bufferOf(mixer, pcm(1, 16, 44100), test::pcm16(test::sine(4410, 1, 110.0 * (v + 1), 44100))));
+        loud.back()->setPan(v % 2 ? 3000 : -3000);
+        loud.back()->play(true);
     }
-    voices[0]->play(true);
-    voices[1]->play(true);
-    EXPECT_EQ(render(mixer, 64), std::vector<int16_t>(128, 32767));
-    voices[0]->stop();
-    voices[1]->stop();
-    for (size_t i = 2; i < voices.size(); ++i) voices[i]->play(true);
-    EXPECT_EQ(render(mixer, 64), std::vector<int16_t>(128, -32768));
+    const auto burst = render(mixer, 44100);
+    for (int channel : {0, 1}) {
+        EXPECT_LT(peak(burst, channel), 32767) << channel;
+        EXPECT_GT(peak(burst, channel), 30000) << channel << ": still loud";
+    }
+    EXPECT_GT(signChanges(burst, 0), 200) << "the waves keep their shape, no stuck rail";
+
+    for (auto& voice : loud) voice->stop();
+    const std::vector<int16_t> quietSamples = test::sine(4410, 1, 441.0, 44100, 12000.0);
+    auto quiet = bufferOf(mixer, pcm(1, 16, 44100), test::pcm16(quietSamples));
+    auto second = bufferOf(mixer, pcm(1, 16, 44100), test::pcm16(quietSamples));
+    render(mixer, 44100);  // the limiter lets go
+    quiet->play(true);
+    second->play(true);
+    const auto out = render(mixer, 4410);
+    for (size_t i = 0; i < quietSamples.size(); ++i) {
+        ASSERT_EQ(out[2 * i], 2 * quietSamples[i]) << i;
+        ASSERT_EQ(out[2 * i + 1], 2 * quietSamples[i]) << i;
+    }
 }
 
 TEST(Mixer, OneShotStopsAtItsEndAndRewindsWhileALoopWraps) {

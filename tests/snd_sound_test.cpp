@@ -132,6 +132,15 @@ TEST_F(SoundTest, LoopingStreamPlaysTheFileOverAndOverWithoutAGap) {
     sndStart(music, -1);
     const auto again = pass();
     EXPECT_TRUE(std::equal(again.begin(), again.end(), once.begin()));
+
+    // Sought to a place (past the end: taken round the loop), it plays on from there.
+    sndStop(music);
+    const int32_t place = reference.totalBytes + 4000;
+    sndSeekStream(music, place);
+    EXPECT_EQ(sndStreamPosition(music), 4000);
+    sndStart(music, -1);
+    const auto sought = pass();
+    for (size_t i = 0; i < sought.size(); ++i) ASSERT_EQ(sought[i], once[(2000 + i) % once.size()]) << i;
 }
 
 TEST_F(SoundTest, NonLoopingStreamStopsOnceItsEndHasPlayed) {

@@ -3,6 +3,8 @@
 // away or the burst and the freed creature's flight to its HUD icon.
 #include "game/aquatik.h"
 
+#include <cmath>
+
 #include "game/effects.h"
 #include "game/game_draw.h"
 #include "game/game_host.h"
@@ -97,13 +99,19 @@ void freeCreature(Aquatik& c) {
     c.flyY = c.flyStartY = float(c.pos.y.raw()) / 4096.0f;
 }
 
-// The flight ends on the icon, or where it leaves the screen over the top or the left.
-bool flightOver(GameState& game, const Aquatik& c) {
-    if (c.flyX < 0 || c.flyY < 0) return true;
+// The top-left corner of the HUD's creature icon; false (and the screen's corner) without one.
+bool iconPosition(GameState& game, int& x, int& y) {
     const char16_t* text = nullptr;
+    x = y = 0;
+    return game.host && game.host->hudElement(kIcon, text, x, y);
+}
+
+// The flight ends on the icon (within the last step), or where it leaves the screen.
+bool flightOver(GameState& game, const Aquatik& c) {
+    if (c.flyX < 0 || c.flyY < 0 || c.flyX > 640 || c.flyY > 480) return true;
     int ex = 0, ey = 0;
-    if (!game.host || !game.host->hudElement(kIcon, text, ex, ey)) return false;
-    return float(ex - 5) <= c.flyX && c.flyX <= float(ex + 5) && float(ey - 5) <= c.flyY && c.flyY <= float(ey + 5);
+    if (!iconPosition(game, ex, ey)) return false;
+    return std::hypot(c.flyX - float(ex), c.flyY - float(ey)) <= kFlightSpeed;
 }
 
 }  // namespace
@@ -204,7 +212,9 @@ void AquatikUpdate(GameState& game, int ms) {
             if (c.counter >= kFreedSteps) {
                 c.counter = 0;
                 c.state = kAquatikFlying;
-                const Velocity v = velocityToward(0, 0, c.flyStartX, c.flyStartY, kFlightSpeed);
+                int ix = 0, iy = 0;
+                iconPosition(game, ix, iy);
+                const Velocity v = velocityToward(ix, iy, c.flyStartX, c.flyStartY, kFlightSpeed);
                 c.flyVX = v.x;
                 c.flyVY = v.y;
             } else {

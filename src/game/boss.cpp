@@ -22,7 +22,8 @@ constexpr const char* kModeSections[kBossModes] = {"none", "stop", "move", "atta
 // About 0.1 pixel per update; against the friction the speed settles near 0.91.
 constexpr int32_t kThrust = 409;
 constexpr int32_t kRestSpeed = 20;
-constexpr int kRingSteps[kBossRingShots] = {0, 170, 340, 510, 680, 850, 1020};
+// Seven even steps of the 1024 round the circle: no pearl of the ring hides another.
+constexpr int kRingSteps[kBossRingShots] = {0, 146, 293, 439, 585, 731, 878};
 constexpr int kRingSpeed = 24;
 
 int16_t readShort(const char* file, const char* section, const char* key) {
@@ -31,10 +32,10 @@ int16_t readShort(const char* file, const char* section, const char* key) {
 
 }  // namespace
 
-void Boss::Load(const char* file, Vec2 aim, LevelPictures& pictures) {
-    const std::string trackFile = iniGetString(file, "properties", "track");
+void Boss::Load(const char* file, Vec2 aim, const BossPlace& place, LevelPictures& pictures) {
+    const std::string trackFile = place.track.empty() ? iniGetString(file, "properties", "track") : place.track;
     if (trackFile.empty()) logWarn("boss file %s has no track: the boss stays still and unseen", file);
-    loadTrack(track, trackFile.c_str(), 0, 0, 1, 1, 480);
+    loadTrack(track, trackFile.c_str(), place.xoff, place.yoff, place.xmul, place.ymul, 480);
     bbx1 = readShort(file, "properties", "bbx1");
     bby1 = readShort(file, "properties", "bby1");
     bbx2 = readShort(file, "properties", "bbx2");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/vec2.h"
 #include "game/track.h"
@@ -25,16 +26,26 @@ struct BossAnim {
     Sprite* sprite = nullptr;    // held by the level's pictures
 };
 
+// Where a level puts its boss: the playfield's boss path (empty: the boss file's) and the
+// level's mirroring, as its tracks have it.
+struct BossPlace {
+    std::string track;
+    int xoff = 0, yoff = 0, xmul = 1, ymul = 1;
+};
+
 struct Boss {
-    // Reads the boss file and faces target, its pictures loaded into pictures; a missing file
-    // leaves a still, invisible boss.
-    void Load(const char* file, Vec2 target, LevelPictures& pictures);
+    // Reads the boss file and faces target, the gun's centre, its pictures loaded into pictures.
+    // Its path is the playfield's own when the place names one (else the file's), mirrored as
+    // the level is; a missing file leaves a still, invisible boss.
+    void Load(const char* file, Vec2 target, const BossPlace& place, LevelPictures& pictures);
     void SetMode(int m);
     // True when this step begins an attack (the level plays its warning).
     bool Update(int ms);
 
     // Radius of the ring around the box's top-left corner.
     int ringRadius() const;
+    // The clock of the picture: an attack plays its animation from the first frame.
+    int32_t animationTime() const { return mode == kBossAttack ? time - modeStart : time; }
 
     Vec2 pos;
     Vec2 heading;

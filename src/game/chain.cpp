@@ -229,7 +229,7 @@ void GameState::updateMarker(int t, Fixed d) {
     }
 }
 
-// The preview: the marker runs the whole track in the first 6000 ms, then "close".
+// The preview: the marker runs the whole track in the first kPreviewLength ms, then "close".
 void GameState::runPreviewMarker(int ti, int32_t t) {
     const int32_t s = openingTimer.start;
     if (s <= t && t < s + kPreviewLength) {

@@ -15,7 +15,8 @@ namespace nacre {
 
 namespace {
 
-constexpr int kLastLevel = 39;
+// The opening's first words come half a second in and stay until the pearls roll.
+constexpr int kGetReadyAt = 500;
 constexpr Fixed kCountStep = 16_fx;
 
 int pointsPerStep(const GameState& game) { return 5 + 5 * game.difficulty(); }
@@ -143,18 +144,18 @@ void announcementsStep(GameState& game) {
             showPair(game, "over", "game", 5600);
         }
     }
-    if (t == int64_t(game.openingTimer.start) + 1000) {
+    if (t == int64_t(game.openingTimer.start) + kGetReadyAt) {
         if (game.mode() == kModeStrategy) {
-            showOpeningPair(game, "fish", "save", 5600);
+            showOpeningPair(game, "fish", "save", kPreviewLength - kGetReadyAt);
         } else {
-            showOpeningPair(game, "ready", "get", 5600);
+            showOpeningPair(game, "ready", "get", kPreviewLength - kGetReadyAt);
         }
     }
-    if (t == int64_t(game.openingTimer.start) + 8500) hideOpeningMessages(game);
+    if (t == int64_t(game.openingTimer.start) + kOpeningLength + 500) hideOpeningMessages(game);
 }
 
 void openingCloseStep(GameState& game) {
-    if (game.now != int64_t(game.openingTimer.start) + 6000) return;
+    if (game.now != int64_t(game.openingTimer.start) + kPreviewLength) return;
     hideMessages(game);
     showOpeningPair(game, "o", "g", 2000, true);
 }
@@ -198,7 +199,7 @@ void winSequenceStep(GameState& game) {
 }
 
 bool finalWinRunning(const GameState& game) {
-    return game.now >= int64_t(game.winTimer.start) + 500 && game.profile.level[game.mode()] == kLastLevel;
+    return game.now >= int64_t(game.winTimer.start) + 500 && game.profile.level[game.mode()] + 1 >= modeLevelCount(game.mode());
 }
 
 void finishWon(GameState& game) {
@@ -209,7 +210,7 @@ void finishWon(GameState& game) {
         while (countPass(game) > 0) {
         }
     if (!game.host || !game.host->keepsProfile) {
-        if (game.profile.level[m] < kLastLevel) game.profile.score[m] += game.levelBonus;
+        if (game.profile.level[m] + 1 < modeLevelCount(m)) game.profile.score[m] += game.levelBonus;
         game.profile.level[m] += 1;
         if (game.host) game.host->saveProfile();
     }

@@ -25,7 +25,7 @@ class GameHost {
 public:
     virtual ~GameHost() = default;
 
-    // HUD elements by name (letter case ignored); an unknown name does nothing.
+    // HUD elements by name (letter case ignored); an unknown name does nothing. Texts are UTF-8.
     virtual void hudSetText(const char* /*element*/, const char* /*text*/) {}
     virtual void hudSetValue(const char* /*element*/, float /*value*/) {}
     virtual void hudShow(const char* /*element*/, bool /*shown*/) {}

@@ -26,12 +26,15 @@ class Sprite;
 
 constexpr int kTrackLimit = 3;
 
+// The level clock's step: every timed value of a level is met only on multiples of it.
+constexpr int kLevelStepMs = 25;
 // How far a match reaches from the pearl tested: its run when that is three or more of its
 // colour; also the runs on both sides when it has a neighbour of its colour; or the runs on both
 // sides whatever it touches. The earthquake's strength chooses; any other value matches nothing.
 enum class MatchMode : uint8_t { Run = 0, PairAndRunsBeside = 1, RunsBeside = 2 };
-constexpr int kOpeningLength = 8000;
-constexpr int kPreviewLength = 6000;
+// The opening: the preview's marker runs the tracks, then the pearls roll in, fast then slow.
+constexpr int kOpeningLength = 4500;
+constexpr int kPreviewLength = 2500;
 constexpr int kRefireLength = 300;
 
 struct Track {
@@ -106,6 +109,8 @@ struct LevelState {
     bool winShown = false;
     int levelBonus = 0;
     int targetsLeft = 0;
+    // What the HUD's progress panel shows (targets left, or per cent come in); -1: nothing yet.
+    int shownProgress = -1;
 
     int starCount = 0;
     Fixed shakeX;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file.h"
@@ -33,6 +35,30 @@ void ByteSequence::load(const char* name) {
     std::vector<uint8_t> data;
     const int size = fileReadAll(name, data, kTrackReadLimit);
     std::memcpy(bytes, data.data(), size_t(std::min(size, kSize)));
+}
+
+namespace {
+
+constexpr int kFewestColours = 3;
+
+// Easy is felt as an easier level, not only a slower one: a colour fewer where there are more
+// than three, and a quarter fewer pearls (the strategy levels' pearls never run out).
+void easeLevel(LevelConfig& c, const char* modeFile) {
+    auto fewer = [](int8_t colours) {
+        return int8_t(std::max<int>(colours - 1, std::min<int>(colours, kFewestColours)));
+    };
+    c.BubbleStart = fewer(c.BubbleStart);
+    c.BubbleFinish = fewer(c.BubbleFinish);
+    if (std::string_view(modeFile) != kModeFiles[kModeStrategy]) c.nElem = (c.nElem * 3 + 3) / 4;
+}
+
+}  // namespace
+
+int modeLevelCount(int mode) {
+    if (mode < 0 || mode >= kModeCount) return 0;
+    int n = 0;
+    while (iniGetString(kModeFiles[mode], std::to_string(n).c_str(), "level")[0]) ++n;
+    return n;
 }
 
 void readLevelNumbers(LevelConfig& c, const char* modeFile, const char* section, int difficulty) {
@@ -69,6 +95,7 @@ void readLevelNumbers(LevelConfig& c, const char* modeFile, const char* section,
     c.BubbleFinish = std::max(byte("BubbleFinish", 0, kColourCount), c.BubbleStart);
 
     c.nShotsElem = iniGetInt(modeFile, "multicolors", "nShotsElem");
+    if (difficulty == 0) easeLevel(c, modeFile);
 }
 
 }  // namespace nacre

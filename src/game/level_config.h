@@ -81,7 +81,11 @@ struct LevelConfig {
 
 // Reads the numbers of one level section of the mode file: mirror factors, times, counts,
 // speeds with their difficulty factor and raises, bonus and colour counts (at most 8 colours)
-// and the multicoloured shots of the mode.
+// and the multicoloured shots of the mode. Easy (difficulty 0) takes a colour off where there
+// are more than three and a quarter of the pearls, but for strategy's endless supply.
 void readLevelNumbers(LevelConfig& config, const char* modeFile, const char* section, int difficulty);
+
+// The levels of a mode's file: its sections 0, 1, ... that name a playfield; 0 without the file.
+int modeLevelCount(int mode);
 
 }  // namespace nacre

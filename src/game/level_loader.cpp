@@ -103,7 +103,9 @@ void GameState::loadLevel(bool retry) {
     const std::string bossName = text(modeFile, section, "boss");
     if (!bossName.empty()) {
         boss.emplace();
-        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX + 64), Fixed::fromInt(gunY + 64)}, pictures);
+        const BossPlace place{text(levels, level.c_str(), "bosstrack"), config.xoff, config.yoff, config.xmul,
+                              config.ymul};
+        boss->Load(bossName.c_str(), {Fixed::fromInt(gunX), Fixed::fromInt(gunY)}, place, pictures);
         boss->SetMode(kBossMove);
     }
 
@@ -139,7 +141,8 @@ void GameState::loadLevel(bool retry) {
         creature.enabled = config.live != 0;
         AquatikStart(creature, 500, config.scoreLive, profile.score[m], rng, pictures);
     }
-    levelMusic(*this, "gameplay");
+    const std::string music = text(levels, level.c_str(), "music");  // its seabed's piece
+    levelMusic(*this, music.empty() ? "gameplay" : music.c_str());
 }
 
 }  // namespace nacre

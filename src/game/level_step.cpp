@@ -11,6 +11,7 @@
 #include "game/flow.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/hud.h"
 #include "game/quake.h"
 #include "game/stars.h"
 #include "gfx/cursors.h"
@@ -107,6 +108,7 @@ void levelStep(GameState& game) {
     announcementsStep(game);
     creatureStep(game);
     updateTargets(game);
+    hudProgressStep(game);
     quakeStep(game);
     turnGun(game);
     updateEffectsAndMessages(game);
@@ -115,7 +117,7 @@ void levelStep(GameState& game) {
     runPhase(game);
     game.updateFinishShells();
     checkChains(game);
-    game.now += 25;
+    game.now += kLevelStepMs;
 }
 
 }  // namespace nacre

@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "game/game_sound.h"
 #include "game/progress_guard.h"
+#include "game/level_config.h"
 #include "platform/message_box.h"
 
 namespace nacre {
@@ -156,6 +157,9 @@ bool repairRecord(Profile& p, int slot) {
     }
     const Profile before = p;
     checkSettings(p);
+    // The endless run has fewer levels than the record allows: past its last means finished.
+    const int endlessLevels = modeLevelCount(kModeEndless);
+    if (endlessLevels > 0 && p.level[kModeEndless] >= endlessLevels) p.level[kModeEndless] = endlessLevels - 1;
     if (sameRecord(before, p)) return false;
     logWarn("%s: slot %d (\"%s\") holds settings out of range; repaired", kTableFile, slot, p.name);
     return true;

@@ -45,9 +45,9 @@ bool starDue(const GameState& game) {
                                                      int64_t(game.bonus.lastStarScore) + game.config.scoreStars;
         case kModePuzzle: {
             const Interval& opening = game.openingTimer;
-            return game.starCount < game.config.nStar && now >= opening.end() && now >= int64_t(opening.start) + 6000 &&
-                   !game.winTimer.isRunning(now) && !game.levelUpTimer.isRunning(now) &&
-                   !game.defeatTimer.isRunning(now);
+            return game.starCount < game.config.nStar && now >= opening.end() &&
+                   now >= int64_t(opening.start) + kPreviewLength && !game.winTimer.isRunning(now) &&
+                   !game.levelUpTimer.isRunning(now) && !game.defeatTimer.isRunning(now);
         }
         default: return false;
     }

@@ -66,11 +66,11 @@ void drawBoss(const Boss& boss) {
         const Vec2 shadow = centre + Vec2{5_fx, 5_fx};
         if (boss.br) {
             const float t = -boss.angle - 1.570795f;
-            drawRotated(kShadowMode, a.sprite, shadow, t, kShadowColour, boss.time);
-            drawRotated(kModeAlphaBlend, a.sprite, centre, t, kWhite, boss.time);
+            drawRotated(kShadowMode, a.sprite, shadow, t, kShadowColour, boss.animationTime());
+            drawRotated(kModeAlphaBlend, a.sprite, centre, t, kWhite, boss.animationTime());
         } else {
-            drawDirected(kShadowMode, a.sprite, shadow, boss.angle, kShadowColour, boss.time);
-            drawDirected(kModeAlphaBlend, a.sprite, centre, boss.angle, kWhite, boss.time);
+            drawDirected(kShadowMode, a.sprite, shadow, boss.angle, kShadowColour, boss.animationTime());
+            drawDirected(kModeAlphaBlend, a.sprite, centre, boss.angle, kWhite, boss.animationTime());
         }
     }
     if (boss.bRect) {

@@ -9,6 +9,7 @@
 
 #include "core/file.h"
 #include "game/fish.h"
+#include "core/text.h"
 #include "game/game_resources.h"
 #include "game/level_check.h"
 #include "game/level_step.h"
@@ -46,7 +47,8 @@ constexpr HudElement kHud[] = {
     {"bar", kStateIgnore, 2, false},        {"getready_table", kStateIgnore, -1, true},
     {"bonus", kStateIgnore, 2, true},       {"bonusNumber", kStateIgnore, 2, true},
     {"bonustitle", kStateIgnore, 2, true},  {"lives_icon", kStateIgnore, -1, false},
-    {"lives", kStateIgnore, 2, false},      {"g", kStateIgnore, -1, true},
+    {"lives", kStateIgnore, 2, false},      {"progress", kStateIgnore, 2, false},
+    {"g", kStateIgnore, -1, true},
     {"o", kStateIgnore, -1, true},          {"get", kStateIgnore, -1, true},
     {"ready", kStateIgnore, -1, true},      {"game", kStateIgnore, -1, true},
     {"over", kStateIgnore, -1, true},       {"you_have", kStateIgnore, -1, true},
@@ -111,12 +113,13 @@ void GameScreen::addHud() {
     hudSetValue("bar", 0.9f);
     if (m != kModeAdventure)
         for (const char* name : {"lives", "lives_icon"}) hudShow(name, false);
+    if (m != kModeStrategy && m != kModeEndless) hudShow("progress", false);
     if (m == kModeStrategy || m == kModeEndless)
         for (const char* name : {"stars", "starssprite", "bar"}) hudShow(name, false);
 }
 
 void GameScreen::hudSetText(const char* element, const char* text) {
-    if (Window* w = FindChild(element)) w->SetText(text);
+    if (Window* w = FindChild(element)) w->SetText16(decodeUtf8(text ? text : "").c_str());
 }
 
 void GameScreen::hudSetValue(const char* element, float value) {

@@ -6,6 +6,7 @@
 #include "core/ini.h"
 #include "core/text.h"
 #include "game/level_check.h"
+#include "game/level_config.h"
 #include "game/profile.h"
 #include "gui/menu_fish_school.h"
 #include "gui/screen_stack.h"
@@ -68,15 +69,12 @@ Route startRoute(const Profile& p) {
     return p.helpPending[mode] ? Route::HelpPage : Route::Game;
 }
 
-Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel) {
+Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel, int levelCount) {
     if (mode == kModeAdventure) {
         if (stageFlag && level % kStageEvery == 0) return Route::StagePicture;
-    } else if (level < kLastLevel) {
-        return Route::LevelUp;
-    } else if (level == kLastLevel) {
-        return Route::GameEnd;
+        return level < shopFromLevel ? Route::Map : Route::Shop;
     }
-    return level < shopFromLevel ? Route::Map : Route::Shop;
+    return level < levelCount ? Route::LevelUp : Route::GameEnd;
 }
 
 bool LevelCanStart(int mode, int index) {
@@ -130,9 +128,10 @@ std::unique_ptr<Screen> ScreenAfterLevel(int playTimeMs, int bestShot, bool stag
     const int mode = currentMode();
     const int level = gProfile.level[mode];
     const int shopFrom = iniGetInt(kMapLayout, "from_show_shop", "level");
-    if (level == kLastLevel) raiseBestScore();  // the mode is finished
+    const int levels = modeLevelCount(mode);
+    if (level >= levels) raiseBestScore();  // the mode is finished
     if (mode == kModeEndless) ++gEndlessLevelsWon;
-    switch (routeAfterLevel(mode, level, stageFlag, shopFrom)) {
+    switch (routeAfterLevel(mode, level, stageFlag, shopFrom, levels)) {
         case Route::StagePicture: return CreateStagePicture(level);
         case Route::LevelUp: return CreateLevelUpScreen(playTimeMs, bestShot);
         case Route::GameEnd: return ScreenAfterGame(false);

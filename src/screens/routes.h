@@ -13,9 +13,10 @@ enum class Route { Game, HelpPage, Resume, AdventureStart, StagePicture, LevelUp
 
 // What StartSelectedMode does for this profile.
 Route startRoute(const Profile& profile);
-// What follows a won level: mode and level reached (already raised), the boss flag, and the
-// level from which the adventure shows the shop instead of the map.
-Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel);
+// What follows a won level: mode and level reached (already raised), the boss flag, the
+// level from which the adventure shows the shop instead of the map, and the mode's level
+// count (reaching it ends the other modes' game).
+Route routeAfterLevel(int mode, int level, bool stageFlag, int shopFromLevel, int levelCount);
 
 // Asked by every menu before it starts a level (index from 0): true when it can be played.
 // When it cannot, the player is told in a message box, the log says why, and the menu stays.

@@ -1,6 +1,7 @@
 // The decoder base class and the choice of decoder for a file name.
 #include "snd/decoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/file.h"
@@ -12,6 +13,16 @@ namespace nacre {
 int SoundDecoder::Open(const char*) { return 1; }
 
 int SoundDecoder::Read(void*, int, bool) { return 0; }
+
+void SoundDecoder::Seek(int32_t bytes) {
+    Rewind();
+    uint8_t skipped[4096];
+    for (int32_t left = totalBytes > 0 ? bytes % totalBytes : 0; left > 0;) {
+        const int chunk = int(std::min<int32_t>(left, sizeof skipped));
+        Read(skipped, chunk, true);
+        left -= chunk;
+    }
+}
 
 std::unique_ptr<SoundDecoder> CreateDecoder(const char* name) {
     if (!name) return nullptr;

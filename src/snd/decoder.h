@@ -24,6 +24,9 @@ public:
     // 0 on success; 1 when the file cannot be read, 2 when it is not of the decoder's type.
     virtual int Open(const char* name);
     virtual void Rewind() {}
+    // Goes to that many PCM bytes from the start (a whole number of frames, taken modulo the
+    // length): a rewind and a read of what lies before it, unless the decoder can jump.
+    virtual void Seek(int32_t bytes);
     // Copies at most length bytes of PCM into buffer and returns how many were real samples.
     virtual int Read(void* buffer, int length, bool loop);
     virtual int Close(int code) { return code; }

@@ -1,5 +1,6 @@
 // The software mixer: per-buffer gains from volume and pan, linear-interpolating resampling
-// when a buffer's rate differs from the mix rate, float accumulation and saturation to 16 bits.
+// when a buffer's rate differs from the mix rate, float accumulation and a soft-knee limiter on
+// the way to 16 bits, so that many loud voices at once bend instead of clipping.
 #include "snd/mixer.h"
 
 #include <algorithm>
@@ -308,6 +309,29 @@ void Mixer::releaseIdle(size_t keptBytes) {
     }
 }
 
+// The limiter's envelope follows the louder side's peak at once and lets go slowly; below the
+// knee the gain is exactly one, above it the level bends smoothly towards the ceiling, which a
+// sample never reaches: x * gain <= envelope * gain = the bent level < the ceiling.
+void Mixer::limit(int16_t* out, int frames) {
+    constexpr float kKnee = 29500.0f;     // about -0.9 dBFS: the levelled music passes untouched
+    constexpr float kCeiling = 32000.0f;  // about -0.2 dBFS
+    constexpr float kRange = kCeiling - kKnee;
+    // Falls to 1/e in 150 ms: no pumping on single loud moments, back to unity soon after.
+    static const float kRelease = std::exp(-1.0f / (0.15f * float(kRate)));
+    for (int i = 0; i < frames; ++i) {
+        float& left = mix_[2 * i];
+        float& right = mix_[2 * i + 1];
+        envelope_ = std::max({std::fabs(left), std::fabs(right), envelope_ * kRelease});
+        if (envelope_ > kKnee) {
+            const float gain = (kKnee + kRange * std::tanh((envelope_ - kKnee) / kRange)) / envelope_;
+            left *= gain;
+            right *= gain;
+        }
+        out[2 * i] = int16_t(std::lrint(left));
+        out[2 * i + 1] = int16_t(std::lrint(right));
+    }
+}
+
 void Mixer::render(int16_t* out, int frames) {
     std::lock_guard lock(mutex_);
     while (frames > 0) {
@@ -316,9 +340,7 @@ void Mixer::render(int16_t* out, int frames) {
         for (SoundBuffer* buffer : buffers_) {
             if (buffer->playing_) buffer->mixInto(mix_, count);
         }
-        for (int i = 0; i < count * kChannels; ++i) {
-            out[i] = int16_t(std::lrint(std::clamp(mix_[i], -32768.0f, 32767.0f)));
-        }
+        limit(out, count);
         out += size_t(count) * kChannels;
         frames -= count;
     }

@@ -137,7 +137,8 @@ public:
     // first, until the ones left in memory without playing hold at most keptBytes.
     void releaseIdle(size_t keptBytes);
 
-    // Mixes the next frames of every playing buffer into interleaved stereo samples.
+    // Mixes the next frames of every playing buffer into interleaved stereo samples; a mix that
+    // would pass -0.9 dBFS is limited softly below full scale, a quieter one is left as it is.
     void render(int16_t* out, int frames);
 
 private:
@@ -147,10 +148,13 @@ private:
     static constexpr size_t kSpareCapacity = 64;    // recycled buffers kept
 
     std::unique_ptr<SoundBuffer> makeBuffer(const PcmFormat& format, uint32_t bytes, bool unloaded);
+    // Takes frames of the float mix through the output limiter into out.
+    void limit(int16_t* out, int frames);
 
     mutable std::mutex mutex_;
     std::vector<SoundBuffer*> buffers_;
     float mix_[kChunkFrames * kChannels] = {};
+    float envelope_ = 0;  // the limiter's peak follower, in sample units
     uint64_t plays_ = 0;
     // Stopped, unregistered buffers without samples. Declared after the lock and the list, so
     // that it goes first: their destructors take the lock.

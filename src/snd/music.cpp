@@ -1,6 +1,8 @@
 // Music: named tracks from "data/snd/music.ini" (or Ogg Vorbis files named directly), changed
 // with a one-second fade out of the old track and a one-second fade in of the new one. The end
-// of a fade out is handled on the streaming thread, inside its pass.
+// of a fade out is handled on the streaming thread, inside its pass. A track marked "resume"
+// goes on where it stood when it stopped or gave way, so that a long piece is heard through
+// rather than its opening over and over.
 #include <cstring>
 #include <string>
 
@@ -33,6 +35,35 @@ Sound* musicLoad(const char* name) {
 
 bool isCurrent(const Sound* music, const char* name) { return music && strCompareNoCase(music->id, name) == 0; }
 
+bool goesOn(const Sound* music) { return music && iniGetInt(kMusicList, music->id, "resume") != 0; }
+
+// A piece that goes on keeps its place while it plays on to a stop or a change.
+void rememberPlace(Sound* music) {
+    if (!goesOn(music) || !sndIsPlaying(music)) return;
+    auto& places = soundState().musicPlaces;
+    const int32_t place = sndStreamPosition(music);
+    for (auto& [name, at] : places) {
+        if (strCompareNoCase(name.c_str(), music->id) == 0) {
+            at = place;
+            return;
+        }
+    }
+    places.emplace_back(music->id, place);
+}
+
+// Starts the music where it stood, if it is a piece that goes on and stood somewhere.
+void startMusic(Sound* music) {
+    if (!music || sndIsPlaying(music)) return;
+    auto& places = soundState().musicPlaces;
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        if (strCompareNoCase(it->first.c_str(), music->id) != 0) continue;
+        sndSeekStream(music, it->second);
+        places.erase(it);
+        break;
+    }
+    sndStart(music, 1);
+}
+
 // The end of a fade of the current music: after a fade out the waiting music takes its place.
 void musicFadeDone() {
     auto& state = soundState();
@@ -41,7 +72,7 @@ void musicFadeDone() {
     state.currentMusic = state.nextMusic;
     state.nextMusic = nullptr;
     sndFade(state.currentMusic, kFadeIn, nullptr);
-    musicResume();
+    startMusic(state.currentMusic);
 }
 
 }  // namespace
@@ -61,7 +92,10 @@ void musicPlay(const char* name) {
         }
         if (sndIsPlaying(state.currentMusic)) {
             const uint32_t fade = (state.currentMusic->flags & kSoundFadeMask) >> kSoundFadeShift;
-            if (fade != kFadeOut) sndFade(state.currentMusic, kFadeOut, musicFadeDone);
+            if (fade != kFadeOut) {
+                rememberPlace(state.currentMusic);
+                sndFade(state.currentMusic, kFadeOut, musicFadeDone);
+            }
             return;
         }
         sndDelete(state.currentMusic);
@@ -72,17 +106,17 @@ void musicPlay(const char* name) {
         state.currentMusic = musicLoad(name);
     }
     sndFade(state.currentMusic, kFadeIn, musicFadeDone);
-    sndStart(state.currentMusic, 1);
+    startMusic(state.currentMusic);
 }
 
 void musicResume() {
     std::lock_guard lock(soundLock());
-    Sound* music = soundState().currentMusic;
-    if (music && !sndIsPlaying(music)) sndStart(music, 1);
+    startMusic(soundState().currentMusic);
 }
 
 void musicStop() {
     std::lock_guard lock(soundLock());
+    rememberPlace(soundState().currentMusic);
     sndStop(soundState().currentMusic);
 }
 

@@ -70,6 +70,13 @@ void OggDecoder::Rewind() {
     if (stream_) ov_pcm_seek(&stream_->file, 0);
 }
 
+void OggDecoder::Seek(int32_t bytes) {
+    if (!stream_ || totalBytes <= 0 || format.blockAlign == 0) return Rewind();
+    const int32_t frames = bytes % totalBytes / format.blockAlign;
+    bytesRead = frames * format.blockAlign;
+    ov_pcm_seek(&stream_->file, frames);
+}
+
 int OggDecoder::fill(uint8_t* out, int length) {
     int delivered = 0;
     while (delivered < length && bytesRead < totalBytes) {

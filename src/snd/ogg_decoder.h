@@ -15,6 +15,7 @@ public:
     ~OggDecoder() override;
     int Open(const char* name) override;
     void Rewind() override;
+    void Seek(int32_t bytes) override;
     // A looping read continues from the start of the stream without a gap; a read past the end
     // of a non-looping stream fills the rest of the buffer with silence. Either way the buffer
     // is filled to length and the count of real bytes is returned.

@@ -165,6 +165,29 @@ void sndStop(Sound* sound) {
     sound->flags &= ~kSoundIsPlay;
 }
 
+// The ring holds the kStreamBytes of the stream that follow the play position.
+int32_t sndStreamPosition(Sound* sound) {
+    std::lock_guard lock(soundLock());
+    if (!sound || !sound->decoder || !sound->buffer) return 0;
+    const int32_t total = sound->decoder->totalBytes;
+    const int32_t played = std::max(sound->written - kStreamBytes, 0);
+    return total > 0 ? played % total : 0;
+}
+
+void sndSeekStream(Sound* sound, int32_t bytes) {
+    std::lock_guard lock(soundLock());
+    if (!sound || !sound->decoder || !sound->buffer || sound->buffer->isPlaying()) return;
+    const int32_t align = std::max<int32_t>(sound->buffer->format().blockAlign, 1);
+    const int32_t total = std::max(sound->decoder->totalBytes, 1);
+    const int32_t place = std::max(bytes, 0) % total / align * align;
+    sound->decoder->Seek(place);
+    // As if the bytes before it had been written: the ring's write position stays that of play.
+    sound->written = place;
+    const uint32_t at = uint32_t(place) % kStreamBytes;
+    sound->buffer->setPosition(at);
+    fillRegion(*sound, at, kStreamBytes);
+}
+
 bool sndIsPlaying(SoundItem* item) {
     std::lock_guard lock(soundLock());
     if (!item) return false;

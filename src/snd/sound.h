@@ -79,6 +79,11 @@ void sndDelete(SoundItem* item);  // nothing when the item is not in the list
 // Per-sound operations.
 int sndStart(Sound* sound, int loop);  // loop: -1 keep, 0 once, 1 loop; nonzero when started
 void sndStop(Sound* sound);            // stops and rewinds
+// A streamed sound's place in its file, in bytes from the start (a loop's taken modulo its
+// length); 0 for a whole sound.
+int32_t sndStreamPosition(Sound* sound);
+// Puts a stopped streamed sound at that place in its file: its next start plays from there.
+void sndSeekStream(Sound* sound, int32_t bytes);
 bool sndIsPlaying(SoundItem* item);
 void sndSetVolume(SoundItem* item, float volume);               // 0 to 1; nothing for a group
 Sound* sndSetPan(Sound* sound, float pan);                      // -1 left to 1 right, times the entry's pan
@@ -107,7 +112,7 @@ const char* sndGetName(SoundItem* item);
 
 // Music, named in "data/snd/music.ini" (or an ".ogg" file name); changes fade out and in.
 void musicPlay(const char* name);  // null: resume the current music
-void musicResume();
+void musicResume();                // a piece marked "resume" goes on where it stood
 void musicStop();
 
 // Writes the sound list to the diagnostics log.

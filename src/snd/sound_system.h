@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/rng.h"
@@ -33,6 +35,8 @@ struct SoundState {
     Rng variantRng;  // picks the variant of a sound group
     Sound* currentMusic = nullptr;
     Sound* nextMusic = nullptr;
+    // Where each piece that goes on ("resume" in the music list) stood when it last stopped.
+    std::vector<std::pair<std::string, int32_t>> musicPlaces;
 };
 
 SoundState& soundState();

@@ -1,5 +1,6 @@
-// The three music loops, played from their scores (scores/*.score) on the soundfont's
-// instruments: "menu", "gameplay" and "gameover". Each is rendered with a tail after its last
+// The music loops, played from their scores (scores/*.score) on the soundfont's instruments:
+// "menu", a gameplay piece for each seabed theme ("gameplay" for the reef, "gameplay_kelp",
+// "gameplay_wreck", "gameplay_trench") and "gameover". Each is rendered with a tail after its last
 // bar (ringing notes, reverb), and the tail is folded back onto the start, so the loop's end
 // runs on into its start without a seam. Every loop is levelled to the same loudness.
 #include <algorithm>
@@ -64,7 +65,7 @@ std::vector<uint8_t> renderLoop(const std::string& name) {
         s.left[i] = static_cast<float>(s.left[i] * gain);
         s.right[i] = static_cast<float>(s.right[i] * gain);
     }
-    return encodeOgg(s.left, s.right, 0.3f);
+    return encodeOgg(s.left, s.right, 0.1f);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void generateMusic(Output& out) {
     // One piece after the other: FluidSynth fills its shared tables when its first synthesiser
     // is made, and a second one made meanwhile on another thread renders from half-filled
     // tables, so side-by-side rendering gave different bytes now and then.
-    for (const char* name : {"menu", "gameplay", "gameover", "finale"})
+    for (const char* name : {"menu", "gameplay", "gameplay_kelp", "gameplay_wreck", "gameplay_trench", "gameover", "finale"})
         out.write(std::string("snd/music/") + name + ".ogg", renderLoop(name));
 }
 

@@ -42,13 +42,15 @@ size_t outsideTunnels(const TrackDef& t, size_t k) {
         if (along <= span.from - kClear || along >= span.to + kClear) continue;
         const int before = span.from - kClear, after = span.to + kClear;
         const int last = int(t.points.size()) - 2;
-        const bool back = before >= 0 && (along - before < after - along || after / kTrackStep > last);
+        const bool late = after > int(t.points.size()) * kTrackStep * 85 / 100;
+        const bool back = before >= 0 && (along - before < after - along || late);
         k = size_t(std::clamp((back ? before : after) / kTrackStep, 0, last));
     }
     return k;
 }
 
-// count targets spread over the tracks in turn, each fish facing along its track and none
+// count targets spread over the tracks in turn, in the first 60 % of each (the chains reach
+// them soon, and none waits on the final stretch), each fish facing along its track and none
 // under a tunnel; the file holds screen points of the mirrored use (the game reads targets
 // unmirrored).
 void writeTargets(Output& out, const std::string& name, const std::vector<const TrackDef*>& tracks, int count,
@@ -59,7 +61,7 @@ void writeTargets(Output& out, const std::string& name, const std::vector<const 
     for (int i = 0; i < count; ++i) {
         const TrackDef& t = *tracks[size_t(i) % tracks.size()];
         const int slot = i / int(tracks.size());
-        const double f = 0.14 + 0.66 * (slot + 0.5 * double(i % tracks.size()) / double(tracks.size())) / perTrack;
+        const double f = 0.1 + 0.5 * (slot + 0.5 * double(i % tracks.size()) / double(tracks.size())) / perTrack;
         const size_t k = outsideTunnels(t, size_t(f * double(t.points.size() - 2)));
         const Pt p = mirrored(t.points[k], axes), q = mirrored(t.points[k + 1], axes);
         const double len = std::hypot(q.x - p.x, q.y - p.y);

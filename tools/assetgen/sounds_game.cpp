@@ -138,16 +138,17 @@ void shellOpen(Output& out) {
     saveEffect(out, "open", s, 0.15, 0.6);
 }
 
-// The chains' rolling: a 2-second loop of many soft pearl clicks over a low rumble, with the
-// clicks placed on a circle of time so that the end joins the start.
+// The chains' rolling: a 4-second loop of soft pearl clicks, bunched and spread as pearls
+// jostle, over a faint low rumble that swells and ebbs (whole cycles of the loop, so the end
+// joins the start), with the clicks placed on a circle of time for the same reason.
 void rolling(Output& out) {
-    const double length = 2.0;
+    const double length = 4.0;
     const int total = samplesOf(length);
     Samples s(total, 0.0f);
     Noise n(45);
     Samples rumble;
     addNoise(
-        rumble, 0, length + 0.5, low(180, 1.2), 0.8, [](double) { return 1.0; }, n);
+        rumble, 0, length + 0.5, low(220, 1.2), 0.25, [](double) { return 1.0; }, n);
     // Crossfade the rumble's overrun into its start so the loop is seamless.
     const int over = samplesOf(0.5);
     for (int i = 0; i < total; ++i) s[i] = rumble[i];
@@ -155,15 +156,24 @@ void rolling(Output& out) {
         const float k = static_cast<float>(i) / over;
         s[i] = s[i] * k + rumble[total + i] * (1 - k);
     }
-    for (int i = 0; i < 60; ++i) {
-        const double t = length * i / 60 + n.uniform() * 0.01;
-        Samples click;
-        addBell(click, 0, 1500 + n.uniform() * 900, 0.12, 0.03, 0.5);
-        const int at = samplesOf(t);
-        for (size_t k = 0; k < click.size(); ++k) s[(at + k) % total] += click[k];
+    // The swell: three and then five cycles a loop, so it never repeats within it.
+    for (int i = 0; i < total; ++i) {
+        const double phase = 2 * 3.14159265358979 * i / total;
+        s[i] *= static_cast<float>(0.55 + 0.3 * std::sin(3 * phase) + 0.15 * std::sin(5 * phase + 1));
     }
-    // A bed under the other effects: its steady roar sits a little under their strike.
-    normalise(s, 0.45);
+    // Clicks come in bunches of two to five, a bunch every 80 to 200 ms.
+    for (double t = 0; t < length - 0.05;) {
+        const int bunch = 2 + int(n.uniform() * 4);
+        for (int b = 0; b < bunch; ++b) {
+            Samples click;
+            addBell(click, 0, 1200 + n.uniform() * 1600, 0.05 + n.uniform() * 0.1, 0.02 + n.uniform() * 0.02, 0.5);
+            const int at = samplesOf(t + b * (0.012 + n.uniform() * 0.02));
+            for (size_t k = 0; k < click.size(); ++k) s[(at + k) % total] += click[k];
+        }
+        t += 0.08 + n.uniform() * 0.12;
+    }
+    // A bed under the music and the other effects: it moves, and it stays in the background.
+    normalise(s, 0.3);
     out.write("snd/move.wav", encodeWav(s));
 }
 

@@ -1,7 +1,9 @@
 // levelreport CSV PNG: the level report's picture and summary. One panel per mode plots, level
 // by level, how near the bot let the chains come to their holes (the shorter the bar, the
 // harder the level), green for a win and red for a loss, the boss levels marked; the summary
-// on standard output gives per mode the levels won and how the closest approach tightens.
+// on standard output gives per mode the levels won, how the closest approach tightens and the
+// bot's time per level, and fails (exit 1) when a level is lost, a strategy level takes the bot
+// over four minutes or the strategy levels' median is over 1.5 times the adventure's.
 #include <cairo.h>
 
 #include <algorithm>
@@ -13,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// The pace the strategy levels keep: none longer than four minutes for the bot.
+constexpr int kLongestStrategyMs = 240000;
 
 struct Row {
     std::string mode;
@@ -110,29 +115,44 @@ int main(int argc, char** argv) {
         cr, "Closest approach of a chain to its hole, by level (shorter is harder; green won, red lost, gold boss)");
 
     int won = 0;
-    std::printf("mode       levels  won  lost-levels          closest(min)  closest first10/last10  bot-time(s)\n");
+    std::map<std::string, double> medianTime;
+    std::vector<std::string> faults;
+    std::printf(
+        "mode       levels  won  lost-levels          closest(min)  closest first10/last10  "
+        "time(s) min/median/max\n");
     for (int m = 0; m < 4; ++m) {
         std::vector<Row>& rows = byMode[kModes[m]];
         std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.level < b.level; });
         panel(cr, rows, kModes[m], 40 + m * panelH, panelH, maxClosest);
         std::string lost;
         int modeWon = 0, least = 1 << 30;
-        double seconds = 0;
+        std::vector<double> seconds;
         for (const Row& r : rows) {
             modeWon += r.won;
             if (!r.won) lost += (lost.empty() ? "" : " ") + std::to_string(r.level);
             least = std::min(least, r.closest);
-            seconds += r.timeMs / 1000.0;
+            seconds.push_back(r.timeMs / 1000.0);
+            if (m == 2 && r.timeMs > kLongestStrategyMs)
+                faults.push_back("strategy level " + std::to_string(r.level) + " takes the bot " +
+                                 std::to_string(r.timeMs / 1000) + " s");
         }
+        if (!lost.empty()) faults.push_back(std::string(kModes[m]) + " levels lost: " + lost);
+        std::sort(seconds.begin(), seconds.end());
+        const double median = seconds.empty() ? 0 : seconds[seconds.size() / 2];
+        medianTime[kModes[m]] = median;
         won += modeWon;
         const size_t n = rows.size(), tenth = std::min<size_t>(10, n);
-        std::printf("%-10s %6zu %4d  %-20s %12d  %9.0f / %-9.0f %12.0f\n", kModes[m], n, modeWon,
+        std::printf("%-10s %6zu %4d  %-20s %12d  %9.0f / %-9.0f %7.0f / %.0f / %.0f\n", kModes[m], n, modeWon,
                     lost.empty() ? "-" : lost.c_str(), rows.empty() ? 0 : least, average(rows, 0, tenth),
-                    average(rows, n - tenth, n), seconds);
+                    average(rows, n - tenth, n), seconds.empty() ? 0 : seconds.front(), median,
+                    seconds.empty() ? 0 : seconds.back());
     }
     std::printf("all        %6zu %4d\n", all.size(), won);
+    if (medianTime["strategy"] > 1.5 * medianTime["adventure"])
+        faults.push_back("the strategy levels' median time is over 1.5 times the adventure's");
+    for (const std::string& f : faults) std::printf("FAULT: %s\n", f.c_str());
     cairo_surface_write_to_png(surface, argv[2]);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    return 0;
+    return faults.empty() ? 0 : 1;
 }
