@@ -10,6 +10,7 @@
 #include "game/game_resources.h"   // gameResources(): a level's shared pictures and sounds, loaded once a run
 #include "game/messages.h"         // gGameTexts: the combo and bonus texts, read once with the resources
 #include "game/profile.h"          // gProfile, gProfiles: the one current player and the table of players
+#include "game/progress_guard.h"   // the saved progress a level opened from a link must leave alone
 #include "gfx/atlas.h"             // atlasPages(): the atlas pages every sprite is placed on
 #include "gfx/cursors.h"           // cursorSprites, cursorSpriteIndex: the pointer the frame draws
 #include "gfx/sprite_store.h"      // spriteRegistry(): sprites are shared by name across screens
@@ -17,6 +18,7 @@
 #include "gui/hero.h"              // hero(): the host talks over every screen, across screen changes
 #include "gui/menu_fish_school.h"  // menuFishSchool(): the menu fish swim on across menu screens
 #include "gui/screen_stack.h"      // rootWindow(): the one window tree, holding the screen stack
+#include "platform/touch.h"        // where the playfield's gun is, for turning a touch into an aim
 #include "play/game_screen.h"      // currentGame: the live level, for the pause menu, probes and the bot
 #include "play/play_routes.h"      // playRoutes(): where the game screen hands over, set by the menus
 #include "snd/sound_system.h"      // soundState(), soundLock(): the mixer's voices, shared with the audio thread
