@@ -340,6 +340,7 @@ TEST_F(BonusTest, ARocketLoadsTheStoneWhoseReachIsTheRocketsUpgrade) {
         SetUpgradeLevel(player, kKindRocket, c.upgrade);
         const std::vector<int> row = lay(*h, {{kRed}, {kBlue}, {kGreen}, {kRed}, {kBlue}, {kGreen}, {kRed}}, 300);
         std::vector<Vec2> at;
+        at.reserve(row.size());
         for (int p : row) at.push_back(h->pearls[p].pos);
         const int stone = shoot(*h, row[3], kBlue, 1, kKindStone);
         levelStep(*h);

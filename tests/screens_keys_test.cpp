@@ -55,7 +55,10 @@ protected:
         collectClosedScreens();
         step();
     }
-    std::string focused() { return top() && top()->focusedChild() ? top()->focusedChild()->id : "(none)"; }
+    std::string focused() {
+        const Window* w = top() ? top()->focusedChild() : nullptr;
+        return w ? std::string(w->id) : std::string("(none)");
+    }
 };
 
 TEST_F(KeysTest, EscapeGoesBackOnEveryScreenAndQuestion) {

@@ -272,7 +272,7 @@ std::vector<uint8_t> lit(Canvas& c, const Look& look) {
             const Colour g = c.glow[i];
             const float out[3] = {px.r + shine * 0.8f + g.r, px.g + shine * 0.95f + g.g, px.b + shine + g.b};
             for (int k = 0; k < 3; ++k)
-                rgb[size_t(i * 3 + k)] = uint8_t(std::lround(std::clamp(out[k], 0.0f, 1.0f) * 255));
+                rgb[size_t(i) * 3 + size_t(k)] = uint8_t(std::lround(std::clamp(out[k], 0.0f, 1.0f) * 255));
         }
     return rgb;
 }

@@ -109,7 +109,7 @@ bool isTrueColourTga(const std::vector<uint8_t>& b) {
 
 // The phone's form of one file: its name and bytes (the name and bytes as they are when the
 // file has none).
-void convert(Output& out, const std::string& name, std::vector<uint8_t> bytes) {
+void convert(Output& out, const std::string& name, const std::vector<uint8_t>& bytes) {
     std::vector<float> left, right;
     if (endsWith(name, ".tga") && isTrueColourTga(bytes)) {
         out.write(compactContentName(name), encodeJpeg(decodeTga(bytes), kPictureQuality));

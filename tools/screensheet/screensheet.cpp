@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     cairo_paint(cr);
     for (size_t i = 0; i < cells.size(); ++i) {
         const double x = kGap + double(i % size_t(columns)) * (kCellWidth + kGap);
-        const double y = kGap + double(i / size_t(columns)) * (kCellHeight + kLabelHeight + kGap);
+        const size_t row = i / size_t(columns);
+        const double y = kGap + double(row) * (kCellHeight + kLabelHeight + kGap);
         drawCell(cr, cells[i], x, y);
     }
     cairo_destroy(cr);
