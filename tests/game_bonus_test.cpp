@@ -421,8 +421,11 @@ TEST_F(BonusTest, ThePointerShowsTheLoadedColourOrTheBonusCursor) {
     const struct {
         int kind;
         int cursor;
-    } cases[] = {{kKindPlain, 3}, {kKindColour, kCursorPlain}, {kKindRocket, kCursorPlain},
-                 {kKindAquabomb, kCursorPlain}, {kKindX2, 3}};
+    } cases[] = {{kKindPlain, 3},
+                 {kKindColour, kCursorPlain},
+                 {kKindRocket, kCursorPlain},
+                 {kKindAquabomb, kCursorPlain},
+                 {kKindX2, 3}};
     for (const auto& c : cases) {
         auto g = level();
         g->current.setColour(3);

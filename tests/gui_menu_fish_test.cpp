@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"

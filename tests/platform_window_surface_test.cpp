@@ -19,8 +19,8 @@ std::vector<uint32_t> picture() {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             argb[size_t(y) * 640 + size_t(x)] = (x == 0 || y == 0 || x == 639 || y == 479) ? 0xFFFFFFFFu
-                                        : x < 320                                  ? 0xFFFF0000u
-                                                                                   : 0xFF0000FFu;
+                                                : x < 320                                  ? 0xFFFF0000u
+                                                                                           : 0xFF0000FFu;
     return argb;
 }
 

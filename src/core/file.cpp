@@ -13,8 +13,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/log.h"
 #include "core/content_names.h"
+#include "core/log.h"
 #include "core/paths.h"
 
 namespace nacre {

@@ -14,9 +14,9 @@
 #include "editor/editor_texts.h"
 #include "game/custom_levels.h"
 #include "gui/screen_stack.h"
+#include "platform/touch.h"
 #include "play/direct_start.h"
 #include "play/side_level_screen.h"
-#include "platform/touch.h"
 
 namespace nacre {
 namespace {

@@ -199,7 +199,8 @@ void winSequenceStep(GameState& game) {
 }
 
 bool finalWinRunning(const GameState& game) {
-    return game.now >= int64_t(game.winTimer.start) + 500 && game.profile.level[game.mode()] + 1 >= modeLevelCount(game.mode());
+    return game.now >= int64_t(game.winTimer.start) + 500 &&
+           game.profile.level[game.mode()] + 1 >= modeLevelCount(game.mode());
 }
 
 void finishWon(GameState& game) {

@@ -12,8 +12,8 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "game/game_sound.h"
-#include "game/progress_guard.h"
 #include "game/level_config.h"
+#include "game/progress_guard.h"
 #include "platform/message_box.h"
 
 namespace nacre {

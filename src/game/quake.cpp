@@ -54,7 +54,8 @@ void quakeTick(GameState& game) {
     for (int i = 0; i < kPearlPool && collapses > 0; ++i) {
         const Pearl& p = game.pearls[i];
         // A widened group that starts at a pearl popped by this tick takes nothing: not a collapse.
-        if (p.state == kPearlOnTrack && p.kind != kKindQuake && game.checkMatch(i, MatchMode(matchMode)) && game.popCount > 0)
+        if (p.state == kPearlOnTrack && p.kind != kKindQuake && game.checkMatch(i, MatchMode(matchMode)) &&
+            game.popCount > 0)
             collapses -= 1;
     }
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/file.h"
-#include "game/fish.h"
 #include "core/text.h"
+#include "game/fish.h"
 #include "game/game_resources.h"
 #include "game/level_check.h"
 #include "game/level_step.h"
@@ -20,8 +20,8 @@
 #include "gui/fonts.h"
 #include "gui/hero.h"
 #include "gui/screen_stack.h"
-#include "play/play_routes.h"
 #include "platform/touch.h"
+#include "play/play_routes.h"
 
 namespace nacre {
 
@@ -48,13 +48,12 @@ constexpr HudElement kHud[] = {
     {"bonus", kStateIgnore, 2, true},       {"bonusNumber", kStateIgnore, 2, true},
     {"bonustitle", kStateIgnore, 2, true},  {"lives_icon", kStateIgnore, -1, false},
     {"lives", kStateIgnore, 2, false},      {"progress", kStateIgnore, 2, false},
-    {"g", kStateIgnore, -1, true},
-    {"o", kStateIgnore, -1, true},          {"get", kStateIgnore, -1, true},
-    {"ready", kStateIgnore, -1, true},      {"game", kStateIgnore, -1, true},
-    {"over", kStateIgnore, -1, true},       {"you_have", kStateIgnore, -1, true},
-    {"left_life", kStateIgnore, -1, true},  {"last", kStateIgnore, -1, true},
-    {"life_left", kStateIgnore, -1, true},  {"no_life", kStateIgnore, -1, true},
-    {"leve", kStateIgnore, -1, true},
+    {"g", kStateIgnore, -1, true},          {"o", kStateIgnore, -1, true},
+    {"get", kStateIgnore, -1, true},        {"ready", kStateIgnore, -1, true},
+    {"game", kStateIgnore, -1, true},       {"over", kStateIgnore, -1, true},
+    {"you_have", kStateIgnore, -1, true},   {"left_life", kStateIgnore, -1, true},
+    {"last", kStateIgnore, -1, true},       {"life_left", kStateIgnore, -1, true},
+    {"no_life", kStateIgnore, -1, true},    {"leve", kStateIgnore, -1, true},
     {"lup", kStateIgnore, -1, true},        {"congr", kStateIgnore, -1, true},
     {"you_win", kStateIgnore, -1, true},    {"save", kStateIgnore, -1, true},
     {"fish", kStateIgnore, -1, true},

@@ -9,9 +9,9 @@
 #include "game/messages.h"
 #include "game/profile.h"
 #include "gfx/cursors.h"
+#include "platform/touch.h"
 #include "play/game_screen.h"
 #include "play/play_routes.h"
-#include "platform/touch.h"
 #include "snd/sound.h"
 
 namespace nacre {

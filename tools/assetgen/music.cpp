@@ -74,7 +74,8 @@ void generateMusic(Output& out) {
     // One piece after the other: FluidSynth fills its shared tables when its first synthesiser
     // is made, and a second one made meanwhile on another thread renders from half-filled
     // tables, so side-by-side rendering gave different bytes now and then.
-    for (const char* name : {"menu", "gameplay", "gameplay_kelp", "gameplay_wreck", "gameplay_trench", "gameover", "finale"})
+    for (const char* name :
+         {"menu", "gameplay", "gameplay_kelp", "gameplay_wreck", "gameplay_trench", "gameover", "finale"})
         out.write(std::string("snd/music/") + name + ".ogg", renderLoop(name));
 }
 
