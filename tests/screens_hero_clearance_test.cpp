@@ -37,6 +37,7 @@
 #include "screens/resume_screen.h"
 #include "screens/scores_screen.h"
 #include "screens/shop_screen.h"
+#include "screens/upgrade_row.h"
 #include "screens_between_fixture.h"
 
 namespace nacre {
@@ -190,6 +191,15 @@ TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) 
          0,
          {{"bubbles", kLevelUpColourPlaces}, {"bonuses", kLevelUpBonusPlaces}}},
         {"shop", [] { return CreateShopScreen(); }},
+        // A purchase shows the row's give-back button beside its buy button.
+        {"shop after a purchase in every row",
+         [] {
+             gProfile.stars() = 999;
+             auto shop = std::make_unique<ShopScreen>();
+             for (UpgradeRow* row : shop->rows)
+                 if (row) row->buy();
+             return shop;
+         }},
         {"leave the game", [] { return CreateAbortConfirmation(); }},
         {"exit", [] { return CreateExitConfirmation(); }},
     };

@@ -69,11 +69,15 @@ void UpgradeRow::Load(const char* file, const char* section) {
     if (apply) apply->y = int16_t(y + (iconHeight - apply->height) / 2);
     refresh = AddWidget(this, std::make_unique<Panel>(), file, "refresh", kStateNormal, -1);
     if (refresh) {
-        refresh->x = int16_t((apply ? apply->x + apply->width : rowRight) + kRefreshGap);
+        // In the gap between the icon and the first star: right of "apply" the row would run
+        // under the hero's cloud.
+        const int firstStar = stars.empty() ? rowRight + kRefreshGap : stars.front()->x;
+        refresh->x = int16_t(rowRight + (firstStar - rowRight - refresh->width) / 2);
         refresh->y = apply ? apply->y : y;
         refresh->hidden = true;
-        width = int16_t(refresh->x + refresh->width - x);
     }
+    // The row reaches its rightmost part, "apply".
+    if (apply) width = int16_t(std::max<int>(width, apply->x + apply->width - x));
     focus = -1;
     showStars();
 }
