@@ -24,6 +24,7 @@ DailyDate today();
 struct DailyCandidate {
     std::string curveText;
     int levelIndex = 0;
+    friend bool operator==(const DailyCandidate&, const DailyCandidate&) = default;
 };
 DailyCandidate dailyCandidate(DailyDate date, int seed);
 
