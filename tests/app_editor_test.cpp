@@ -120,7 +120,7 @@ TEST(Editor, ThePlayfieldsCodeIsCopiedAndImportedFromTheClipboard) {
            << "24 down o\n25 up o\n26 probe refused.txt\n30 quit\n";
     const auto run = test::runScript(user, script.str(), {"--edit", "new"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const std::string log = run.errors + run.output;
+    const std::string log = user.read("gerr.log") + run.errors;
     const size_t code = log.find("copied: NACRE1-");
     ASSERT_NE(code, std::string::npos) << log;
     EXPECT_NE(log.find("editor: imported mylevel1"), std::string::npos) << log;
