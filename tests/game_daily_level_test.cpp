@@ -27,9 +27,9 @@ TEST(DailyLevel, ADatesCandidatesAreFixedBytes) {
         int seed;
         uint64_t hash;
     } cases[] = {
-        {{2027, 1, 5}, 0, 12746167055195313879ull},  {{2027, 1, 5}, 1, 17695005802643663091ull},
-        {{2027, 1, 6}, 0, 4800455451862111308ull},   {{2027, 2, 28}, 3, 18443402272981156843ull},
-        {{2028, 12, 31}, 0, 2688141730903028192ull}, {{2031, 7, 14}, 11, 7753302109640458752ull},
+        {{2027, 1, 5}, 0, 16190365338539859838ull},  {{2027, 1, 5}, 1, 5953726885955521211ull},
+        {{2027, 1, 6}, 0, 16859083034887853032ull},  {{2027, 2, 28}, 3, 18443402272981156843ull},
+        {{2028, 12, 31}, 0, 2688141730903028192ull}, {{2031, 7, 14}, 11, 8823258139413709624ull},
     };
     for (const auto& c : cases) {
         const DailyCandidate candidate = dailyCandidate(c.date, c.seed);
@@ -41,7 +41,7 @@ TEST(DailyLevel, ADatesCandidatesAreFixedBytes) {
     EXPECT_EQ(dailyCandidate({2027, 1, 5}, 1).curveText,
               "# Today's level, 2027-01-05\n\nplayfield daily\ntheme wreck\ngun 320 304\nseabed 8\n\n"
               "track daily corners\ncorner 60\npoint -30 450\npoint 55 445\npoint 55 60\npoint 590 60\n"
-              "point 590 408\npoint 162 408\npoint 162 154\npoint 480 154\nfinish 440 122\n");
+              "point 590 408\npoint 162 408\npoint 162 154\npoint 480 154\nfinish 448 122\n");
     EXPECT_NE(dailyCandidate({2027, 1, 5}, 0).curveText, dailyCandidate({2027, 1, 6}, 0).curveText);
 }
 

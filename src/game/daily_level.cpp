@@ -42,17 +42,18 @@ std::string line(const char* key, std::initializer_list<int> values) {
 std::string serpent(Rng& rng, int& gunX, int& gunY) {
     const int top = between(rng, 45, 70), gap = between(rng, 100, 125);
     std::string s = "track daily spline\n" + line("point", {-30, top});
+    int endX = 0, endY = 0;  // the last point, where the shell sits
     for (int pass = 0; pass < 3; ++pass) {
         const int y = top + pass * gap;
         const bool right = pass % 2 == 0;
         for (int k = 1; k <= 3; ++k) {
-            const int x = right ? 130 * k + between(rng, -15, 15) : 640 - 130 * k + between(rng, -15, 15);
-            s += line("point", {x, y + between(rng, -8, 8)});
+            endX = right ? 130 * k + between(rng, -15, 15) : 640 - 130 * k + between(rng, -15, 15);
+            endY = y + between(rng, -8, 8);
+            s += line("point", {endX, endY});
         }
         if (pass < 2) s += line("point", {right ? 590 : 50, y + gap / 2});
     }
-    const int endY = top + 2 * gap;
-    s += line("finish", {490 - 32, endY - 32});
+    s += line("finish", {endX - 32, endY - 32});
     gunX = 320, gunY = std::min(endY + between(rng, 70, 90), 430);
     return s;
 }
@@ -65,7 +66,7 @@ std::string corners(Rng& rng, int& gunX, int& gunY) {
     s += line("point", {-30, 450}) + line("point", {left, 445}) + line("point", {left, top}) +
          line("point", {right, top}) + line("point", {right, bottom}) + line("point", {inner, bottom}) +
          line("point", {inner, innerTop}) + line("point", {480, innerTop});
-    s += line("finish", {480 - 40, innerTop - 32});
+    s += line("finish", {480 - 32, innerTop - 32});
     gunX = between(rng, 300, 340), gunY = between(rng, 280, 310);
     return s;
 }
