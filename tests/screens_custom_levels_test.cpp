@@ -9,7 +9,9 @@
 #include "core/ini_scan.h"
 #include "core/paths.h"
 #include "editor/level_editor.h"
+#include "game/bot.h"
 #include "game/custom_levels.h"
+#include "game/daily_level.h"
 #include "game/flow.h"
 #include "gfx/sprite.h"
 #include "play/game_screen.h"
@@ -64,6 +66,45 @@ TEST_F(CustomLevelsTest, TheEndlessSelectionPlaysASavedLevelAndLeavesTheProgress
     EXPECT_EQ(gProfile.level[kModeEndless], 4);
     EXPECT_EQ(gProfile.score[kModeEndless], 1234);
     EXPECT_EQ(gProfile.mode, kModeEndless);
+}
+
+// Today's level from the endless selection: made on the first press (a bar while it is made),
+// then played on the real game screen beside the progress; the bot at the controls does as
+// well as in the trial that chose the level.
+TEST_F(CustomLevelsTest, TodaysLevelIsMadeThenPlayedBesideTheProgress) {
+    gProfile.mode = kModeEndless;
+    gProfile.difficulty = 1;
+    gProfile.level[kModeEndless] = 4;
+    gProfile.score[kModeEndless] = 1234;
+    show(CreateEndlessSelect(false));
+    Window* daily = top()->FindChild("daily");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(std::u16string(daily->text), u"Today's level");
+    top()->OnCommand(daily);
+    for (int i = 0; i < 2000 && !currentGame; ++i) step();
+    ASSERT_NE(currentGame, nullptr) << "made and started";
+    EXPECT_EQ(currentGame->state.trackCount >= 1, true);
+    DailyMaker made(today());
+    ASSERT_TRUE(made.ready()) << "kept for the rest of the day";
+
+    Bot bot;
+    int32_t playedMs = 0;
+    for (int i = 0; i < 10000 && currentGame; ++i) {
+        playedMs = currentGame->state.now;
+        GameState& g = currentGame->state;
+        if (BotShot shot; !g.isWon() && !g.isLost() && bot.decide(g, {}, nullptr, shot)) {
+            if (shot.swap) g.swapGunPearls();
+            g.aimAt(shot.x, shot.y);
+            g.fireCommand();
+        }
+        step();
+    }
+    EXPECT_EQ(currentGame, nullptr) << "the level ends and hands back";
+    EXPECT_EQ(topLayout(), kEndlessSelectLayout);
+    EXPECT_TRUE(SideLevelScreen::lastWon) << "the bot wins it as it did in the trial";
+    EXPECT_GE(playedMs, kDailyMinTimeMs - 5000) << "near the trial's level time";
+    EXPECT_EQ(gProfile.level[kModeEndless], 4);
+    EXPECT_EQ(gProfile.score[kModeEndless], 1234);
 }
 
 TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {
