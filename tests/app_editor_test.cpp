@@ -111,13 +111,14 @@ TEST(Editor, UnsavedWorkIsLeftOnlyAfterAQuestion) {
 TEST(Editor, ThePlayfieldsCodeIsCopiedAndImportedFromTheClipboard) {
     test::TempDir user;
     std::ostringstream script;
-    script << "5 mouse 300 300\n8 down g\n9 up g\n"  // a change, not saved
-           << "10 down 34\n11 up 34\n"               // PgDn: endless level 2
-           << "12 down e\n13 up e\n"                 // copied
-           << "14 down o\n15 up o\n"                 // imported: the question first
-           << "16 down enter\n17 up enter\n"         // leave the unsaved one for it
-           << "20 screenshot imported.png\n22 probe opened.txt\n"
-           << "24 down o\n25 up o\n26 probe refused.txt\n30 quit\n";
+    script << "5 mouse 300 300\n8 down g\n9 up g\n"     // a change, not saved
+           << "10 down 34\n11 up 34\n"                  // PgDn: endless level 2
+           << "12 down e\n13 up e\n"                    // copied
+           << "13 mouse 200 200\n14 down g\n14 up g\n"  // changed after the copy
+           << "15 down o\n15 up o\n"                    // imported: the question first
+           << "16 down enter\n17 up enter\n"            // leave the unsaved one for it
+           << "22 probe opened.txt\n"
+           << "24 down o\n25 up o\n26 down w\n27 up w\n30 quit\n";  // refused; the imported one saved
     const auto run = test::runScript(user, script.str(), {"--edit", "new"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string log = user.read("gerr.log") + run.errors;
@@ -129,7 +130,7 @@ TEST(Editor, ThePlayfieldsCodeIsCopiedAndImportedFromTheClipboard) {
 
     const CurveLoad saved = loadCurves(user.read("curves/mylevel1.curve"), "mylevel1.curve");
     EXPECT_TRUE(saved.warnings.empty());
-    EXPECT_EQ(saved.field.gun, (CurvePoint{300, 300})) << "the playfield as it was when E was pressed";
+    EXPECT_EQ(saved.field.gun, (CurvePoint{300, 300})) << "the editor on the playfield as it was at E";
     const std::string levels = user.read("custom_levels.ini");
     EXPECT_NE(levels.find("[level_mylevel1]"), std::string::npos) << levels;
 }
