@@ -17,6 +17,8 @@
 #include "play/game_screen.h"
 #include "play/side_level_screen.h"
 #include "screens/endless_select.h"
+#include "screens/high_scores.h"
+#include "screens/scores_screen.h"
 #include "screens_between_fixture.h"
 
 namespace nacre {
@@ -89,8 +91,10 @@ TEST_F(CustomLevelsTest, TodaysLevelIsMadeThenPlayedBesideTheProgress) {
 
     Bot bot;
     int32_t playedMs = 0;
+    int lastSeenScore = 0;
     for (int i = 0; i < 10000 && currentGame; ++i) {
         playedMs = currentGame->state.now;
+        lastSeenScore = currentGame->state.profile.score[kModeEndless];
         GameState& g = currentGame->state;
         if (BotShot shot; !g.isWon() && !g.isLost() && bot.decide(g, {}, nullptr, shot)) {
             if (shot.swap) g.swapGunPearls();
@@ -100,8 +104,18 @@ TEST_F(CustomLevelsTest, TodaysLevelIsMadeThenPlayedBesideTheProgress) {
         step();
     }
     EXPECT_EQ(currentGame, nullptr) << "the level ends and hands back";
-    EXPECT_EQ(topLayout(), kEndlessSelectLayout);
     EXPECT_TRUE(SideLevelScreen::lastWon) << "the bot wins it as it did in the trial";
+    // The score made in the level, not the endless progress's, goes into the day's table.
+    ASSERT_EQ(topLayout(), kScoresLayout) << "today's table, the new row in it";
+    EXPECT_EQ(static_cast<ScoresScreen*>(top())->mode, kDailyScoresPage);
+    const HighScoreRow& best = ReadDailyScores(today().text()).rows[0];
+    EXPECT_EQ(std::string(best.name), "Nerys");
+    EXPECT_EQ(best.score, SideLevelScreen::lastScore);
+    EXPECT_GT(best.score, 0);
+    EXPECT_EQ(best.score, lastSeenScore - 1234);
+    top()->OnCommand(top()->FindChild("back"));
+    collectClosedScreens();
+    EXPECT_EQ(topLayout(), kEndlessSelectLayout);
     EXPECT_GE(playedMs, kDailyMinTimeMs - 5000) << "near the trial's level time";
     EXPECT_EQ(gProfile.level[kModeEndless], 4);
     EXPECT_EQ(gProfile.score[kModeEndless], 1234);

@@ -54,6 +54,7 @@ public:
     int progress() const;
     bool ready() const { return ready_; }
     const LevelSource& source() const { return source_; }
+    DailyDate date() const { return date_; }
     int attempts() const { return seed_ + (ready_ ? 1 : 0); }
     const DailyTrial& trial() const { return trial_; }
 

@@ -2,6 +2,7 @@
 #include "screens/endless_select.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/keys.h"
 #include "core/text.h"
@@ -15,7 +16,9 @@
 #include "gui/screen_elements.h"
 #include "gui/screen_stack.h"
 #include "play/side_level_screen.h"
+#include "screens/high_scores.h"
 #include "screens/routes.h"
+#include "screens/scores_screen.h"
 
 namespace nacre {
 
@@ -59,8 +62,18 @@ int EndlessSelect::chosenCustom_ = 0;
 
 void EndlessSelect::playDaily() {
     const LevelSource source = daily_->source();
+    dailyPlayed_ = daily_->date().text();
     daily_.reset();
     PushScreen(createSideLevel(source, kModeEndless));
+}
+
+void EndlessSelect::Activate() {
+    Screen::Activate();
+    if (dailyPlayed_.empty()) return;
+    const std::string date = std::exchange(dailyPlayed_, {});
+    if (SideLevelScreen::lastScore <= 0) return;
+    const int row = InsertDailyScore(date, gProfile.name, SideLevelScreen::lastScore);
+    if (row >= 0) PushScreen(std::make_unique<ScoresScreen>(kDailyScoresPage, row));
 }
 
 int EndlessSelect::OnKeyDown(int key, uint32_t data) {
