@@ -38,7 +38,7 @@ struct DailyTrial {
 // The bounds a candidate's trial must keep to be offered.
 constexpr int kDailyMinTimeMs = 90000, kDailyMaxTimeMs = 180000;
 constexpr int kDailyMinClosest = 120, kDailyMaxClosest = 1400;
-constexpr int kDailySeeds = 12;  // candidates tried before the day takes the last one played through
+constexpr int kDailySeeds = 24;  // candidates tried before the day takes the last one played through
 bool dailyTrialFits(const DailyTrial& t);
 
 // Makes the day's level a piece at a time (a trial is a whole level played by the bot), for a
