@@ -235,7 +235,9 @@ bool DailyMaker::advance(int budgetMs) {
 int DailyMaker::progress() const {
     if (ready_) return 1000;
     const int within = play_ ? std::min(999, play_->state.now * 1000 / kDailyMaxTimeMs) : 0;
-    return std::min(999, (seed_ * 1000 + within) / 4);
+    // The number of candidates is not known beforehand: each one fills less of what is left.
+    const int done = seed_ * 1000 + within;
+    return int(int64_t(done) * 1000 / (done + 2000));
 }
 
 }  // namespace nacre

@@ -50,7 +50,7 @@ public:
     ~DailyMaker();
     // Works for about budgetMs; true once done (then source() plays the level).
     bool advance(int budgetMs);
-    // 0 to 1000, for the bar.
+    // 0 to 1000, for the bar: a third after the first candidate, 1000 once done.
     int progress() const;
     bool ready() const { return ready_; }
     const LevelSource& source() const { return source_; }
