@@ -33,7 +33,9 @@ EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
     addElement(icon, kStateIgnore);
     selectEntry(level, gProfile.level[kModeEndless]);
     addCustomLevels();
-    addElement("daily", kStateNormal);
+    Window* daily = addElement("daily", kStateNormal);
+    // Where the player's own levels are offered, today's stands below them.
+    if (const Window* mine = FindChild("mine"); daily && mine) daily->y = int16_t(mine->y + mine->height + 4);
     focusElement(focusLevel ? "level" : "start");
     HeroSay(1);
 }
