@@ -105,6 +105,36 @@ TEST(Editor, UnsavedWorkIsLeftOnlyAfterAQuestion) {
     EXPECT_FALSE(std::filesystem::exists(user / "after.txt")) << "Enter on the question leaves the editor";
 }
 
+// E puts the code of the playfield as it stands (unsaved, tried with the level chosen) on the
+// clipboard; O imports the clipboard's code and opens the editor on it, and refuses it with the
+// reason once a playfield of that name exists. Offscreen, SDL keeps the clipboard in the program.
+TEST(Editor, ThePlayfieldsCodeIsCopiedAndImportedFromTheClipboard) {
+    test::TempDir user;
+    std::ostringstream script;
+    script << "5 mouse 300 300\n8 down g\n9 up g\n"     // a change, not saved
+           << "10 down 34\n11 up 34\n"                  // PgDn: endless level 2
+           << "12 down e\n13 up e\n"                    // copied
+           << "13 mouse 200 200\n14 down g\n14 up g\n"  // changed after the copy
+           << "15 down o\n15 up o\n"                    // imported: the question first
+           << "16 down enter\n17 up enter\n"            // leave the unsaved one for it
+           << "22 probe opened.txt\n"
+           << "24 down o\n25 up o\n26 down w\n27 up w\n30 quit\n";  // refused; the imported one saved
+    const auto run = test::runScript(user, script.str(), {"--edit", "new"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string log = user.read("gerr.log") + run.errors;
+    const size_t code = log.find("copied: NACRE1-");
+    ASSERT_NE(code, std::string::npos) << log;
+    EXPECT_NE(log.find("editor: imported mylevel1"), std::string::npos) << log;
+    EXPECT_NE(log.find("not imported: you already have a playfield named mylevel1"), std::string::npos) << log;
+    EXPECT_NE(user.read("opened.txt").find("screen data/editor.ini"), std::string::npos) << user.read("opened.txt");
+
+    const CurveLoad saved = loadCurves(user.read("curves/mylevel1.curve"), "mylevel1.curve");
+    EXPECT_TRUE(saved.warnings.empty());
+    EXPECT_EQ(saved.field.gun, (CurvePoint{300, 300})) << "the editor on the playfield as it was at E";
+    const std::string levels = user.read("custom_levels.ini");
+    EXPECT_NE(levels.find("[level_mylevel1]"), std::string::npos) << levels;
+}
+
 TEST(Editor, AnUnknownPlayfieldIsRefusedBeforeTheWindowOpens) {
     test::TempDir user;
     for (const char* name : {"nosuchfield", "../../etc/passwd"}) {

@@ -9,12 +9,16 @@
 #include "core/ini_scan.h"
 #include "core/paths.h"
 #include "editor/level_editor.h"
+#include "game/bot.h"
 #include "game/custom_levels.h"
+#include "game/daily_level.h"
 #include "game/flow.h"
 #include "gfx/sprite.h"
 #include "play/game_screen.h"
 #include "play/side_level_screen.h"
 #include "screens/endless_select.h"
+#include "screens/high_scores.h"
+#include "screens/scores_screen.h"
 #include "screens_between_fixture.h"
 
 namespace nacre {
@@ -64,6 +68,57 @@ TEST_F(CustomLevelsTest, TheEndlessSelectionPlaysASavedLevelAndLeavesTheProgress
     EXPECT_EQ(gProfile.level[kModeEndless], 4);
     EXPECT_EQ(gProfile.score[kModeEndless], 1234);
     EXPECT_EQ(gProfile.mode, kModeEndless);
+}
+
+// Today's level from the endless selection: made on the first press (a bar while it is made),
+// then played on the real game screen beside the progress; the bot at the controls does as
+// well as in the trial that chose the level.
+TEST_F(CustomLevelsTest, TodaysLevelIsMadeThenPlayedBesideTheProgress) {
+    gProfile.mode = kModeEndless;
+    gProfile.difficulty = 1;
+    gProfile.level[kModeEndless] = 4;
+    gProfile.score[kModeEndless] = 1234;
+    show(CreateEndlessSelect(false));
+    Window* daily = top()->FindChild("daily");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(std::u16string(daily->text), u"Today's level");
+    top()->OnCommand(daily);
+    for (int i = 0; i < 2000 && !currentGame; ++i) step();
+    ASSERT_NE(currentGame, nullptr) << "made and started";
+    EXPECT_EQ(currentGame->state.trackCount >= 1, true);
+    DailyMaker made(today());
+    ASSERT_TRUE(made.ready()) << "kept for the rest of the day";
+
+    Bot bot;
+    int32_t playedMs = 0;
+    int lastSeenScore = 0;
+    for (int i = 0; i < 10000 && currentGame; ++i) {
+        playedMs = currentGame->state.now;
+        lastSeenScore = currentGame->state.profile.score[kModeEndless];
+        GameState& g = currentGame->state;
+        if (BotShot shot; !g.isWon() && !g.isLost() && bot.decide(g, {}, nullptr, shot)) {
+            if (shot.swap) g.swapGunPearls();
+            g.aimAt(shot.x, shot.y);
+            g.fireCommand();
+        }
+        step();
+    }
+    EXPECT_EQ(currentGame, nullptr) << "the level ends and hands back";
+    EXPECT_TRUE(SideLevelScreen::lastWon) << "the bot wins it as it did in the trial";
+    // The score made in the level, not the endless progress's, goes into the day's table.
+    ASSERT_EQ(topLayout(), kScoresLayout) << "today's table, the new row in it";
+    EXPECT_EQ(static_cast<ScoresScreen*>(top())->mode, kDailyScoresPage);
+    const HighScoreRow& best = ReadDailyScores(today().text()).rows[0];
+    EXPECT_EQ(std::string(best.name), "Nerys");
+    EXPECT_EQ(best.score, SideLevelScreen::lastScore);
+    EXPECT_GT(best.score, 0);
+    EXPECT_EQ(best.score, lastSeenScore - 1234);
+    top()->OnCommand(top()->FindChild("back"));
+    collectClosedScreens();
+    EXPECT_EQ(topLayout(), kEndlessSelectLayout);
+    EXPECT_GE(playedMs, kDailyMinTimeMs - 5000) << "near the trial's level time";
+    EXPECT_EQ(gProfile.level[kModeEndless], 4);
+    EXPECT_EQ(gProfile.score[kModeEndless], 1234);
 }
 
 TEST_F(CustomLevelsTest, ASavedShippedPlayfieldReplacesItInTheShippedLevels) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/player_settings.h"
+#include "game/daily_level.h"
 #include "gui/fonts.h"
 #include "screens/high_scores.h"
 #include "screens/scores_screen.h"
@@ -157,6 +158,29 @@ TEST_F(HighScoresTest, PagingKeepsTheFocusOnTheSelectorAndClearingAsksFirst) {
     EXPECT_EQ(ReadHighScores(kModeStrategy).rows[0].name[0], 0);
     EXPECT_EQ(topLayout(), kScoresLayout);
     EXPECT_EQ(screenCount(), 1);
+}
+
+// Today's level keeps a table a day for the last 30 days: the 31st day empties the oldest
+// one's, a day played again keeps its place; the screen's page after the modes shows today's.
+TEST_F(HighScoresTest, TodaysLevelKeepsATableADayForThirtyDays) {
+    const auto date = [](int d) { return DailyDate{2027, 1 + d / 28, 1 + d % 28}.text(); };
+    for (int d = 0; d < kDailyDaysKept; ++d) EXPECT_EQ(InsertDailyScore(date(d), "Ann", 100 + d), 0);
+    EXPECT_EQ(InsertDailyScore(date(0), "Bo", 50), 1) << "the first day again";
+    EXPECT_EQ(InsertDailyScore(date(kDailyDaysKept), "Cy", 70), 0) << "a new day";
+    EXPECT_EQ(rowText(ReadDailyScores(date(0)), 1), "Bo:50") << "kept: played lately";
+    EXPECT_EQ(rowText(ReadDailyScores(date(1)), 0), ":0") << "the oldest, emptied";
+    EXPECT_EQ(rowText(ReadDailyScores(date(2)), 0), "Ann:102");
+    EXPECT_EQ(rowText(ReadHighScores(kModeEndless), 0), ":0") << "the endless table untouched";
+
+    InsertDailyScore(today().text(), "Nerys", 321);
+    PushScreen(CreateScoresScreen(kDailyScoresPage, 0));
+    step();
+    ASSERT_EQ(topLayout(), kScoresLayout);
+    EXPECT_EQ(static_cast<ScoresScreen*>(top())->mode, kDailyScoresPage);
+    EXPECT_EQ(test::text8(*top()->FindChild("name")), "Nerys");
+    clickOn("clear");
+    clickOn("yes");
+    EXPECT_EQ(ReadDailyScores(today().text()).rows[0].score, 0);
 }
 
 }  // namespace

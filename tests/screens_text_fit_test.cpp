@@ -258,6 +258,8 @@ TEST_P(TextFitTest, TheGameScreensTextsFitTheirPanels) {
     std::u16string notice = iniTranslate("#screenshot_saved");
     notice += u": nacre-20261231-235959-2.png";
     expectFits(fontMenu, notice, 640 - 24, "#screenshot_saved");
+    // The endless selection's bar while today's level is made: a panel from x 120 to 520.
+    expectFits(fontGame, iniTranslate("#sel_daily_making"), 400 - 16, "#sel_daily_making");
 }
 
 // The editor's panel lines (the keys, the question) stand in a frame from x 60 to 580; its
@@ -291,7 +293,7 @@ TEST_P(TextFitTest, TheNameATouchScreensNameEntryStartsWithFitsItsField) {
 // Keys that the layouts do not name are drawn by code; the tests above and the hero's and the
 // announcements' own tests know their places. A key no test knows has to be placed there.
 TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
-    std::set<std::string> known = {"#screenshot_saved", "#name_default", "#hud_targets_left"};
+    std::set<std::string> known = {"#screenshot_saved", "#name_default", "#hud_targets_left", "#sel_daily_making"};
     // The system's message boxes draw any length in their own font (up to the 255 characters
     // every text keeps).
     for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable",

@@ -135,7 +135,7 @@ void EditorScreen::drawTexts() const {
                   editorText("Pointer", {asText(f.tracks[size_t(t)].name), asText(along), asText(reach)}));
     }
     writeLine(6, 480 - lineHeight - 2, editorText("Hint"), kStateIgnore);
-    if (helpShown_) drawPanel({"Help1", "Help2", "Help3", "Help4", "Help5", "Help6", "Help7", "Help8"}, 0);
+    if (helpShown_) drawPanel({"Help1", "Help2", "Help3", "Help4", "Help5", "Help6", "Help7", "Help8", "Help9"}, 0);
     if (asking_ != Leaving::None) drawPanel({"Unsaved1", "Unsaved2"}, kStateActive);
 }
 

@@ -8,12 +8,16 @@
 #include <utility>
 
 #include "core/content_names.h"
+#include "core/curve_file.h"
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
 #include "editor/editor_texts.h"
+#include "editor/level_exchange.h"
+#include "editor/share_code.h"
 #include "game/custom_levels.h"
 #include "gui/screen_stack.h"
+#include "platform/clipboard.h"
 #include "platform/touch.h"
 #include "play/direct_start.h"
 #include "play/side_level_screen.h"
@@ -30,6 +34,9 @@ constexpr double kDoubleClickReach = 6;
 // The modes a playfield can be tried in: the strategy mode's targets belong to the shipped
 // playfields.
 constexpr int kEditorModes[] = {kModeAdventure, kModePuzzle, kModeEndless};
+
+// How much of a share code the message line shows.
+constexpr size_t kCodeShown = 24;
 
 CurvePoint at(uint32_t pos) { return {double(packedX(pos)), double(packedY(pos))}; }
 
@@ -211,6 +218,8 @@ void EditorScreen::command(int key) {
         case kKeyRightBracket: chooseLevel(0, 1); break;
         case letter('P'): testPlay(); break;
         case letter('W'): save(); break;
+        case letter('E'): exportCode(); break;
+        case letter('O'): importCode(); break;
         case kKeyF1: helpShown_ = !helpShown_; break;
         case kKeyF1 + 1: askToLeave(Leaving::ForNewPlayfield); break;
         default: break;
@@ -248,6 +257,30 @@ void EditorScreen::save() {
     }
 }
 
+void EditorScreen::exportCode() {
+    const std::string code = encodeShareCode({writeCurveFile(edit_.field()), mode_, level_});
+    const std::u16string start = asText(code.substr(0, kCodeShown)) + u"...";
+    const bool copied = platform::setClipboardText(code);
+    message_ = editorText(copied ? "CodeCopied" : "CodeNotCopied", {start});
+    logPrintf("editor: the code of %s%s: %s\n", edit_.field().name.c_str(), copied ? ", copied" : "", code.c_str());
+}
+
+void EditorScreen::importCode() {
+    const std::string code = platform::clipboardText();
+    std::string name, error;
+    SharedLevel shared;
+    if (code.empty()) {
+        error = "the clipboard holds no code";
+    } else if (importPlayfield(code, name, error) && decodeShareCode(code, shared, error)) {
+        logPrintf("editor: imported %s\n", name.c_str());
+        imported_ = {name, shared.mode, shared.levelIndex};
+        askToLeave(Leaving::ForImported);
+        return;
+    }
+    message_ = editorText("NotImported", {asText(error)});
+    logWarn("editor: code not imported: %s", error.c_str());
+}
+
 void EditorScreen::askToLeave(Leaving how) {
     if (edit_.revision() == savedRevision_) {
         leave(how);
@@ -260,6 +293,8 @@ void EditorScreen::askToLeave(Leaving how) {
 void EditorScreen::leave(Leaving how) {
     if (how == Leaving::ForNewPlayfield) {
         CloseScreen(this, createEditor("new", {false, mode_, level_}));
+    } else if (how == Leaving::ForImported) {
+        CloseScreen(this, createEditor(imported_.name, {false, imported_.mode, imported_.levelIndex}));
     } else if (how == Leaving::Editor) {
         CloseScreen(this);
     }

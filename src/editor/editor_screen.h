@@ -4,8 +4,9 @@
 // line of the keys. The mouse drags handles, the gun and the shells; a double click on a track
 // adds a point there, a right click on a point removes it. Test-play pushes the real game
 // screen over the editor, which is on top again, untouched, when the level ends. Escape and
-// F2 (a new playfield) ask first while there are unsaved changes. The texts are the
-// translation table's, drawn in the game's font.
+// F2 (a new playfield) ask first while there are unsaved changes; E copies the playfield's share
+// code, O opens the one on the clipboard. The texts are the translation table's, drawn in the
+// game's font.
 #pragma once
 
 #include <initializer_list>
@@ -50,9 +51,14 @@ private:
     void command(int key);
     void testPlay();
     // What Escape and F2 leave the playfield for.
-    enum class Leaving { None, Editor, ForNewPlayfield };
+    enum class Leaving { None, Editor, ForNewPlayfield, ForImported };
 
     void save();
+    // E: the playfield's code, tried with the chosen mode and level, onto the clipboard.
+    void exportCode();
+    // O: the clipboard's code saved as a playfield of the player's, then opened (asking first
+    // while this one has unsaved changes); else the reason it was refused.
+    void importCode();
     // Leaves at once when everything is saved; else asks first (Enter leaves, Escape stays).
     void askToLeave(Leaving how);
     void leave(Leaving how);
@@ -81,6 +87,10 @@ private:
     std::u16string message_;
     int savedRevision_;  // the model's revision when last saved (or opened)
     Leaving asking_ = Leaving::None;
+    struct Imported {
+        std::string name;
+        int mode = 0, levelIndex = 0;
+    } imported_;              // the playfield O saved, for leaving to it
     bool helpShown_ = false;  // F1: every key, over the playfield
     bool testPlaying_ = false;
     bool autoplay_;

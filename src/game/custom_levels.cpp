@@ -17,8 +17,8 @@
 namespace nacre {
 namespace {
 
-constexpr const char* kTestPlayFile = "data/editor/testplay.ini";
 constexpr const char* kTestPlayName = "testplay";
+constexpr const char* kDailyName = "daily";
 
 // The level numbers a custom level takes from the mode's level it was made with.
 constexpr const char* kNumberKeys[] = {
@@ -176,18 +176,40 @@ bool saveCustomLevel(const Playfield& f, const std::vector<CurvePolyline>& track
                           "data/levels/custom_" + f.name, mode, levelIndex, error);
 }
 
-bool writeTestPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tracks, int mode, int levelIndex,
-                        LevelSource& source) {
+namespace {
+
+// A playfield played as drawn from a levels file of its own in the folder, its files named
+// after it: the test-play's and today's level.
+bool writeOwnPlayfield(const char* what, const std::string& name, const std::string& folder, const Playfield& f,
+                       const std::vector<CurvePolyline>& tracks, int mode, int levelIndex, LevelSource& source) {
     std::string error;
     Playfield played = f;
-    played.mirrors.clear();  // the test-play plays the playfield as drawn
-    if (!writePlayfield(kTestPlayFile, kTestPlayName, "level", played, tracks, "testplay_", "data/editor",
-                        "data/editor/testplay", mode, levelIndex, error)) {
-        logWarn("test-play: %s", error.c_str());
+    played.mirrors.clear();
+    const std::string file = folder + "/" + name + ".ini";
+    if (!writePlayfield(file.c_str(), name, "level", played, tracks, name + "_", folder, folder + "/" + name, mode,
+                        levelIndex, error)) {
+        logWarn("%s: %s", what, error.c_str());
         return false;
     }
-    source = {kTestPlayFile, "level", kTestPlayFile, kTestPlayName};
+    source = {file, "level", file, name};
     return true;
+}
+
+}  // namespace
+
+bool writeTestPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tracks, int mode, int levelIndex,
+                        LevelSource& source) {
+    return writeOwnPlayfield("test-play", kTestPlayName, "data/editor", f, tracks, mode, levelIndex, source);
+}
+
+bool writeDailyPlayfield(const Playfield& f, const std::vector<CurvePolyline>& tracks, int levelIndex,
+                         LevelSource& source) {
+    return writeOwnPlayfield("today's level", kDailyName, "data/daily", f, tracks, kModeEndless, levelIndex, source);
+}
+
+LevelSource dailyLevelSource() {
+    const std::string file = std::string("data/daily/") + kDailyName + ".ini";
+    return {file, "level", file, kDailyName};
 }
 
 std::vector<std::string> customLevels() {

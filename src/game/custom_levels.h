@@ -20,6 +20,11 @@ bool saveCustomLevel(const Playfield& field, const std::vector<CurvePolyline>& t
 // The source to test-play the playfield from, with the numbers of the mode's level.
 bool writeTestPlayfield(const Playfield& field, const std::vector<CurvePolyline>& tracks, int mode, int levelIndex,
                         LevelSource& source);
+// Today's level (see game/daily_level.h) in the player's folder, with an endless level's numbers.
+bool writeDailyPlayfield(const Playfield& field, const std::vector<CurvePolyline>& tracks, int levelIndex,
+                         LevelSource& source);
+// The source of the last today's level written.
+LevelSource dailyLevelSource();
 
 // The saved custom levels by name, in file order.
 std::vector<std::string> customLevels();

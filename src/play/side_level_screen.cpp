@@ -6,6 +6,7 @@
 namespace nacre {
 
 bool SideLevelScreen::lastWon = false;
+int SideLevelScreen::lastScore = 0;
 
 SideLevelScreen::SideLevelScreen(const Profile& player, int mode)
     : SideLevelProfile(player, mode), GameScreen(false, playing) {
@@ -26,6 +27,7 @@ void SideLevelScreen::leaveLost(bool) { leave(false); }
 
 void SideLevelScreen::leave(bool won) {
     lastWon = won;
+    lastScore = state.profile.score[state.mode()] - startScore;
     finished = true;
     CloseScreen(this);
 }

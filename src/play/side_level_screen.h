@@ -15,8 +15,11 @@ namespace nacre {
 
 // The profile a side level plays for, in a base built before the game screen that is given it.
 struct SideLevelProfile {
-    SideLevelProfile(const Profile& player, int mode) : playing(player) { playing.mode = mode; }
+    SideLevelProfile(const Profile& player, int mode) : playing(player), startScore(player.score[mode]) {
+        playing.mode = mode;
+    }
     Profile playing;
+    int startScore;  // the mode's score the copy starts with: the level's own is what it gains
 };
 
 class SideLevelScreen : private SideLevelProfile, public GameScreen {
@@ -28,8 +31,9 @@ public:
     void leaveWon(int playTimeMs, int bestShot, bool stage) override;
     void leaveLost(bool retry) override;
 
-    // How the last side level ended: true when it was won.
+    // How the last side level ended: true when it was won, and the score made in it.
     static bool lastWon;
+    static int lastScore;
 
 private:
     void leave(bool won);

@@ -2,16 +2,23 @@
 #include "screens/endless_select.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "core/keys.h"
 #include "core/text.h"
 #include "game/custom_levels.h"
 #include "game/profile.h"
+#include "gfx/draw.h"
+#include "gfx/font.h"
+#include "gui/fonts.h"
 #include "gui/hero.h"
 #include "gui/menu_fish_school.h"
 #include "gui/screen_elements.h"
 #include "gui/screen_stack.h"
 #include "play/side_level_screen.h"
+#include "screens/high_scores.h"
 #include "screens/routes.h"
+#include "screens/scores_screen.h"
 
 namespace nacre {
 
@@ -26,9 +33,19 @@ EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
     addElement(icon, kStateIgnore);
     selectEntry(level, gProfile.level[kModeEndless]);
     addCustomLevels();
+    Window* daily = addElement("daily", kStateNormal);
+    // Where the player's own levels are offered, today's stands below them.
+    if (const Window* mine = FindChild("mine"); daily && mine) daily->y = int16_t(mine->y + mine->height + 4);
     focusElement(focusLevel ? "level" : "start");
     HeroSay(1);
 }
+
+namespace {
+
+// The time a frame gives to making today's level.
+constexpr int kDailyBudgetMs = 30;
+
+}  // namespace
 
 // The player's own levels, one named at a time.
 void EndlessSelect::addCustomLevels() {
@@ -45,7 +62,51 @@ void EndlessSelect::addCustomLevels() {
 
 int EndlessSelect::chosenCustom_ = 0;
 
+void EndlessSelect::playDaily() {
+    const LevelSource source = daily_->source();
+    dailyPlayed_ = daily_->date().text();
+    daily_.reset();
+    PushScreen(createSideLevel(source, kModeEndless));
+}
+
+void EndlessSelect::Activate() {
+    Screen::Activate();
+    if (dailyPlayed_.empty()) return;
+    const std::string date = std::exchange(dailyPlayed_, {});
+    if (SideLevelScreen::lastScore <= 0) return;
+    const int row = InsertDailyScore(date, gProfile.name, SideLevelScreen::lastScore);
+    if (row >= 0) PushScreen(std::make_unique<ScoresScreen>(kDailyScoresPage, row));
+}
+
+int EndlessSelect::OnKeyDown(int key, uint32_t data) {
+    if (!daily_) return Screen::OnKeyDown(key, data);
+    if (key == kKeyEscape) daily_.reset();
+    return 1;
+}
+
+int EndlessSelect::Update(int ms) {
+    if (daily_ && daily_->advance(kDailyBudgetMs)) playDaily();
+    return Screen::Update(ms);
+}
+
+int EndlessSelect::Draw() {
+    Screen::Draw();
+    if (!daily_) return 1;
+    // The bar over the selection, with what it is for.
+    grFillRect(120, 200, 520, 280, 0xE0000000);
+    grDrawText(fontGame, 320, 214, iniTranslate("#sel_daily_making"), kStateNormal, 0, -1);
+    grFillRect(140, 248, 500, 264, 0xFF203040);
+    grFillRect(140, 248, 140 + 360 * daily_->progress() / 1000, 264, 0xFF60C0E0);
+    return 1;
+}
+
 int EndlessSelect::OnCommand(Window* source) {
+    if (daily_) return 1;
+    if (isElement(source, "daily")) {
+        daily_ = std::make_unique<DailyMaker>(today());
+        if (daily_->ready()) playDaily();
+        return 1;
+    }
     if (isElement(source, "mine") && !custom_.empty()) {
         PushScreen(createSideLevel(customLevelSource(custom_[size_t(chosenCustom_)]), kModeEndless));
         return 1;

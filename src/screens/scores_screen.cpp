@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/daily_level.h"
 #include "game/profile.h"
 #include "gui/fonts.h"
 #include "gui/screen_elements.h"
@@ -20,17 +21,23 @@ namespace {
 constexpr int kStageLength = 10;
 
 int validMode(int mode) { return mode >= 0 && mode < kModeCount ? mode : 0; }
+// The table's page: a mode's, or today's level's after the modes.
+int validPage(int page) { return page == kDailyScoresPage ? page : validMode(page); }
+
+HighScoreTable tableOf(int page) {
+    return page == kDailyScoresPage ? ReadDailyScores(today().text()) : ReadHighScores(page);
+}
 
 }  // namespace
 
 ScoresScreen::ScoresScreen(int shownMode, int highlightRow, const char* focus)
-    : Screen(kScoresLayout), mode(validMode(shownMode)) {
+    : Screen(kScoresLayout), mode(validPage(shownMode)) {
     addElement("menu", kStateIgnore);
     addElement("logo", kStateIgnore);
     addElement("back", kStateNormal);
     selectEntry(addElement("type", kStateNormal), mode);
     addElement("clear", kStateNormal);
-    const HighScoreTable table = ReadHighScores(mode);
+    const HighScoreTable table = tableOf(mode);
     for (int r = 0; r < kHighScoreRows; ++r) {
         const HighScoreRow& row = table.rows[r];
         Window* name = addElement("name", kStateIgnore);
@@ -84,10 +91,11 @@ void ScoresScreen::OnFocusChanged() {
 }
 
 ClearScoresDialog::ClearScoresDialog(int clearedMode)
-    : ConfirmDialog(kClearScoresLayout), mode(validMode(clearedMode)) {}
+    : ConfirmDialog(kClearScoresLayout), mode(validPage(clearedMode)) {}
 
 int ClearScoresDialog::OnCommand(Window* source) {
-    if (isElement(source, "yes")) ClearHighScores(mode);
+    if (isElement(source, "yes") && mode == kDailyScoresPage) ClearDailyScores(today().text());
+    if (isElement(source, "yes") && mode != kDailyScoresPage) ClearHighScores(mode);
     CloseScreen(this, std::make_unique<ScoresScreen>(mode, -1));
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/content_names.h"
 #include "gui/screen.h"
 #include "screens/dialogs.h"
 
@@ -12,6 +13,8 @@ namespace nacre {
 
 constexpr const char* kScoresLayout = "data/scores.ini";
 constexpr const char* kClearScoresLayout = "data/dlgclear.ini";
+// The page after the modes' tables: today's level's table of today.
+constexpr int kDailyScoresPage = kModeCount;
 
 class ScoresScreen : public Screen {
 public:
