@@ -22,6 +22,13 @@
 
 namespace nacre {
 
+namespace {
+
+// Where the player's own levels stand when today's level goes below them.
+constexpr int kOwnLevelsTop = 352;
+
+}  // namespace
+
 EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
     addElement("menu", kStateIgnore);
     Window* level = addElement("level", kStateNormal);
@@ -34,8 +41,15 @@ EndlessSelect::EndlessSelect(bool focusLevel) : Screen(kEndlessSelectLayout) {
     selectEntry(level, gProfile.level[kModeEndless]);
     addCustomLevels();
     Window* daily = addElement("daily", kStateNormal);
-    // Where the player's own levels are offered, today's stands below them.
-    if (const Window* mine = FindChild("mine"); daily && mine) daily->y = int16_t(mine->y + mine->height + 4);
+    // Where the player's own levels are offered too, they and today's take the place of the
+    // mode's line of text, and today's stands below them inside the frame.
+    if (Window* mine = FindChild("mine"); daily && mine) {
+        const int shift = mine->y - kOwnLevelsTop;
+        for (const char* moved : {"mine", "minenext"})
+            if (Window* w = FindChild(moved)) w->y = int16_t(w->y - shift);
+        if (Window* blurb = FindChild("cexit")) blurb->hidden = true;
+        daily->y = int16_t(mine->y + mine->height + 4);
+    }
     focusElement(focusLevel ? "level" : "start");
     HeroSay(1);
 }
