@@ -4,7 +4,7 @@
 // wait for the device to finish) as CPU time of the whole process, so a software
 // rasteriser's threads count too (null device: the game and the layer alone), and quads and
 // draw calls per frame. The calm cases draw the first adventure level as a player sees it in
-// its first minute: its one chain rolled in, the HUD, no bursts. OpenGL here is what the
+// its first minute: its one chain rolling, the HUD, no bursts. OpenGL here is what the
 // machine's driver is (Mesa's software rasteriser on a machine without a GPU); Software is the
 // game's own.
 #include <benchmark/benchmark.h>
@@ -42,15 +42,14 @@ constexpr const char* kMode =
 // The user directory is read first: the busy level sits over the real playfields and the
 // first adventure level; without the override the real one plays.
 void overrideFirstLevel(bool busy) {
-    std::filesystem::remove(userDir() / "data" / "levels.ini");
-    std::filesystem::remove(userDir() / "data" / "adventure.ini");
+    std::filesystem::remove(resolveForWrite("data/levels.ini"));
+    std::filesystem::remove(resolveForWrite("data/adventure.ini"));
     iniFreeCache();
     if (!busy) return;
     std::vector<uint8_t> real;
     fileReadAll("data/levels.ini", real);
     std::string levels = std::string(kLevels) + "\n";
     levels.append(real.begin(), real.end());
-    std::filesystem::create_directories(userDir() / "data");
     fileWriteAll("data/levels.ini", levels.data(), int(levels.size()));
     fileWriteAll("data/adventure.ini", kMode, int(std::string(kMode).size()));
     iniFreeCache();
@@ -116,9 +115,9 @@ void BM_WholeFrame(benchmark::State& state, bool busy) {
 
 enum class Device { Null, OpenGl, Software };
 
-// The first adventure level five seconds in: the opening's markers gone, its chain rolled in.
+// The first adventure level half a minute in: the opening's markers gone, its chain rolling.
 void fillCalm(GameScreen& screen) {
-    for (int i = 0; i < 200; ++i) screen.Update(25);
+    for (int i = 0; i < 1200; ++i) screen.Update(25);
 }
 
 // Builds the level on the device.
