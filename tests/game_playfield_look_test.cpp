@@ -26,7 +26,7 @@ struct Pixels {
     int width = 0, height = 0;
     std::vector<uint32_t> argb;
     uint32_t at(int x, int y) const {
-        return argb[size_t(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))];
+        return argb[size_t(std::clamp(y, 0, height - 1)) * size_t(width) + size_t(std::clamp(x, 0, width - 1))];
     }
 };
 
@@ -35,7 +35,7 @@ Pixels readPicture(const std::string& name, bool alpha = false) {
     const std::unique_ptr<Image> image = imageLoad(name.c_str());
     if (!image || image->empty()) return p;
     p.width = image->absWidth(), p.height = image->absHeight();
-    p.argb.assign(size_t(p.width * p.height), 0);
+    p.argb.assign(size_t(p.width) * size_t(p.height), 0);
     const PixelDest dest{
         reinterpret_cast<uint8_t*>(p.argb.data()), {0, 0, p.width, p.height}, p.width * 4, &texFormatOf(kFmtA8R8G8B8)};
     if (alpha)
@@ -178,9 +178,12 @@ TEST_F(PlayfieldLook, EveryPearlColourStandsOutFromTheBedAndTheSeabed) {
                 const Lab bed = meanAround(seabed, x, y, 0, 9), beside = meanAround(seabed, x, y, 28, 38);
                 for (int c = 0; c < kColourCount; ++c)
                     for (const Lab& around : {bed, beside})
-                        if (const double d = distance(pearls[c], around); d < least[c])
-                            least[c] = d, leastWhere[c] = where + " (" + back + ") " + kColourNames[c] + " at " +
-                                                          std::to_string(int(x)) + ", " + std::to_string(int(y));
+                        if (const double d = distance(pearls[c], around); d < least[c]) {
+                            least[c] = d;
+                            leastWhere[c].assign(where).append(" (").append(back).append(") ");
+                            leastWhere[c].append(kColourNames[c]).append(" at ").append(std::to_string(int(x)));
+                            leastWhere[c].append(", ").append(std::to_string(int(y)));
+                        }
             },
             10);
     });

@@ -44,7 +44,7 @@ protected:
     Profile savedSlot(int slot) {
         std::vector<uint8_t> bytes;
         EXPECT_EQ(fileReadWhole("profile.dat", bytes, 1 << 20), WholeRead::Read);
-        if (bytes.size() < size_t(kProfileBytes * (slot + 1))) return Profile();
+        if (bytes.size() < size_t(kProfileBytes) * size_t(slot + 1)) return Profile();
         return decodeProfile(bytes.data() + size_t(slot) * kProfileBytes);
     }
     void keyUp(int key) {

@@ -69,7 +69,7 @@ bool pieceColumnsAlike(const SpritePiece& piece, std::vector<int64_t>& rowTexel)
     if (!pixels) return false;
     const TexFormat& format = piece.page->format;
     for (int y = 0; y < piece.height; ++y) {
-        const size_t sourceY = size_t(piece.sourceY + y);
+        const size_t sourceY = size_t(piece.sourceY) + size_t(y);
         if (sourceY >= rowTexel.size()) return false;
         const uint8_t* row = pixels + size_t(piece.pageY + y) * size_t(pitch);
         for (int x = 0; x < piece.width; ++x) {

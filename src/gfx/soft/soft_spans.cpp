@@ -116,7 +116,8 @@ void sampleNearest(const SoftTexture& texture, const SpanStart& at, int first, i
 inline uint32_t channel(uint32_t argb, int shift) { return (argb >> shift) & 0xFF; }
 
 inline uint32_t interpolated(const float* start, const float* step, int c, float n) {
-    return uint32_t(std::clamp(start[c] + n * step[c], 0.0f, 255.0f) + 0.5f);
+    // Never negative, so adding a half and cutting rounds, faster than lround on this path.
+    return uint32_t(std::clamp(start[c] + n * step[c], 0.0f, 255.0f) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 // The texel and the vertex colours combined as the operations say: ARGB with the pixel's alpha.
