@@ -3,9 +3,10 @@
 // whole frame a player pays (opening it, one update step, the drawing, the present and the
 // wait for the device to finish) as CPU time of the whole process, so a software
 // rasteriser's threads count too (null device: the game and the layer alone), and quads and
-// draw calls per frame. The calm cases draw the same level without the bursts, the particles
-// gone: the frame most of a level's time looks like. OpenGL here is what the machine's driver
-// is (Mesa's software rasteriser on a machine without a GPU); Software is the game's own.
+// draw calls per frame. The calm cases draw the first adventure level as a player sees it in
+// its first minute: its one chain rolling, the HUD, no bursts. OpenGL here is what the
+// machine's driver is (Mesa's software rasteriser on a machine without a GPU); Software is the
+// game's own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -38,22 +39,28 @@ constexpr const char* kMode =
     "[0]\nlevel=busy\nnElem=200\nVelocityStartMin=24\nVelocityStartMax=24\nvMinStart=0.01\nvMaxStart=0.01\n"
     "vMinFinish=0.01\nvMaxFinish=0.01\nBubbleStart=6\nBubbleFinish=6\n";
 
-void writeOverrides(const std::filesystem::path& user) {
-    // The user directory is read first: the busy level sits over the real playfields.
+// The user directory is read first: the busy level sits over the real playfields and the
+// first adventure level; without the override the real one plays.
+void overrideFirstLevel(bool busy) {
+    std::filesystem::remove(resolveForWrite("data/levels.ini"));
+    std::filesystem::remove(resolveForWrite("data/adventure.ini"));
+    iniFreeCache();
+    if (!busy) return;
     std::vector<uint8_t> real;
     fileReadAll("data/levels.ini", real);
     std::string levels = std::string(kLevels) + "\n";
     levels.append(real.begin(), real.end());
-    std::filesystem::create_directories(user / "data");
     fileWriteAll("data/levels.ini", levels.data(), int(levels.size()));
     fileWriteAll("data/adventure.ini", kMode, int(std::string(kMode).size()));
+    iniFreeCache();
 }
 
 GameScreen* gScreen = nullptr;
 
 void setSpeeds(LevelConfig& c, Fixed v) { c.vMinStart = c.vMaxStart = c.vMinFinish = c.vMaxFinish = v; }
 
-void fill(GameScreen& screen) {
+// The busy level: all 200 pearls in, then creeping, under nine messages.
+void fillBusy(GameScreen& screen) {
     setSpeeds(screen.state.config, 3_fx);
     for (int i = 0; i < 2000 && screen.state.spawned < 200; ++i) screen.Update(25);
     setSpeeds(screen.state.config, Fixed::fromRaw(40));
@@ -108,8 +115,13 @@ void BM_WholeFrame(benchmark::State& state, bool busy) {
 
 enum class Device { Null, OpenGl, Software };
 
+// The first adventure level half a minute in: the opening's markers gone, its chain rolling.
+void fillCalm(GameScreen& screen) {
+    for (int i = 0; i < 1200; ++i) screen.Update(25);
+}
+
 // Builds the level on the device.
-bool openLevel(Device device) {
+bool openLevel(Device device, bool busy) {
     if (gScreen) {
         SwitchToScreen(nullptr);
         collectClosedScreens();
@@ -126,6 +138,7 @@ bool openLevel(Device device) {
         grInit(640, 480, 16, 0);
         if (!grHasDevice()) return false;
     }
+    overrideFirstLevel(busy);
     grLoadSpriteLibrary("data/bubbles/bubbles.ini");
     loadFonts();
     gProfile = Profile();
@@ -135,12 +148,15 @@ bool openLevel(Device device) {
     collectClosedScreens();
     gScreen = currentGame;
     if (!gScreen) return false;
-    fill(*gScreen);
+    if (busy)
+        fillBusy(*gScreen);
+    else
+        fillCalm(*gScreen);
     return true;
 }
 
 void run(benchmark::State& state, Device device, bool busy) {
-    if (!openLevel(device))
+    if (!openLevel(device, busy))
         state.SkipWithError("the device did not start");
     else
         BM_WholeFrame(state, busy);
@@ -159,9 +175,8 @@ void runPlain(benchmark::State& state, Device device) {
 int main(int argc, char** argv) {
     using namespace nacre;
     benchmark::Initialize(&argc, argv);
-    const auto user = useShippedDataWithFreshUser("nacre-game-frame-bench");
+    useShippedDataWithFreshUser("nacre-game-frame-bench");
     buildTrigTables();
-    writeOverrides(user);
     createRootWindow();
     const auto add = [](const char* name, auto&& body) {
         benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

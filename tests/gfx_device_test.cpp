@@ -5,11 +5,14 @@
 // exit when no OpenGL context can be had.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
+#include "core/log.h"
 #include "gfx/atlas.h"
 #include "gfx/screenshot.h"
 #include "gfx_fixtures.h"
@@ -254,6 +257,32 @@ TEST(DeviceStart, WithoutOpenGlShowsTheErrorAndExitsNonZero) {
             std::exit(0);
         },
         testing::ExitedWithCode(1), "Error: The program needs OpenGL 2.1 or OpenGL ES 2.0");
+}
+
+// The watch over an opening's frames: the wait before the first watched frame is not counted,
+// a late frame among the watched ones is, and the line comes once the frames are in.
+TEST_F(Device, PresentGapWatchLogsTheLargestGapAfterTheFirstFrame) {
+    const auto logged = [this] {
+        logClose();
+        return user.read("gerr.log");
+    };
+    const auto present = [](int waitMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        grBeginFrame();
+        grFlip();
+    };
+    grWatchPresentGaps(3);
+    present(300);
+    present(0);
+    present(45);
+    EXPECT_EQ(logged().find("largest gap"), std::string::npos);
+    present(0);
+    const std::string log = logged();
+    const size_t at = log.find("largest gap between frames after the opening: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const double gapMs = std::stod(log.substr(at + 46));
+    EXPECT_GE(gapMs, 45.0);
+    EXPECT_LT(gapMs, 300.0);
 }
 
 }  // namespace

@@ -154,6 +154,26 @@ TEST_F(SpriteStore, FrameBoundsHoldEveryVisibleTexelOfTheFrame) {
     EXPECT_TRUE(grSpriteFrameBounds(nullptr, 0).empty());
 }
 
+// A strip whose rows are each one colour (colour and alpha) may be widened instead of repeated;
+// one odd texel, in either picture or in the second tile of a tall one, forbids it.
+TEST_F(SpriteStore, ColumnsAlikeOnlyWhenEveryRowIsOneTexel) {
+    const auto rows = [](int, int y) -> uint32_t { return uint32_t(y * 0x010203); };
+    data.write("strip.tga", test::makeTga({16, 300, 24}, rows));
+    data.write("_strip.tga", test::makeTga({16, 300, 8}, [](int, int y) { return uint32_t(y & 0xFF); }));
+    data.write("dot.tga", test::makeTga({16, 300, 24}, [&](int x, int y) {
+                   return x == 9 && y == 280 ? ~rows(x, y) & 0xFFFFFFu : rows(x, y);
+               }));
+    data.write("_dot.tga", test::solidTga(16, 300, 0xFFFFFF));
+    data.write("faded.tga", test::makeTga({16, 40, 24}, rows));
+    data.write("_faded.tga", test::makeTga({16, 40, 8}, [](int x, int) { return uint32_t(x * 16); }));
+    Sprite* strip = grLoadSprite("data/strip.tga");
+    ASSERT_NE(strip->pieces[1].page, nullptr);
+    EXPECT_TRUE(grSpriteColumnsAlike(strip));
+    EXPECT_FALSE(grSpriteColumnsAlike(grLoadSprite("data/dot.tga")));
+    EXPECT_FALSE(grSpriteColumnsAlike(grLoadSprite("data/faded.tga")));
+    EXPECT_FALSE(grSpriteColumnsAlike(nullptr));
+}
+
 TEST_F(SpriteStore, LibraryDefinesSpritesByNameWithAnimation) {
     data.write("fx/glow.tga", test::solidTga(32, 64, 0x808080));
     data.write("fx/_glow.tga", test::makeTga({32, 64, 8}, [](int, int) { return 0x80u; }));

@@ -149,6 +149,21 @@ TEST_F(ShortcutsTest, EveryScreenLooksTheSameDrawnThePlainWay) {
                  rootWindow()->Update(25);
              }
          }},
+        // Message bars of every length, the stretch of each widened to where it slid in from.
+        {"game_messages", [] { return createGameScreen(false); }, 200,
+         [] {
+             for (int i = 0; i < 9; ++i)
+                 currentGame->messages.show({"data\\gameinterf\\mob.tga",
+                                             "data\\gameinterf\\mobLastic.tga",
+                                             u"Combo!",
+                                             250,
+                                             {640, 40 + 44 * i},
+                                             100000000,
+                                             {400 - 37 * i, 40 + 44 * i},
+                                             250,
+                                             {640, 40 + 44 * i}});
+             for (int i = 0; i < 20; ++i) rootWindow()->Update(25);
+         }},
         {"game_later", [] { return createGameScreen(false); }, 700},
         // The device restarts under loaded pictures: the layers made from them are made again.
         {"game_after_restart",

@@ -57,11 +57,27 @@ struct DeviceState {
     std::vector<GrTexture*> gathered;
     long presented = 0;  // frames shown since the process started, logged at the end
     std::chrono::steady_clock::time_point firstPresent, lastPresent;
+    int gapsToWatch = -1;   // frames still to watch after the first watched one, -1 when none is
+    double largestGap = 0;  // seconds, over the watched frames so far
 };
 
 DeviceState& state() {
     static DeviceState device;
     return device;
+}
+
+// One more frame presented at d.lastPresent, the one before at previous.
+void watchGap(DeviceState& d, std::chrono::steady_clock::time_point previous) {
+    if (d.gapsToWatch < 0) return;
+    if (d.largestGap < 0) {
+        d.largestGap = 0;  // the first watched frame: the gap before it is the loading's
+        return;
+    }
+    d.largestGap = std::max(d.largestGap, std::chrono::duration<double>(d.lastPresent - previous).count());
+    if (--d.gapsToWatch == 0) {
+        logPrintf("largest gap between frames after the opening: %.1f ms\n", d.largestGap * 1000);
+        d.gapsToWatch = -1;
+    }
 }
 
 // True while some backend holds textures; textures released after it is gone (at the end of
@@ -350,7 +366,9 @@ void grFlip() {
         }
         if (!d.backend->lost()) {
             d.backend->present();
+            const auto previous = d.lastPresent;
             d.lastPresent = std::chrono::steady_clock::now();
+            watchGap(d, previous);
             if (d.presented++ == 0) {
                 d.firstPresent = d.lastPresent;
                 logMoment("first frame presented");
@@ -361,6 +379,11 @@ void grFlip() {
     }
     if (gFrameEnd) gFrameEnd();
     grTrace("grFlip - FINISH\n");
+}
+
+void grWatchPresentGaps(int frames) {
+    state().gapsToWatch = frames > 0 ? frames : -1;
+    state().largestGap = -1;
 }
 
 void grRequestScreenshot(const char* pngPath) { state().screenshotPath = pngPath ? pngPath : ""; }

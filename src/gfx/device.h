@@ -150,6 +150,9 @@ struct GrFrameStats {
     int drawCalls = 0;
 };
 GrFrameStats grLastFrameStats();
+// Watches the next frames presented: once `frames` more have followed the first of them, logs
+// the largest time between two of them (a screen's opening hitch, for the frame figures).
+void grWatchPresentGaps(int frames);
 
 // A picture of the frame as drawn so far, kept by the device so that later frames copy it
 // (one opaque, unfiltered quad over the whole picture) instead of drawing again the layers

@@ -52,6 +52,7 @@ Sprite::~Sprite() { dropPieces(); }
 
 void Sprite::dropPieces() {
     frameBounds.clear();
+    columnsAlike = -1;
     for (auto& piece : pieces) {
         if (!filled_ && piece.page) atlasPieceFilled(piece);
         atlasFreePiece(piece);

@@ -58,6 +58,8 @@ public:
     std::array<SpritePiece, kMaxSpritePieces> pieces{};
     // Per frame, the texels that are not fully transparent (grSpriteFrameBounds); empty until asked.
     std::vector<FrameBounds> frameBounds;
+    // Whether every row holds one texel across (grSpriteColumnsAlike): -1 until asked.
+    int8_t columnsAlike = -1;
 
 private:
     // The pixels of pieces on the pages, or pixels to come (false only while pieces wait).
@@ -83,6 +85,10 @@ int grSpriteCycleTime(const Sprite* sprite);
 // frame for a picture without alpha. Found from the page pixels when first asked (and again
 // after the sprite reloads).
 FrameBounds grSpriteFrameBounds(Sprite* sprite, int frame);
+// Whether each row of the picture is one texel repeated across, as the device stores it: then
+// a strip of it drawn side by side looks the same as one column stretched. Found from the page
+// pixels when first asked (and again after the sprite reloads).
+bool grSpriteColumnsAlike(Sprite* sprite);
 
 // Loads (and releases once) every sprite an INI library file defines, one section each.
 void grLoadSpriteLibrary(const char* file);

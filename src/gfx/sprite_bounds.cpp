@@ -62,7 +62,44 @@ void findBounds(Sprite& sprite) {
     }
 }
 
+// Compares each texel of the piece with the first one seen of its row (rows: the whole picture).
+bool pieceColumnsAlike(const SpritePiece& piece, std::vector<int64_t>& rowTexel) {
+    int pitch = 0;
+    const uint8_t* pixels = atlasPagePixels(*piece.page, pitch);
+    if (!pixels) return false;
+    const TexFormat& format = piece.page->format;
+    for (int y = 0; y < piece.height; ++y) {
+        const size_t sourceY = size_t(piece.sourceY) + size_t(y);
+        if (sourceY >= rowTexel.size()) return false;
+        const uint8_t* row = pixels + size_t(piece.pageY + y) * size_t(pitch);
+        for (int x = 0; x < piece.width; ++x) {
+            uint8_t r, g, b, a;
+            texFormatUnpack(format, texelAt(row, piece.pageX + x, format.bytesPerPixel), r, g, b, a);
+            const int64_t texel = int64_t(r) << 24 | g << 16 | b << 8 | a;
+            if (rowTexel[sourceY] < 0) rowTexel[sourceY] = texel;
+            if (rowTexel[sourceY] != texel) return false;
+        }
+    }
+    return true;
+}
+
+bool findColumnsAlike(const Sprite& sprite) {
+    if (!sprite.hasPieces() || sprite.frameHeight <= 0) return false;
+    std::vector<int64_t> rowTexel(size_t(sprite.frameHeight) * size_t(std::max<int>(1, sprite.frameCount)), -1);
+    for (const SpritePiece& piece : sprite.pieces) {
+        if (!piece.page) break;
+        if (!pieceColumnsAlike(piece, rowTexel)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool grSpriteColumnsAlike(Sprite* sprite) {
+    if (!sprite) return false;
+    if (sprite->columnsAlike < 0) sprite->columnsAlike = findColumnsAlike(*sprite) ? 1 : 0;
+    return sprite->columnsAlike == 1;
+}
 
 FrameBounds grSpriteFrameBounds(Sprite* sprite, int frame) {
     if (!sprite) return {};

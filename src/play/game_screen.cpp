@@ -78,6 +78,7 @@ GameScreen::GameScreen(bool retry, Profile& playing)
     HeroSay(kHeroEventHide);  // the host leaves the playfield to the player
     shown = true;
     currentGame = this;
+    grWatchPresentGaps(49);  // the gaps between the first 50 frames: any hitch of the opening
 }
 
 GameScreen::~GameScreen() {
