@@ -6,6 +6,7 @@
 #include "app/probe.h"
 #include "app/renderer_choice.h"
 #include "app/startup.h"
+#include "core/access_settings.h"
 #include "core/file.h"
 #include "core/file_notice.h"
 #include "core/ini.h"
@@ -247,12 +248,15 @@ void Shell::pollJoystick() {
 }
 
 bool Shell::gameTick() {
-    tick_.add(platform::timerSinceLast());
+    // The speed assist slows a level in real time; on the virtual clock there is none to slow.
+    const bool slowed = currentGame && !options_.fast;
+    tick_.add(platform::timerSinceLast(), slowed ? gameSpeedPercent() : 100);
     while (!quit_ && tick_.takeStep()) {
         feedScript();
         if (autoplay_) feedAutoplay();
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
+        if (currentGame && assistOn()) noteAssistedStep();
         screenshotNotice_.update(kStepMs);
         ++stepsRun_;
         if (screenshotDue_) break;

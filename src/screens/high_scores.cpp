@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/access_settings.h"
 #include "core/player_settings.h"
 #include "game/profile.h"
 #include "gui/window.h"
@@ -12,11 +13,12 @@ namespace nacre {
 namespace {
 
 struct RowKeys {
-    char section[4], score[4], name[4];
+    char section[4], score[4], name[4], assisted[4];
     RowKeys(int mode, int row) {
         std::snprintf(section, sizeof section, "%d", mode);
         std::snprintf(score, sizeof score, "%d", row);
         std::snprintf(name, sizeof name, "%ds", row);
+        std::snprintf(assisted, sizeof assisted, "%da", row);
     }
 };
 
@@ -24,6 +26,7 @@ void writeRow(int mode, int row, const HighScoreRow& value) {
     const RowKeys keys(mode, row);
     playerSetInt(keys.section, keys.score, value.score);
     playerSetString(keys.section, keys.name, value.name);
+    playerSetInt(keys.section, keys.assisted, value.assisted ? 1 : 0);
 }
 
 bool validMode(int mode) { return mode >= 0 && mode < kModeCount; }
@@ -37,6 +40,9 @@ HighScoreTable ReadHighScores(int mode) {
         const RowKeys keys(mode, row);
         playerGetInt(keys.section, keys.score, table.rows[row].score);
         playerGetString(keys.section, keys.name, table.rows[row].name, kHighScoreNameSize);
+        int assisted = 0;
+        playerGetInt(keys.section, keys.assisted, assisted);
+        table.rows[row].assisted = assisted == 1;
     }
     return table;
 }
@@ -67,6 +73,7 @@ int InsertHighScore() {
     HighScoreRow entry;
     copyName(entry.name, kHighScoreNameSize, gProfile.name);
     entry.score = score;
+    entry.assisted = takeAssisted();
     writeRow(mode, at, entry);
     return at;
 }
