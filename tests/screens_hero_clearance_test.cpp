@@ -22,6 +22,7 @@
 #include "gui/panel.h"
 #include "gui/switch_select.h"
 #include "gui/text_window.h"
+#include "screens/access_screen.h"
 #include "screens/dialogs.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
@@ -179,6 +180,7 @@ TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) 
          -204, -4},
         {"pause menu", [] { return CreatePauseMenu(false); }},
         {"options", [] { return CreateOptionsScreen(); }},
+        {"assists", [] { return CreateAccessScreen(); }},
         {"players", [] { return CreateProfileScreen(); }},
         {"delete a player", [] { return CreateDeleteConfirmation(0); }},
         {"new player", [] { return CreateNameEntry(); }},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/player_settings.h"
+#include "screens/access_screen.h"
 #include "screens/dialogs.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
@@ -66,6 +67,7 @@ TEST_F(KeysTest, EscapeGoesBackOnEveryScreenAndQuestion) {
         const char* after;  // the top screen's layout after Escape
     } cases[] = {
         {"options", [] { return CreateOptionsScreen(); }, true, kMainLayout},
+        {"assists", [] { return CreateAccessScreen(); }, true, kMainLayout},
         {"help", [] { return CreateHelpPage(2, kHelpBrowser); }, true, kMainLayout},
         {"high scores over the menu", [] { return CreateScoresScreen(0, -1); }, true, kMainLayout},
         {"high scores after a game", [] { return CreateScoresScreen(0, 0); }, false, kMainLayout},

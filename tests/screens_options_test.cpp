@@ -1,13 +1,17 @@
 // The options screen on the shipped layout: changes take effect at once, "back" keeps them,
 // Escape restores the sensitivity, the pearl style and the volumes (not the difficulty),
-// the music row exists only with a sound device, and a music slider at 0 stops the music.
+// the music row exists only with a sound device, and a music slider at 0 stops the music. The
+// assists' screen behind it saves each change, and a new run reads it back.
 #include <gtest/gtest.h>
 
+#include "core/access_settings.h"
+#include "core/player_settings.h"
 #include "game/pearl_images.h"
 #include "gfx/sprite.h"
 #include "gui/hero.h"
 #include "gui/screen_elements.h"
 #include "platform/video.h"
+#include "screens/access_screen.h"
 #include "screens/options_screen.h"
 #include "screens_between_fixture.h"
 #include "snd/sound_system.h"
@@ -91,6 +95,32 @@ TEST_F(OptionsTest, APearlStyleChangeReachesTheGamesPearlsAndEscapeTakesItBack) 
     escape();
     EXPECT_EQ(gProfile.bubbleStyle, 0);
     EXPECT_EQ(pearlImage(3, 0)->name, "yellow_pearl0");
+}
+
+TEST_F(OptionsTest, TheAssistsAreSavedAsTheyChangeAndReadBackAtTheNextStart) {
+    accessSettings() = AccessSettings();
+    open();
+    clickOn("access");
+    ASSERT_EQ(std::string(top()->layoutFile()), kAccessLayout);
+    for (const char* row : {"motion", "speed", "aim"}) {
+        top()->SetFocus(top()->IndexOfChild(row), 0);
+        tap(kKeyLeft);
+    }
+    EXPECT_TRUE(reducedMotion());
+    EXPECT_EQ(gameSpeedPercent(), 70) << "left from 100 % wraps to the slowest";
+    EXPECT_TRUE(accessSettings().aimGuide);
+    escape();
+    EXPECT_EQ(std::string(top()->layoutFile()), kOptionsLayout) << "back to the options";
+    accessSettings() = AccessSettings();
+    loadAccessSettings();
+    EXPECT_TRUE(reducedMotion() && accessSettings().aimGuide);
+    EXPECT_EQ(gameSpeedPercent(), 70);
+    EXPECT_TRUE(assistOn());
+
+    playerSetInt("access", "game_speed", 7);
+    loadAccessSettings();
+    EXPECT_EQ(gameSpeedPercent(), 100) << "a speed out of range reads as full speed";
+    accessSettings() = AccessSettings();
 }
 
 TEST_F(OptionsTest, TheMusicStopsAtZeroAndEscapeStartsItAgainWithItsVolume) {
