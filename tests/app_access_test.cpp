@@ -1,5 +1,6 @@
-// The assists in the real game: a level played at 70 % in real time reaches the same state
-// at the same step as at full speed on the virtual clock.
+// The assists and the key map in the real game: a level played at 70 % in real time reaches
+// the same state at the same step as at full speed on the virtual clock, and a key the player
+// gave to an action does in a level what the action's own key does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,25 @@ TEST(GameSpeed, ALevelAtSeventyPercentReachesTheSameStateAsAtFullSpeed) {
     const std::string slowed = playedDigest(slow, 2, false);
     EXPECT_NE(slowed.find("digest "), std::string::npos) << slowed;
     EXPECT_EQ(slowed, playedDigest(full, 0, true));
+}
+
+// The state after a key pressed in the level, with controls.ini as given (none when empty).
+std::string stateAfterKey(const std::string& controls, const char* key) {
+    TempDir user;
+    if (!controls.empty()) user.write("controls.ini", controls);
+    user.write("in.txt", std::string("300 down ") + key + "\n301 up " + key + "\n340 probe probe.txt\n341 quit\n");
+    const auto run = runGame(
+        {"--user", user.path().string(), "--fast", "--play", "adventure", "1", "--script", (user / "in.txt").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return user.read("probe.txt");
+}
+
+TEST(KeyMap, ARemappedKeyFiresInALevel) {
+    const std::string fired = stateAfterKey("", "enter");
+    EXPECT_NE(fired, stateAfterKey("", "space")) << "space does nothing by default";
+    EXPECT_EQ(stateAfterKey("[keys]\r\nfire=space\r\n", "space"), fired);
+    EXPECT_EQ(stateAfterKey("[keys]\r\nfire=space\r\nswap=enter\r\n", "enter"), stateAfterKey("", "a"))
+        << "enter, given to swap, swaps";
 }
 
 }  // namespace

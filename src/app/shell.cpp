@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "core/file_notice.h"
 #include "core/ini.h"
+#include "core/key_map.h"
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
@@ -182,9 +183,19 @@ void Shell::closeWindow() {
     quit_ = true;
 }
 
-void Shell::handleEvent(const platform::Event& event) {
+bool Shell::gameOnTop() const {
+    const RootWindow* root = rootWindow();
+    return currentGame && root && root->childCount() > 0 && root->child(root->childCount() - 1) == currentGame;
+}
+
+void Shell::handleEvent(const platform::Event& given) {
     using platform::EventType;
-    if (recorder_) recorder_->record(stepsRun_, event);
+    if (recorder_) recorder_->record(stepsRun_, given);
+    // The player's keys stand for the level's while a level is played; a recording keeps the
+    // keys pressed, so it replays through the same map.
+    platform::Event event = given;
+    const bool key = event.type == EventType::KeyDown || event.type == EventType::KeyUp;
+    if (key && !padSending_ && gameOnTop()) event.first = keyMap().gameKey(event.first);
     if (event.type == EventType::MouseMove) pointer_ = event.second;
     switch (event.type) {
         case EventType::KeyDown: dispatchInput(routing_, InputMessage::KeyDown, event.first, event.second); break;
@@ -298,12 +309,15 @@ void Shell::sendKey(bool down, int key, uint32_t flags) {
 // The controller's meaning depends on whether a game is being played on top of the stack.
 void Shell::handlePad(const platform::Event& event) {
     GamepadInput::Context context;
-    const RootWindow* root = rootWindow();
-    if (currentGame && root && root->childCount() > 0 && root->child(root->childCount() - 1) == currentGame) {
-        context = {true, currentGame->state.gunX, currentGame->state.gunY};
-    }
+    if (gameOnTop()) context = {true, currentGame->state.gunX, currentGame->state.gunY};
     gamepad_.handle(
-        event, context, [this](bool down, int key) { sendKey(down, key, 0); },
+        event, context,
+        [this](bool down, int key) {
+            // The controller sends the level's own keys: the key map is the keyboard's.
+            padSending_ = true;
+            sendKey(down, key, 0);
+            padSending_ = false;
+        },
         [this](int x, int y) {
             handleEvent({platform::EventType::MouseMove, 0, platform::packPosition(x, y)});
         });
