@@ -35,7 +35,7 @@ OptionsScreen::OptionsScreen() : Screen(kOptionsLayout) {
     loadPearlImages(gProfile.bubbleStyle);
     addElement("menu", kStateIgnore);
     addElement("logo", kStateIgnore);
-    for (const char* control : {"mode", "bubbles", "sensitivity", "sound", "music", "diff", "access", "back"}) {
+    for (const char* control : {"mode", "bubbles", "sensitivity", "sound", "music", "diff", "back", "access"}) {
         addElement(control, kStateNormal);
     }
     for (const char* label :
