@@ -6,6 +6,7 @@
 #include "core/access_settings.h"
 #include "gui/screen_elements.h"
 #include "gui/screen_stack.h"
+#include "screens/controls_screen.h"
 
 namespace nacre {
 
@@ -18,7 +19,7 @@ constexpr FocusPhrase kFocusPhrases[] = {{"back", 28}};
 AccessScreen::AccessScreen() : Screen(kAccessLayout) {
     addElement("menu", kStateIgnore);
     addElement("logo", kStateIgnore);
-    for (const char* control : {"motion", "speed", "aim", "back"}) addElement(control, kStateNormal);
+    for (const char* control : {"motion", "speed", "aim", "controls", "back"}) addElement(control, kStateNormal);
     for (const char* label : {"strmotion", "strspeed", "straim"}) addElement(label, kStateIgnore);
     const AccessSettings& access = accessSettings();
     selectEntry(FindChild("motion"), access.reducedMotion ? 1 : 0);
@@ -36,6 +37,9 @@ int AccessScreen::OnCommand(Window* source) {
         access.gameSpeed = std::clamp(selectedEntry(source), 0, kGameSpeedCount - 1);
     } else if (isElement(source, "aim")) {
         access.aimGuide = selectedEntry(source) == 1;
+    } else if (isElement(source, "controls")) {
+        PushScreen(CreateControlsScreen());
+        return 1;
     } else if (isElement(source, "back") || isElement(source, kEscapeElement)) {
         CloseScreen(this);
         return 1;

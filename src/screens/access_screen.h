@@ -1,5 +1,5 @@
 // The assists screen, opened from the options: reduced motion, the game speed and the aim
-// guide. A change takes effect at once and is saved; "back" and Escape both keep it.
+// guide, and the way to the controls. A change takes effect at once and is saved; "back" and Escape both keep it.
 #pragma once
 
 #include <memory>
