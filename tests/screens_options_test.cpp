@@ -17,6 +17,7 @@
 #include "platform/video.h"
 #include "screens/access_screen.h"
 #include "screens/controls_screen.h"
+#include "screens/help_page.h"
 #include "screens/options_screen.h"
 #include "screens_between_fixture.h"
 #include "snd/sound_system.h"
@@ -136,7 +137,7 @@ TEST_F(OptionsTest, TheControlsTakeTheNextKeyRefuseATakenOneAndGoBackToTheDefaul
     EXPECT_EQ(screen.waitingAction(), kActionFire);
     tap(kKeySpace);
     EXPECT_EQ(keyMap().key(kActionFire), kKeySpace);
-    EXPECT_EQ(shown("key_fire"), "SPACE");
+    EXPECT_EQ(shown("key_fire"), "Space");
     EXPECT_EQ(loadKeyMap().key(kActionFire), kKeySpace) << "saved at once";
 
     clickOn("key_swap");
@@ -148,6 +149,10 @@ TEST_F(OptionsTest, TheControlsTakeTheNextKeyRefuseATakenOneAndGoBackToTheDefaul
     tap(kKeyEscape);
     EXPECT_EQ(keyMap().key(kActionTurnLeft), kKeyLeft) << "Escape cancels";
     EXPECT_EQ(std::string(top()->layoutFile()), kControlsLayout) << "and leaves the screen open";
+
+    show(CreateHelpPage(5, kHelpBrowser));
+    EXPECT_EQ(shown("line1"), "Fire with the left button or Space.") << "the help names the player's keys";
+    show(std::make_unique<ControlsScreen>());
 
     clickOn("defaults");
     EXPECT_EQ(keyMap().key(kActionFire), kKeyEnter);

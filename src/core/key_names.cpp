@@ -51,4 +51,10 @@ std::string scriptKeyName(int key) {
     return (key < 10 ? "0" : "") + std::to_string(key);
 }
 
+std::string keyShownName(int key) {
+    std::string name = scriptKeyName(key);
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+    return name;
+}
+
 }  // namespace nacre

@@ -12,5 +12,7 @@ namespace nacre {
 std::optional<int> scriptKeyCode(std::string_view name);
 // The name the recorder writes for a key code (a name where one exists, else the number).
 std::string scriptKeyName(int key);
+// The name a player reads: the script's, its first letter a capital ("Enter", "A", "Left").
+std::string keyShownName(int key);
 
 }  // namespace nacre

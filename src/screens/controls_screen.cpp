@@ -1,7 +1,6 @@
 // The controls screen.
 #include "screens/controls_screen.h"
 
-#include <cctype>
 #include <string>
 
 #include "core/key_map.h"
@@ -39,9 +38,7 @@ void ControlsScreen::showKeys() {
     for (int a = 0; a < kKeyActionCount; ++a) {
         Window* row = FindChild(actionRow(a).c_str());
         if (!row) continue;
-        std::string name = scriptKeyName(keyMap().key(a));
-        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
-        row->SetText(a == waiting_ ? "?" : name.c_str());
+        row->SetText(a == waiting_ ? "?" : keyShownName(keyMap().key(a)).c_str());
     }
 }
 
