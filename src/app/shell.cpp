@@ -45,7 +45,8 @@ namespace {
 // was killed goes (the old or the new file itself is intact).
 void removeLeftoversOfInterruptedSaves() {
     int removed = 0;
-    for (const char* name : {"game.ini", "profile.dat", "registry.ini", kPlayerSettingsFile, kCustomLevelsFile}) {
+    for (const char* name :
+         {"game.ini", "profile.dat", "registry.ini", kPlayerSettingsFile, kCustomLevelsFile, kControlsFile}) {
         removed += fileRemoveLeftovers(name);
         removed += fileRemoveLeftovers((std::string(name) + ".bak").c_str());
     }
