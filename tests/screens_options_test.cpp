@@ -148,6 +148,7 @@ TEST_F(OptionsTest, TheControlsTakeTheNextKeyRefuseATakenOneAndGoBackToTheDefaul
     clickOn("key_left");
     tap(kKeyEscape);
     EXPECT_EQ(keyMap().key(kActionTurnLeft), kKeyLeft) << "Escape cancels";
+    EXPECT_EQ(shown("status"), "Nothing changed") << "rather than being refused as back's key";
     EXPECT_EQ(std::string(top()->layoutFile()), kControlsLayout) << "and leaves the screen open";
 
     show(CreateHelpPage(5, kHelpBrowser));
