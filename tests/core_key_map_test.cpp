@@ -47,7 +47,9 @@ TEST_F(KeyMapTest, TheFileRoundTripsAndADamagedOneGivesTheDefaultsWithOneLine) {
         {"one key for two actions", "[keys]\r\nfire=space\r\nswap=space\r\n"},
         {"a key taken from a default", "[keys]\r\nswap=enter\r\n"},
         {"control bytes for a key", "[keys]\nfire=\x01\x02\n"},
-        {"bytes", std::string("\x00\xff\x13[k\x00eys]\x01=\x02", 14)},
+        {"bytes", std::string("\x00\xff\x13[k\x00"
+                              "eys]\x01=\x02",
+                              13)},
     };
     for (const auto& c : damaged) {
         user_.write("controls.ini", c.text);

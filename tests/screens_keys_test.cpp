@@ -57,7 +57,10 @@ protected:
         collectClosedScreens();
         step();
     }
-    std::string focused() { return top() && top()->focusedChild() ? top()->focusedChild()->id : "(none)"; }
+    std::string focused() {
+        const Window* shown = top() ? top()->focusedChild() : nullptr;
+        return shown ? std::string(shown->id) : std::string("(none)");
+    }
 };
 
 TEST_F(KeysTest, EscapeGoesBackOnEveryScreenAndQuestion) {
