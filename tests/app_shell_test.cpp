@@ -42,6 +42,20 @@ TEST(TickClock, AStallBetweenTwoTicksIsCappedAtTwelveUpdates) {
     EXPECT_LT(clock.accumulator(), 0.0f);
 }
 
+// A real second in ticks of 10 ms: 40 steps at full speed (and the one due at once), fewer as
+// the speed assist slows the game.
+TEST(TickClock, TheGameSpeedRunsFewerStepsARealSecond) {
+    for (const auto& [speed, expected] : {std::pair{100, 41}, {85, 35}, {70, 29}}) {
+        TickClock clock;
+        int steps = 0;
+        for (int tick = 0; tick < 100; ++tick) {
+            clock.add(10.0f, speed);
+            while (clock.takeStep()) ++steps;
+        }
+        EXPECT_EQ(steps, expected) << speed << " %";
+    }
+}
+
 // Records what reaches the root of the GUI.
 class RecordingClient : public ShellClient {
 public:

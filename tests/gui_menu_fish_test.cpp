@@ -1,11 +1,13 @@
 // The menu fish school on the null device, with a kind file written by the test: when fish
-// come, the numbers they draw from the school's generator, their turns and their edges.
+// come, the numbers they draw from the school's generator, their turns and their edges, and
+// the stillness of reduced motion.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include "core/access_settings.h"
 #include "gfx_fixtures.h"
 #include "gfx_pictures.h"
 #include "gui/menu_fish_school.h"
@@ -149,6 +151,21 @@ TEST_F(MenuFishTest, ARunOutTimerGivesANewCourseAndAFlipMeansATurn) {
     EXPECT_EQ(school.heading[0], 98_fx);
     EXPECT_GE(school.timer[0], Fixed());
     EXPECT_LT(school.timer[0], 300_fx);
+}
+
+TEST_F(MenuFishTest, UnderReducedMotionAFishHangsWhereItIs) {
+    start();
+    school.SetEnabled(false);
+    placeFish({300_fx, 200_fx}, {Fixed::fromRaw(2000), Fixed::fromRaw(100)});
+    school.timer[0] = Fixed();
+    accessSettings().reducedMotion = true;
+    steps(50);
+    accessSettings() = AccessSettings();
+    EXPECT_EQ(school.pos[0].x, 300_fx);
+    EXPECT_EQ(school.pos[0].y, 200_fx);
+    EXPECT_EQ(school.vel[0].x.raw(), 2000) << "no new course either";
+    steps(1);
+    EXPECT_GT(school.pos[0].x, 300_fx) << "and swims on without it";
 }
 
 // The edges: 64 pixels beyond the right edge a fish heading right is sent back left (and

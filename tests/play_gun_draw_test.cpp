@@ -1,7 +1,8 @@
 // The gun as the real device draws it on the first adventure level: the loaded pearl waits
 // out the opening and the shot, the next pearl shows in every phase at half its size. Each
 // check draws the frame twice, the pearl in question in two colours, and looks where the
-// pictures differ. An earthquake's shake moves the pearls.
+// pictures differ. An earthquake's shake moves the pearls, but not under reduced motion; the aim
+// guide assist draws the whole aim line, fainter than the aim-help bonus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/access_settings.h"
 #include "core/trig.h"
 #include "game/game_resources.h"
 #include "game/profile.h"
@@ -42,6 +44,7 @@ protected:
         ASSERT_NE(currentGame, nullptr);
     }
     void TearDown() override {
+        accessSettings() = AccessSettings();
         SwitchToScreen(nullptr);
         collectClosedScreens();
         destroyRootWindow();
@@ -146,9 +149,54 @@ TEST_F(GunDrawTest, TheShakeMovesThePearlsByItsOffset) {
     g.shakeX = 3_fx;
     g.shakeY = -2_fx;
     const auto [x1, y1] = middle();
+    accessSettings().reducedMotion = true;
+    const auto [x2, y2] = middle();
+    EXPECT_EQ(g.shakeX, 3_fx) << "reduced motion leaves the game's shake as it is";
     g.shakeX = g.shakeY = Fixed();
     EXPECT_NEAR(x1 - x0, 3.0, 0.5);
     EXPECT_NEAR(y1 - y0, -2.0, 0.5);
+    EXPECT_NEAR(x2 - x0, 0.0, 0.01) << "reduced motion draws no shake";
+    EXPECT_NEAR(y2 - y0, 0.0, 0.01);
+}
+
+// How much the frame changes, far out along the aim line (100 to 300 pixels from the loaded
+// pearl), when the loaded pearl changes colour: the sum of the changes of the green channel.
+TEST_F(GunDrawTest, TheAimGuideAssistDrawsTheWholeLineFainterThanTheBonus) {
+    GameState& g = currentGame->state;
+    currentGame->OnMouseMove(0, packPosition(g.gunX, g.gunY - 100));
+    while (!g.openingOver()) currentGame->Update(25);
+    auto farChange = [&] {
+        const std::vector<uint32_t> a = frame();
+        const uint8_t colour = g.current.colour;
+        g.current.setColour(colour == 0 ? 1 : 0);
+        const std::vector<uint32_t> b = frame();
+        g.current.setColour(colour);
+        const Vec2 d = dirFromAngle(g.gunAngle);
+        const float cx = g.current.pos.x.toFloat(), cy = g.current.pos.y.toFloat();
+        const float ux = d.x.toFloat(), uy = d.y.toFloat();
+        long sum = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const float dx = float(x) - cx, dy = float(y) - cy;
+                const float along = dx * ux + dy * uy;
+                if (along < 100 || along > 300 || std::fabs(dx * uy - dy * ux) > 6) continue;
+                const size_t i = size_t(y) * 640 + size_t(x);
+                sum += std::abs(int(a[i] >> 8 & 0xFF) - int(b[i] >> 8 & 0xFF));
+            }
+        return sum;
+    };
+    // The chains out of sight: nothing stops the line.
+    for (Pearl& p : g.pearls) p.visible = false;
+    EXPECT_EQ(farChange(), 0) << "the difficulty's short guide stops near the gun";
+    accessSettings().aimGuide = true;
+    const long assisted = farChange();
+    accessSettings().aimGuide = false;
+    g.bonus.aimHelp = true;
+    const long bonus = farChange();
+    EXPECT_GT(assisted, 0) << "the assist draws the line";
+    EXPECT_LT(assisted, bonus) << "fainter than the bonus";
+    accessSettings().aimGuide = true;
+    EXPECT_EQ(farChange(), bonus) << "with the bonus the line is the bonus's";
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The step the game screen runs, on the first adventure level of the shipped data: every part
 // of the step acts (leaving one out fails here), the opening's announcements leave without
-// the messages the player earned, and drawing 0, 1 or 3 frames a step gives the same game.
+// the messages the player earned, and drawing 0, 1 or 3 frames a step gives the same game, as
+// does drawing with reduced motion and the aim guide assist.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/access_settings.h"
 #include "core/keys.h"
 #include "core/typed_words.h"
 #include "game/fish.h"
@@ -285,6 +287,11 @@ TEST_F(StepTest, DrawingZeroOneOrThreeFramesAStepGivesTheSameGame) {
         EXPECT_EQ(other.score, drawn.score) << frames << " frames a step";
         EXPECT_EQ(other.sounds, drawn.sounds) << frames << " frames a step";
     }
+    accessSettings().reducedMotion = accessSettings().aimGuide = true;
+    const Played eased = play(1);
+    accessSettings() = AccessSettings();
+    EXPECT_EQ(eased.digests, drawn.digests) << "reduced motion and the aim guide";
+    EXPECT_EQ(eased.score, drawn.score);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "gui/panel.h"
 #include "gui/switch_select.h"
 #include "gui/text_window.h"
+#include "screens/access_screen.h"
+#include "screens/controls_screen.h"
 #include "screens/dialogs.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
@@ -180,6 +182,8 @@ TEST_P(HeroClearanceTest, NothingAPlayerReadsOrWorksLiesUnderTheHeroOrHisCloud) 
          -204, -4},
         {"pause menu", [] { return CreatePauseMenu(false); }},
         {"options", [] { return CreateOptionsScreen(); }},
+        {"assists", [] { return CreateAccessScreen(); }},
+        {"controls", [] { return CreateControlsScreen(); }},
         {"players", [] { return CreateProfileScreen(); }},
         {"delete a player", [] { return CreateDeleteConfirmation(0); }},
         {"new player", [] { return CreateNameEntry(); }},

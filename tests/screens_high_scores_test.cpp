@@ -1,10 +1,12 @@
 // The high-score tables and the end of a game: where a final score lands in a table (a tie
 // goes above, the last row falls out), what a finished or lost game resets, the table file
-// kept in the user directory, and the screen's paging and clearing.
+// kept in the user directory, the screen's paging and clearing, and the mark of a score made
+// with an assist.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "core/access_settings.h"
 #include "core/player_settings.h"
 #include "game/daily_level.h"
 #include "gui/fonts.h"
@@ -131,6 +133,37 @@ TEST_F(HighScoresTest, TheNewRowIsHighlightedInTheMenuFont) {
         ++row;
     }
     EXPECT_EQ(row, kHighScoreRows);
+}
+
+// A score is marked when an assist is on as it lands, or played a step of the game before: a
+// player cannot switch the assist off just before the end to lose the mark.
+TEST_F(HighScoresTest, AScoreMadeWithAnAssistIsMarkedInTheTable) {
+    gProfile.mode = kModeAdventure;
+    gProfile.score[kModeAdventure] = 700;
+    EXPECT_EQ(InsertHighScore(), 0);
+    accessSettings().aimGuide = true;
+    gProfile.score[kModeAdventure] = 600;
+    EXPECT_EQ(InsertHighScore(), 1);
+    accessSettings() = AccessSettings();
+    noteAssistedStep();
+    gProfile.score[kModeAdventure] = 800;
+    EXPECT_EQ(InsertHighScore(), 0);
+    gProfile.score[kModeAdventure] = 650;
+    EXPECT_EQ(InsertHighScore(), 2) << "the note went with the score before";
+    const HighScoreTable table = ReadHighScores(kModeAdventure);
+    EXPECT_TRUE(table.rows[0].assisted);
+    EXPECT_FALSE(table.rows[1].assisted) << "700 moved down unmarked";
+    EXPECT_FALSE(table.rows[2].assisted);
+    EXPECT_TRUE(table.rows[3].assisted) << "600 moved down marked";
+    SwitchToScreen(CreateScoresScreen(kModeAdventure, -1));
+    collectClosedScreens();
+    std::vector<std::string> scores;
+    for (int i = 0; Window* w = top()->child(i); ++i)
+        if (strCompareNoCase(w->id, "scores") == 0) scores.push_back(test::text8(*w));
+    ASSERT_GE(scores.size(), 4u);
+    EXPECT_EQ(scores[0], "800 *");
+    EXPECT_EQ(scores[1], "700");
+    EXPECT_EQ(scores[3], "600 *");
 }
 
 TEST_F(HighScoresTest, PagingKeepsTheFocusOnTheSelectorAndClearingAsksFirst) {

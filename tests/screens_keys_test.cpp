@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/player_settings.h"
+#include "screens/access_screen.h"
+#include "screens/controls_screen.h"
 #include "screens/dialogs.h"
 #include "screens/endless_select.h"
 #include "screens/help_page.h"
@@ -69,6 +71,8 @@ TEST_F(KeysTest, EscapeGoesBackOnEveryScreenAndQuestion) {
         const char* after;  // the top screen's layout after Escape
     } cases[] = {
         {"options", [] { return CreateOptionsScreen(); }, true, kMainLayout},
+        {"assists", [] { return CreateAccessScreen(); }, true, kMainLayout},
+        {"controls", [] { return CreateControlsScreen(); }, true, kMainLayout},
         {"help", [] { return CreateHelpPage(2, kHelpBrowser); }, true, kMainLayout},
         {"high scores over the menu", [] { return CreateScoresScreen(0, -1); }, true, kMainLayout},
         {"high scores after a game", [] { return CreateScoresScreen(0, 0); }, false, kMainLayout},

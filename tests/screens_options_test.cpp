@@ -1,13 +1,23 @@
 // The options screen on the shipped layout: changes take effect at once, "back" keeps them,
 // Escape restores the sensitivity, the pearl style and the volumes (not the difficulty),
-// the music row exists only with a sound device, and a music slider at 0 stops the music.
+// the music row exists only with a sound device, and a music slider at 0 stops the music. The
+// assists' screen behind it saves each change, and a new run reads it back; the controls
+// screen behind that takes the next key, refuses a taken one and puts the defaults back.
 #include <gtest/gtest.h>
 
+#include "core/access_settings.h"
+#include "core/key_map.h"
+#include "core/keys.h"
+#include "core/player_settings.h"
+#include "core/text.h"
 #include "game/pearl_images.h"
 #include "gfx/sprite.h"
 #include "gui/hero.h"
 #include "gui/screen_elements.h"
 #include "platform/video.h"
+#include "screens/access_screen.h"
+#include "screens/controls_screen.h"
+#include "screens/help_page.h"
 #include "screens/options_screen.h"
 #include "screens_between_fixture.h"
 #include "snd/sound_system.h"
@@ -91,6 +101,65 @@ TEST_F(OptionsTest, APearlStyleChangeReachesTheGamesPearlsAndEscapeTakesItBack) 
     escape();
     EXPECT_EQ(gProfile.bubbleStyle, 0);
     EXPECT_EQ(pearlImage(3, 0)->name, "yellow_pearl0");
+}
+
+TEST_F(OptionsTest, TheAssistsAreSavedAsTheyChangeAndReadBackAtTheNextStart) {
+    accessSettings() = AccessSettings();
+    open();
+    clickOn("access");
+    ASSERT_EQ(std::string(top()->layoutFile()), kAccessLayout);
+    for (const char* row : {"motion", "speed", "aim"}) {
+        top()->SetFocus(top()->IndexOfChild(row), 0);
+        tap(kKeyLeft);
+    }
+    EXPECT_TRUE(reducedMotion());
+    EXPECT_EQ(gameSpeedPercent(), 70) << "left from 100 % wraps to the slowest";
+    EXPECT_TRUE(accessSettings().aimGuide);
+    escape();
+    EXPECT_EQ(std::string(top()->layoutFile()), kOptionsLayout) << "back to the options";
+    accessSettings() = AccessSettings();
+    loadAccessSettings();
+    EXPECT_TRUE(reducedMotion() && accessSettings().aimGuide);
+    EXPECT_EQ(gameSpeedPercent(), 70);
+    EXPECT_TRUE(assistOn());
+
+    playerSetInt("access", "game_speed", 7);
+    loadAccessSettings();
+    EXPECT_EQ(gameSpeedPercent(), 100) << "a speed out of range reads as full speed";
+    accessSettings() = AccessSettings();
+}
+
+TEST_F(OptionsTest, TheControlsTakeTheNextKeyRefuseATakenOneAndGoBackToTheDefaults) {
+    keyMap() = KeyMap();
+    show(std::make_unique<ControlsScreen>());
+    const auto& screen = static_cast<ControlsScreen&>(*top());
+    clickOn("key_fire");
+    EXPECT_EQ(screen.waitingAction(), kActionFire);
+    tap(kKeySpace);
+    EXPECT_EQ(keyMap().key(kActionFire), kKeySpace);
+    EXPECT_EQ(shown("key_fire"), "Space");
+    EXPECT_EQ(loadKeyMap().key(kActionFire), kKeySpace) << "saved at once";
+
+    clickOn("key_swap");
+    tap(kKeySpace);
+    EXPECT_EQ(keyMap().key(kActionSwap), kKeyA) << "space is fire's";
+    EXPECT_NE(shown("status").find("Fire"), std::string::npos) << shown("status");
+
+    clickOn("key_left");
+    tap(kKeyEscape);
+    EXPECT_EQ(keyMap().key(kActionTurnLeft), kKeyLeft) << "Escape cancels";
+    EXPECT_EQ(shown("status"), "Nothing changed") << "rather than being refused as back's key";
+    EXPECT_EQ(std::string(top()->layoutFile()), kControlsLayout) << "and leaves the screen open";
+
+    show(CreateHelpPage(5, kHelpBrowser));
+    EXPECT_EQ(shown("line1"), "Fire with the left button or Space.") << "the help names the player's keys";
+    show(std::make_unique<ControlsScreen>());
+
+    clickOn("defaults");
+    EXPECT_EQ(keyMap().key(kActionFire), kKeyEnter);
+    EXPECT_EQ(loadKeyMap().key(kActionFire), kKeyEnter);
+    escape();
+    EXPECT_EQ(screenCount(), 0);
 }
 
 TEST_F(OptionsTest, TheMusicStopsAtZeroAndEscapeStartsItAgainWithItsVolume) {

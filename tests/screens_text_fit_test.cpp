@@ -290,10 +290,26 @@ TEST_P(TextFitTest, TheNameATouchScreensNameEntryStartsWithFitsItsField) {
     expectFits(field->font, name, field->width, "#name_default");
 }
 
+// The controls screen's line says what a key press did: a taken key names its action.
+TEST_P(TextFitTest, TheControlsLineFitsWithTheLongestActionsName) {
+    Panel root;
+    const Window* line = CreateWidgetFromSection(&root, "data/keyboard.ini", "status", kStateIgnore, -1);
+    ASSERT_NE(line, nullptr);
+    for (const char* said : {"#ctl_press", "#ctl_cancelled"})
+        expectFits(line->font, iniTranslate(said), line->width, said);
+    for (const char* action : {"#ctl_fire", "#ctl_swap", "#ctl_left", "#ctl_right", "#ctl_pause", "#ctl_back"}) {
+        std::u16string taken = iniTranslate("#ctl_taken");
+        taken += u" ";
+        taken += iniTranslate(action);
+        expectFits(line->font, taken, line->width, "#ctl_taken");
+    }
+}
+
 // Keys that the layouts do not name are drawn by code; the tests above and the hero's and the
 // announcements' own tests know their places. A key no test knows has to be placed there.
 TEST_P(TextFitTest, EveryKeyHasAKnownPlace) {
-    std::set<std::string> known = {"#screenshot_saved", "#name_default", "#hud_targets_left", "#sel_daily_making"};
+    std::set<std::string> known = {"#screenshot_saved", "#name_default",  "#hud_targets_left", "#sel_daily_making",
+                                   "#ctl_press",        "#ctl_cancelled", "#ctl_taken"};
     // The system's message boxes draw any length in their own font (up to the 255 characters
     // every text keeps).
     for (const char* box : {"#msg_error", "#msg_no_video", "#msg_no_window", "#msg_players", "#msg_players_unreadable",

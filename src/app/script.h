@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/key_names.h"
+
 namespace nacre {
 
 struct ScriptEvent {
@@ -23,11 +25,6 @@ struct ScriptEvent {
     int key = 0;       // Down, Up; PadDown, PadUp: a platform::PadButton
     std::string text;  // Type, Screenshot, Probe
 };
-
-// The virtual-key code of a key name or number; nothing for an unknown name.
-std::optional<int> scriptKeyCode(std::string_view name);
-// The name the recorder writes for a key code (a name where one exists, else the number).
-std::string scriptKeyName(int key);
 
 // The longest script the game reads, in bytes and in lines.
 constexpr size_t kScriptByteLimit = size_t(4) << 20;

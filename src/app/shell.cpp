@@ -6,9 +6,11 @@
 #include "app/probe.h"
 #include "app/renderer_choice.h"
 #include "app/startup.h"
+#include "core/access_settings.h"
 #include "core/file.h"
 #include "core/file_notice.h"
 #include "core/ini.h"
+#include "core/key_map.h"
 #include "core/keys.h"
 #include "core/log.h"
 #include "core/paths.h"
@@ -43,7 +45,8 @@ namespace {
 // was killed goes (the old or the new file itself is intact).
 void removeLeftoversOfInterruptedSaves() {
     int removed = 0;
-    for (const char* name : {"game.ini", "profile.dat", "registry.ini", kPlayerSettingsFile, kCustomLevelsFile}) {
+    for (const char* name :
+         {"game.ini", "profile.dat", "registry.ini", kPlayerSettingsFile, kCustomLevelsFile, kControlsFile}) {
         removed += fileRemoveLeftovers(name);
         removed += fileRemoveLeftovers((std::string(name) + ".bak").c_str());
     }
@@ -181,9 +184,19 @@ void Shell::closeWindow() {
     quit_ = true;
 }
 
-void Shell::handleEvent(const platform::Event& event) {
+bool Shell::gameOnTop() const {
+    const RootWindow* root = rootWindow();
+    return currentGame && root && root->childCount() > 0 && root->child(root->childCount() - 1) == currentGame;
+}
+
+void Shell::handleEvent(const platform::Event& given) {
     using platform::EventType;
-    if (recorder_) recorder_->record(stepsRun_, event);
+    if (recorder_) recorder_->record(stepsRun_, given);
+    // The player's keys stand for the level's while a level is played; a recording keeps the
+    // keys pressed, so it replays through the same map.
+    platform::Event event = given;
+    const bool key = event.type == EventType::KeyDown || event.type == EventType::KeyUp;
+    if (key && !padSending_ && gameOnTop()) event.first = keyMap().gameKey(event.first);
     if (event.type == EventType::MouseMove) pointer_ = event.second;
     switch (event.type) {
         case EventType::KeyDown: dispatchInput(routing_, InputMessage::KeyDown, event.first, event.second); break;
@@ -247,12 +260,15 @@ void Shell::pollJoystick() {
 }
 
 bool Shell::gameTick() {
-    tick_.add(platform::timerSinceLast());
+    // The speed assist slows a level in real time; on the virtual clock there is none to slow.
+    const bool slowed = currentGame && !options_.fast;
+    tick_.add(platform::timerSinceLast(), slowed ? gameSpeedPercent() : 100);
     while (!quit_ && tick_.takeStep()) {
         feedScript();
         if (autoplay_) feedAutoplay();
         if (quit_) break;
         if (routing_.client) routing_.client->update(kStepMs);
+        if (currentGame && assistOn()) noteAssistedStep();
         screenshotNotice_.update(kStepMs);
         ++stepsRun_;
         if (screenshotDue_) break;
@@ -294,12 +310,15 @@ void Shell::sendKey(bool down, int key, uint32_t flags) {
 // The controller's meaning depends on whether a game is being played on top of the stack.
 void Shell::handlePad(const platform::Event& event) {
     GamepadInput::Context context;
-    const RootWindow* root = rootWindow();
-    if (currentGame && root && root->childCount() > 0 && root->child(root->childCount() - 1) == currentGame) {
-        context = {true, currentGame->state.gunX, currentGame->state.gunY};
-    }
+    if (gameOnTop()) context = {true, currentGame->state.gunX, currentGame->state.gunY};
     gamepad_.handle(
-        event, context, [this](bool down, int key) { sendKey(down, key, 0); },
+        event, context,
+        [this](bool down, int key) {
+            // The controller sends the level's own keys: the key map is the keyboard's.
+            padSending_ = true;
+            sendKey(down, key, 0);
+            padSending_ = false;
+        },
         [this](int x, int y) {
             handleEvent({platform::EventType::MouseMove, 0, platform::packPosition(x, y)});
         });

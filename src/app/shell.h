@@ -54,6 +54,7 @@ private:
     // for the control keys, their character.
     void sendKey(bool down, int key, uint32_t flags);
     void handlePad(const platform::Event& event);
+    bool gameOnTop() const;
     void setVirtualPad(const ScriptEvent& event);
     // --autoplay: the bot's input for the coming step, and the end of the game after its level.
     void feedAutoplay();
@@ -81,6 +82,7 @@ private:
     int joystickId_ = -1;
     JoystickPoll joystick_;
     GamepadInput gamepad_;
+    bool padSending_ = false;  // the controller's keys are on their way
     FrameRateOverlay frameRate_;
     ScreenshotNotice screenshotNotice_;
 };

@@ -3,6 +3,8 @@
 #include "app/globals.h"
 #include "app/gui_client.h"
 #include "app/window_icon.h"
+#include "core/access_settings.h"
+#include "core/key_map.h"
 #include "game/fish.h"
 #include "game/game_resources.h"
 #include "game/pearl_images.h"
@@ -56,6 +58,8 @@ StartUp::StartUp(int fullScreenFromIni) : publisher_(readPublisherSettings()) {
     sndLoadLibrary(kCommonSounds);
     AdvanceLoading(0.2f);
     LoadProfiles();
+    loadAccessSettings();
+    keyMap() = loadKeyMap();
     AdvanceLoading(0.1f);  // the player profiles: three steps
     AdvanceLoading(0.1f);
     AdvanceLoading(0.1f);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/access_settings.h"
 #include "core/ini.h"
 #include "gfx/gfx.h"
 
@@ -126,6 +127,8 @@ void MenuFishSchool::BounceY(int i) {
 
 int MenuFishSchool::Update(int ms) {
     Spawn();
+    // Under reduced motion the school hangs in the water instead of darting about.
+    if (reducedMotion()) return ms;
     for (int i = 0; i < count; ++i) {
         if (state[i] == kTurning) {
             heading[i] += kTurnStep * dir[i];

@@ -1,6 +1,7 @@
 // The key of the playfield's lowest layers: everything their picture depends on.
 #include "play/backdrop.h"
 
+#include "core/access_settings.h"
 #include "game/game_resources.h"
 #include "gfx/device.h"
 #include "gfx/draw.h"
@@ -14,14 +15,14 @@ bool backdropKey(const GameState& g, const GameResources& r, BackdropKey& key) {
     if (!seabed || seabed->width < 640 || seabed->frameHeight < 480 || (grSpriteMode(seabed) & 0xFF) != kAlphaNone)
         return false;
     if (vp.left != 0 || vp.top != 0 || vp.right != 640 || vp.bottom != 480) return false;
-    if (roundToInt(g.shakeX) != 0 || roundToInt(g.shakeY) != 0) return false;
+    if (shownShake(roundToInt(g.shakeX)) != 0 || shownShake(roundToInt(g.shakeY)) != 0) return false;
     const bool preview = g.now < g.openingTimer.start + kPreviewLength;
     const bool counting = g.now >= int64_t(g.winTimer.start) + 500;
     if (preview || counting) return false;
     key = {};
     key.background = seabed;
     key.backgroundRow = grFrameRowOffset(seabed, g.now);
-    key.causticRow = grFrameRowOffset(r.caustic, g.now);
+    key.causticRow = grFrameRowOffset(r.caustic, shownAnimationTime(g.now));
     key.levelIndex = g.levelIndex;
     key.trackCount = g.trackCount;
     key.grooves = g.drawsGrooves;

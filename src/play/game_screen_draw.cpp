@@ -4,6 +4,7 @@
 // the targets, the HUD, the final win's ceremony and the messages.
 #include <cmath>
 
+#include "core/access_settings.h"
 #include "core/trig.h"
 #include "game/boss.h"
 #include "game/fish.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr uint32_t kModeTintedAdd = grMode(kAlphaModulate, kColourModulate, kStageOff, kBlendAdd);
 constexpr uint32_t kModeFaded = grMode(kAlphaModulate, kColourTexture, kStageOff, kBlendAlpha);
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kFaintGuide = 0x80FFFFFFu;  // the aim guide assist's dots, half seen
 
 void drawCentred(uint32_t mode, Sprite* s, float cx, float cy, float w, float h, uint32_t colour, int time) {
     if (!s) return;
@@ -156,7 +158,8 @@ struct Painter {
     void caustics() const {
         if (!r.caustic) return;
         const bool stretched = r.causticTile && grShortcutsOn();
-        if (stretched) r.causticTile->show(g.now);
+        const int time = shownAnimationTime(g.now);
+        if (stretched) r.causticTile->show(time);
         for (int row = 0; row * kCausticTile < 480; ++row)
             for (int col = 0; col * kCausticTile < 640; ++col) {
                 const int x = col * kCausticTile, y = row * kCausticTile;
@@ -164,7 +167,7 @@ struct Painter {
                     grDrawSpriteColor(kModeAdditive, x, y, r.causticTile, kWhite, 0);
                 else
                     grDrawSpriteStretchColor(kModeTintedAdd, x, y, kCausticTile, kCausticTile, r.caustic, 0, 0,
-                                             r.caustic->width, r.caustic->frameHeight, kCausticTint, g.now);
+                                             r.caustic->width, r.caustic->frameHeight, kCausticTint, time);
             }
     }
 
@@ -208,9 +211,13 @@ struct Painter {
         return false;
     }
 
+    // The short guide of the difficulty, or the whole line for a stone and the aim-help
+    // bonus; the aim guide assist draws that line always, fainter where the bonus does not.
     void aimGuide() const {
         if (quietPhase() || g.current.state == kPearlFree) return;
-        const bool long_ = g.current.kind == kKindStone || g.bonus.aimHelp;
+        const bool helped = g.current.kind == kKindStone || g.bonus.aimHelp;
+        const bool faint = !helped && accessSettings().aimGuide;
+        const bool long_ = helped || faint;
         const int dots = long_ ? 1000 : 3 - g.difficulty();
         Vec2 step = dirFromAngle(g.gunAngle) * 24;
         if (!long_) step = {step.x / 2, step.y / 2};
@@ -218,8 +225,17 @@ struct Painter {
         for (int i = 0; i < dots; ++i) {
             at += step;
             if (at.x.raw() < 0 || at.y.raw() < 0 || at.x > 640_fx || at.y > 480_fx || nearChain(at)) return;
-            pearl(at, g.current, 8);
+            if (faint) {
+                faintDot(at);
+            } else {
+                pearl(at, g.current, 8);
+            }
         }
+    }
+
+    void faintDot(Vec2 at) const {
+        Sprite* image = pearlImage(g.current.colour, 0);
+        if (image) drawCentred(kModeFaded, image, at.x.toFloat(), at.y.toFloat(), 8, 8, kFaintGuide, g.now);
     }
 };
 
@@ -284,7 +300,7 @@ int GameScreen::Draw() {
     if (!shown) return 1;
     const GameResources& r = gameResources();
     const GameState& g = state;
-    Painter paint{g, r, roundToInt(g.shakeX), roundToInt(g.shakeY)};
+    Painter paint{g, r, shownShake(roundToInt(g.shakeX)), shownShake(roundToInt(g.shakeY))};
 
     drawBackdrop(paint, backdrop_);
 

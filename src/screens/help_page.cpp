@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/key_map.h"
+#include "core/key_names.h"
 #include "game/profile.h"
 #include "gui/check_button.h"
 #include "gui/hero.h"
@@ -26,6 +28,19 @@ const char* layoutFor(int page, int pageMode) {
     return name;
 }
 
+// The controls page names the player's own keys: "[fire]", "[left]" and the other actions'
+// names in brackets stand for the keys the player gave them.
+void nameKeys(Window& line) {
+    std::u16string text = line.text;
+    for (int a = 0; a < kKeyActionCount; ++a) {
+        const std::string token = std::string("[") + keyActionInfo(a).name + "]";
+        const std::string shown = keyShownName(keyMap().key(a));
+        const std::u16string token16(token.begin(), token.end()), shown16(shown.begin(), shown.end());
+        for (size_t at; (at = text.find(token16)) != std::u16string::npos;) text.replace(at, token16.size(), shown16);
+    }
+    line.SetText16(text.c_str());
+}
+
 }  // namespace
 
 HelpPage::HelpPage(int page, int mode)
@@ -35,7 +50,9 @@ HelpPage::HelpPage(int page, int mode)
     Window* ok = addElement("ok", kStateNormal);
     // A page has as many pictures and lines as it needs.
     for (int i = 1; i <= 6; ++i) addOptionalElement(("img" + std::to_string(i)).c_str(), kStateIgnore);
-    for (int i = 0; i <= 12; ++i) addOptionalElement(("line" + std::to_string(i)).c_str(), kStateIgnore);
+    for (int i = 0; i <= 12; ++i) {
+        if (Window* line = addOptionalElement(("line" + std::to_string(i)).c_str(), kStateIgnore)) nameKeys(*line);
+    }
     if (pageMode == kHelpBrowser) {
         if (Window* pages = addElement("nhelp", kStateNormal)) {
             if (page >= 0 && page < pages->childCount()) pages->focus = int8_t(page);

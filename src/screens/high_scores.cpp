@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/access_settings.h"
 #include "core/player_settings.h"
 #include "game/profile.h"
 #include "gui/window.h"
@@ -13,10 +14,11 @@ namespace nacre {
 namespace {
 
 struct RowKeys {
-    char score[4], name[4];
+    char score[4], name[4], assisted[4];
     explicit RowKeys(int row) {
         std::snprintf(score, sizeof score, "%d", row);
         std::snprintf(name, sizeof name, "%ds", row);
+        std::snprintf(assisted, sizeof assisted, "%da", row);
     }
 };
 
@@ -27,6 +29,7 @@ void writeRow(const std::string& section, int row, const HighScoreRow& value) {
     const RowKeys keys(row);
     playerSetInt(section.c_str(), keys.score, value.score);
     playerSetString(section.c_str(), keys.name, value.name);
+    playerSetInt(section.c_str(), keys.assisted, value.assisted ? 1 : 0);
 }
 
 HighScoreTable readTable(const std::string& section) {
@@ -35,6 +38,9 @@ HighScoreTable readTable(const std::string& section) {
         const RowKeys keys(row);
         playerGetInt(section.c_str(), keys.score, table.rows[row].score);
         playerGetString(section.c_str(), keys.name, table.rows[row].name, kHighScoreNameSize);
+        int assisted = 0;
+        playerGetInt(section.c_str(), keys.assisted, assisted);
+        table.rows[row].assisted = assisted == 1;
     }
     return table;
 }
@@ -43,6 +49,7 @@ void clearTable(const std::string& section) {
     for (int row = 0; row < kHighScoreRows; ++row) writeRow(section, row, HighScoreRow());
 }
 
+// A score made with an assist on is marked in the table.
 int insertRow(const std::string& section, const char* name, int score) {
     const HighScoreTable table = readTable(section);
     int at = 0;
@@ -54,6 +61,7 @@ int insertRow(const std::string& section, const char* name, int score) {
     HighScoreRow entry;
     copyName(entry.name, kHighScoreNameSize, name);
     entry.score = score;
+    entry.assisted = takeAssisted();
     writeRow(section, at, entry);
     return at;
 }

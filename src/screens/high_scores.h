@@ -1,6 +1,7 @@
 // The high-score tables: ten rows per mode in the player settings file, section the mode's
 // digit, keys "0".."9" for the scores and "0s".."9s" for the names; row 0 is the best. A
-// missing key reads as score 0 and an empty name.
+// missing key reads as score 0 and an empty name. Keys "0a".."9a" say a row was played with an
+// assist (1), missing for a row without.
 //
 // Today's level has a table a day: section "daily" and the date ("daily2027-01-05"), rows as
 // above. Section "dailydays" names the dates kept, key "0" the newest: a day that falls off
@@ -17,6 +18,7 @@ constexpr int kHighScoreNameSize = 16;  // 15 characters and the zero
 struct HighScoreRow {
     char name[kHighScoreNameSize] = {};
     int score = 0;
+    bool assisted = false;
 };
 
 struct HighScoreTable {

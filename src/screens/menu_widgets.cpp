@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/access_settings.h"
 #include "core/fixed.h"
 #include "core/rng.h"
 #include "core/trig.h"
@@ -37,8 +38,9 @@ ModeButton::ModeButton() {
 
 int ModeButton::Draw() {
     if (hidden) return 0;
-    const int dx = scaled(cosTable[turnIndex(age, periodX)], kBobPixels);
-    const int dy = scaled(sinTable[turnIndex(age, periodY)], kBobPixels);
+    const int bob = reducedMotion() ? 0 : kBobPixels;
+    const int dx = scaled(cosTable[turnIndex(age, periodX)], bob);
+    const int dy = scaled(sinTable[turnIndex(age, periodY)], bob);
     const int bx = x + dx, by = y + dy;
     if (Sprite* img = state >= 0 && state < 4 ? images[state] : nullptr) grDrawSprite(bx, by, img, age);
     if (state == kStateActive && images[kStateIgnore]) {
@@ -71,8 +73,9 @@ MenuCreature::MenuCreature() {
 int MenuCreature::Draw() {
     Sprite* img = images[kStateNormal];
     if (hidden || !img) return 0;
-    const int sway = scaled(cosTable[turnIndex(age, period)], kSwayPixels);
-    const int drift = scaled(sinTable[turnIndex(age, period - 2000)], kSwayPixels);
+    const int reach = reducedMotion() ? 0 : kSwayPixels;
+    const int sway = scaled(cosTable[turnIndex(age, period)], reach);
+    const int drift = scaled(sinTable[turnIndex(age, period - 2000)], reach);
     const float l = float(x), t = float(y), r = float(x + img->width), b = float(y + img->frameHeight);
     // The top leans with the current while the base stays nearly put, by whole pixels.
     const int baseDrift = drift / 2;

@@ -12,6 +12,7 @@
 #include "gui/screen_elements.h"
 #include "gui/screen_stack.h"
 #include "platform/video.h"
+#include "screens/access_screen.h"
 #include "snd/sound.h"
 
 namespace nacre {
@@ -34,7 +35,7 @@ OptionsScreen::OptionsScreen() : Screen(kOptionsLayout) {
     loadPearlImages(gProfile.bubbleStyle);
     addElement("menu", kStateIgnore);
     addElement("logo", kStateIgnore);
-    for (const char* control : {"mode", "bubbles", "sensitivity", "sound", "music", "diff", "back"}) {
+    for (const char* control : {"mode", "bubbles", "sensitivity", "sound", "music", "diff", "back", "access"}) {
         addElement(control, kStateNormal);
     }
     for (const char* label :
@@ -108,6 +109,8 @@ int OptionsScreen::OnCommand(Window* source) {
         }
     } else if (isElement(source, "diff")) {
         gProfile.difficulty = std::max(selectedEntry(source), 0);
+    } else if (isElement(source, "access")) {
+        PushScreen(CreateAccessScreen());
     } else if (isElement(source, "back")) {
         CloseScreen(this);
     } else if (isElement(source, kEscapeElement)) {

@@ -1,7 +1,7 @@
 // The options screen, pushed over the main menu or the pause menu: display mode, pearl style,
-// mouse sensitivity, sound and music volumes, difficulty. Every change takes effect at once;
-// "back" keeps them all, Escape puts the sensitivity, the pearl style and both volumes back
-// as they were when the screen opened (the display mode and the difficulty stay).
+// mouse sensitivity, sound and music volumes, difficulty, and the way to the assists. Every change takes effect at
+// once; "back" keeps them all, Escape puts the sensitivity, the pearl style and both volumes back as they were when the
+// screen opened (the display mode and the difficulty stay).
 #pragma once
 
 #include <memory>

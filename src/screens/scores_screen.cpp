@@ -54,7 +54,7 @@ ScoresScreen::ScoresScreen(int shownMode, int highlightRow, const char* focus)
         if (name) name->SetText(row.name);
         if (score) {
             if (row.score != 0) {
-                score->SetTextF("%d", row.score);
+                score->SetTextF(row.assisted ? "%d *" : "%d", row.score);
             } else {
                 score->SetText("");
             }
