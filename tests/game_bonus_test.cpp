@@ -303,6 +303,27 @@ TEST_F(BonusTest, TheStopAndBackBonusesLastAsTheirUpgradeSays) {
     }
 }
 
+// The stop bonus holds the push: while it runs the chain's tail comes to rest (its momentum
+// spent), and once it has ended the push takes the chain on again.
+TEST_F(BonusTest, TheStopBonusHoldsThePushWhileItRuns) {
+    auto g = level(kModeEndless, "nElem=3\nvMinStart=1\nvMaxStart=1\nvMinFinish=1\nvMaxFinish=1\n");
+    const std::vector<int> ids = lay(*g, {{kRed}, {kBlue}, {kGreen}}, 0);
+    g->spawned = g->config.nElem;  // every pearl is in: the pusher follows the tail
+    const int tail = ids.front();
+    auto tailDist = [&] { return g->pearls[tail].dist; };
+    steps(*g, 40);
+    const Fixed pushedTo = tailDist();
+    ASSERT_GT(pushedTo, Fixed()) << "the push moves the chain";
+    startStopBonus(*g, 320);
+    steps(*g, 40);
+    const Fixed rested = tailDist();
+    steps(*g, 120);
+    EXPECT_EQ(tailDist(), rested) << "the stop holds the tail";
+    while (g->isStopRunning()) levelStep(*g);
+    steps(*g, 40);
+    EXPECT_GT(tailDist(), rested) << "the push takes the chain on again";
+}
+
 // An adventure star is due, but none comes while the back bonus runs; once placed, the next
 // waits for another stretch of points.
 TEST_F(BonusTest, NoStarComesWhileTheBackBonusRunsAndThenOneAtATime) {
