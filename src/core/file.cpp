@@ -145,16 +145,10 @@ int fileWrite(File* file, const void* buffer, int count) {
 
 std::string fileContentName(const char* name) {
     if (!name) return {};
-    File* file = fileOpen(name, kFileRead);
-    if (file) {
-        fileClose(file);
-        return name;
-    }
+    // A look at the folders, not an open: the loader opens the file it is given anyway.
+    if (!resolveForRead(name).empty()) return name;
     std::string compact = compactContentName(name);
-    file = compact.empty() ? nullptr : fileOpen(compact.c_str(), kFileRead);
-    if (!file) return name;
-    fileClose(file);
-    return compact;
+    return !compact.empty() && !resolveForRead(compact).empty() ? compact : name;
 }
 
 int fileReadAll(const char* name, std::vector<uint8_t>& out, size_t limit) {

@@ -16,21 +16,15 @@ namespace {
 // The modes whose levels' numbers the editor tries a playfield with.
 bool editorMode(int mode) { return mode == kModeAdventure || mode == kModePuzzle || mode == kModeEndless; }
 
-bool shippedPlayfield(const std::string& name) {
+bool isThere(const std::filesystem::path& path) {
     std::error_code ec;
-    return std::filesystem::exists(dataDir() / "curves" / (name + ".curve"), ec);
+    return std::filesystem::exists(path, ec);
 }
 
-bool playersPlayfield(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(userDir() / "curves" / (name + ".curve"), ec);
-}
-
+bool shippedPlayfield(const std::string& name) { return isThere(dataDir() / "curves" / (name + ".curve")); }
+bool playersPlayfield(const std::string& name) { return isThere(userDir() / "curves" / (name + ".curve")); }
 // A track file of the player's that the code's track would write over.
-bool playersTrack(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(userDir() / "tracks" / (name + ".trk"), ec);
-}
+bool playersTrack(const std::string& name) { return isThere(userDir() / "tracks" / (name + ".trk")); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -75,11 +76,9 @@ std::string encodeShareCode(const SharedLevel& level) {
 
 bool decodeShareCode(std::string_view code, SharedLevel& level, std::string& error) {
     // Chat programs add spaces and line ends around what was pasted.
-    while (!code.empty() &&
-           (code.front() == ' ' || code.front() == '\n' || code.front() == '\r' || code.front() == '\t'))
-        code.remove_prefix(1);
-    while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r' || code.back() == '\t'))
-        code.remove_suffix(1);
+    constexpr std::string_view kPasteSpace = " \t\r\n";
+    code.remove_prefix(std::min(code.find_first_not_of(kPasteSpace), code.size()));
+    code = code.substr(0, code.find_last_not_of(kPasteSpace) + 1);
     if (code.size() > kShareCodeMaxLength) {
         error = "the code is too long to be a level's";
         return false;
